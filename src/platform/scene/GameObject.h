@@ -1,0 +1,182 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+namespace korvath {
+
+/// The value passed with a message sent by name: nothing, a number or a text.
+class MessageArg {
+ public:
+  MessageArg() = default;
+  MessageArg(int value) : _kind(Kind::Int), _int(value), _float(static_cast<float>(value)) {}
+  MessageArg(float value) : _kind(Kind::Float), _int(static_cast<int>(value)), _float(value) {}
+  MessageArg(std::string value) : _kind(Kind::Text), _text(std::move(value)) {}
+  MessageArg(const char* value) : MessageArg(std::string(value)) {}
+
+  bool Empty() const { return _kind == Kind::None; }
+  int Int() const { return _int; }
+  float Float() const { return _float; }
+  const std::string& Text() const { return _text; }
+
+ private:
+  enum class Kind { None, Int, Float, Text } _kind = Kind::None;
+  int _int = 0;
+  float _float = 0;
+  std::string _text;
+};
+
+/// A scene object: a name, a tag, a physics layer, an activity flag, a transform and its components.
+///
+/// Objects live in the scene, or outside it as templates and clones of templates that have not been placed yet;
+/// every method works on inactive, never-woken objects and on templates. Components are found by their type or
+/// any base type, in the order they were added.
+class GameObject final : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  ~GameObject() override;
+
+  /// A new, active object in the scene (under `parent` when given).
+  static GameObject& Create(std::string name, Transform* parent = nullptr);
+
+  Transform& GetTransform() const { return *_transform; }
+
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const;
+  /// Activates or deactivates. The first activation wakes the components; each change fires the enable or
+  /// disable hooks of this object and its descendants at once, parents before children.
+  void SetActive(bool active);
+
+  int Layer() const { return _layer; }
+  void SetLayer(int layer);
+  const std::string& Tag() const { return _tag; }
+  void SetTag(std::string tag) { _tag = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+  /// Adds a component; on an active object in the scene it wakes and enables inside this call.
+  template <class T>
+  T& AddComponent() {
+    auto component = std::make_unique<T>();
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : _components)
+      if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyPending) return found;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components)
+      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+    return found;
+  }
+  /// This object first, then its descendants depth first; inactive ones only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitTree(includeInactive, [&](const GameObject& object) {
+      found = object.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> found;
+    VisitTree(includeInactive, [&](const GameObject& object) {
+      for (T* typed : object.GetComponents<T>()) found.push_back(typed);
+      return true;
+    });
+    return found;
+  }
+  /// This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* at = _transform; at; at = at->Parent())
+      if (T* found = at->GetGameObject().GetComponent<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+  /// Calls the method of that name on every component that declares it (see `Fields::Message`). Unknown
+  /// names are ignored unless `required`, which logs an error.
+  void SendMessage(std::string_view method, const MessageArg& arg = {}, bool required = false);
+
+  /// Whether this object is part of the running scene (templates and unplaced clones are not).
+  bool InScene() const { return _inScene; }
+  /// The object survives a change of scene.
+  void MarkPersistent() { _persistent = true; }
+  bool Persistent() const { return _persistent; }
+
+  // Searches over the running scene.
+  /// The first active object with that name ("A/B" follows the hierarchy), or null.
+  static GameObject* Find(std::string_view name);
+  static std::vector<GameObject*> FindWithTag(std::string_view tag);
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    ForEachInScene(includeInactive, [&](GameObject& object) {
+      for (T* typed : object.GetComponents<T>())
+        if (includeInactive || static_cast<Component*>(typed)->IsActiveAndEnabled()) found.push_back(typed);
+    });
+    return found;
+  }
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false) {
+    auto found = FindObjectsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : found.front();
+  }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+  static void ForEachInScene(bool includeInactive, const std::function<void(GameObject&)>& visit);
+
+  Transform* _transform = nullptr;  // owned by _components[0]
+  std::vector<std::unique_ptr<Component>> _components;
+  std::string _tag = "Untagged";
+  int _layer = 0;
+  bool _activeSelf = true;
+  bool _inScene = false;
+  bool _persistent = false;
+  bool _destroyPending = false;
+};
+
+/// A copy of `original` (a template or a live object) with its whole subtree; references inside the copied tree
+/// are remapped to the copy. The copy keeps the original's name. Placed in the scene, it wakes and enables inside
+/// this call with the position applied and before the parent is set.
+GameObject& Instantiate(const GameObject& original, std::optional<glm::vec3> position = std::nullopt,
+                        Transform* parent = nullptr, bool worldPositionStays = true);
+template <class T>
+T& Instantiate(const T& originalComponent, std::optional<glm::vec3> position = std::nullopt,
+               Transform* parent = nullptr) {
+  const GameObject& source = originalComponent.GetGameObject();
+  GameObject& copy = Instantiate(source, position, parent);
+  // The copy's components stand in the same order as the original's.
+  const auto& components = source.Components();
+  for (size_t i = 0; i < components.size(); ++i)
+    if (components[i].get() == &originalComponent) return static_cast<T&>(*copy.Components()[i]);
+  throw DeadReference("component not on its own object");
+}
+
+/// Destroys an object (with its subtree) or one component at the end of this frame, or after `delay` seconds of
+/// game time. Destroying twice is harmless.
+void Destroy(Object& object, float delay = 0);
+void Destroy(Object* object, float delay = 0);
+
+}  // namespace korvath
