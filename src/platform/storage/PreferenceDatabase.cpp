@@ -82,8 +82,12 @@ bool PreferenceDatabase::Open(const std::string& path, PreferenceMap& entries, s
   std::string message = fmt::format("{} is damaged ({}); set aside as {}", _path, reason, aside);
   std::error_code failure;
   if (fs::exists(BackupPath(), failure)) {
-    fs::copy_file(BackupPath(), _path, fs::copy_options::overwrite_existing, failure);
-    if (!failure && OpenFile(entries, &reason) == Result::Ok) {
+    // Through SQLite, so that commits still in the copy's journal come along.
+    sqlite3* copy = nullptr;
+    bool copied = sqlite3_open_v2(BackupPath().c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                  Copy(copy, _path, &reason);
+    sqlite3_close_v2(copy);
+    if (copied && OpenFile(entries, &reason) == Result::Ok) {
       if (error) *error = message + "; the last good copy is used";
       return true;
     }
@@ -186,14 +190,25 @@ bool PreferenceDatabase::SetAsideAndRecreate(std::string* error) {
   return opened;
 }
 
-bool PreferenceDatabase::Backup(std::string* error) {
-  std::string partial = BackupPath() + ".partial";
+bool PreferenceDatabase::OpenPlain(const std::string& path, std::string* error) {
+  Close();
+  _path = path;
+  PreferenceMap entries;
+  return OpenFile(entries, error) == Result::Ok;
+}
+
+bool PreferenceDatabase::Backup(std::string* error) { return _db && Copy(_db, BackupPath(), error); }
+
+bool PreferenceDatabase::Copy(sqlite3* from, const std::string& to, std::string* error) {
+  std::string partial = to + ".partial";
+  std::error_code failure;
+  fs::remove(partial, failure);
   sqlite3* copy = nullptr;
   int code = sqlite3_open_v2(partial.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (code == SQLITE_OK) {
-    // The copy becomes the backup only by the rename below, so it needs no journal of its own.
+    // The copy counts only once renamed into place, so writing it needs no journal.
     sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", _db, "main");
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", from, "main");
     code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
     if (backup) sqlite3_backup_finish(backup);
     if (code == SQLITE_DONE) code = SQLITE_OK;
@@ -201,8 +216,9 @@ bool PreferenceDatabase::Backup(std::string* error) {
   if (code != SQLITE_OK && error) *error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
   sqlite3_close_v2(copy);
   if (code != SQLITE_OK) return false;
-  std::error_code failure;
-  fs::rename(partial, BackupPath(), failure);
+  // A journal left by an earlier copy would be replayed onto this one.
+  for (const char* companion : {"-wal", "-shm"}) fs::remove(to + companion, failure);
+  fs::rename(partial, to, failure);
   if (failure && error) *error = failure.message();
   return !failure;
 }

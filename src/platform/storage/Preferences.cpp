@@ -11,6 +11,8 @@ namespace {
 struct Store {
   FolderLock lock;
   PreferenceDatabase database;
+  PreferenceDatabase copy;  // the last good commit, kept apart from the file
+  bool copyCurrent = false;
   PreferenceMap entries;
   PreferenceChanges changes;
   bool clearAll = false;
@@ -53,6 +55,18 @@ bool Rewrite(std::string* error) {
   return store.database.Write(all, true, error) == PreferenceDatabase::Result::Ok;
 }
 
+// Brings the copy level with the file: by the same changes while it is current, else as a whole new copy.
+void KeepCopy(const PreferenceChanges& changes) {
+  Store& store = State();
+  std::string error;
+  if (store.copyCurrent && !changes.empty() &&
+      store.copy.Write(changes, false, &error) == PreferenceDatabase::Result::Ok)
+    return;
+  store.copy.Close();
+  store.copyCurrent = store.database.Backup(&error) && store.copy.OpenPlain(store.database.BackupPath(), &error);
+  if (!store.copyCurrent) Log::Info("preferences: no copy of this commit: {}", error);
+}
+
 // The file could not be opened at start: once it can, what it holds joins what this run has not written.
 bool Reopen(std::string* error) {
   Store& store = State();
@@ -79,6 +93,7 @@ bool Preferences::Open(const std::string& folder, std::string* error) {
   }
   bool opened = store.database.Open(folder + "/preferences.db", store.entries, &reason);
   if (!reason.empty()) Log::Error("preferences: {}", reason);
+  if (opened) KeepCopy({});
   if (!opened) {
     // The game still runs on what it has; every commit tries the file again.
     Log::Error("preferences: the store is kept in memory until {} can be written", folder + "/preferences.db");
@@ -93,6 +108,8 @@ void Preferences::Close() {
   if (!store.open) return;
   Commit();
   store.database.Close();
+  store.copy.Close();
+  store.copyCurrent = false;
   store.lock.Release();
   store.entries.clear();
   store.changes.clear();
@@ -155,9 +172,10 @@ bool Preferences::Commit() {
   }
   if (store.failing) Log::Info("preferences: written again");
   store.failing = false;
+  PreferenceChanges committed = std::move(store.changes);
   store.changes.clear();
-  store.clearAll = false;
-  if (!store.database.Backup(&error)) Log::Info("preferences: no backup this time: {}", error);
+  bool cleared = std::exchange(store.clearAll, false);
+  KeepCopy(cleared ? PreferenceChanges{} : committed);  // no changes: a whole new copy
   return true;
 }
 
