@@ -1,7 +1,6 @@
 #include "platform/text/RichText.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 
 namespace korvath {
@@ -51,31 +50,21 @@ std::optional<std::string_view> Attribute(std::string_view body, std::string_vie
 
 }  // namespace
 
-std::optional<glm::vec4> RichText::ParseColor(std::string_view text) {
+std::optional<Color> RichText::ParseColor(std::string_view text) {
   text = Unquote(text);
   for (const auto& [name, hex] : kNamedColors)
     if (text == name) return ParseColor(hex);
   if (text.empty() || text[0] != '#') return std::nullopt;
   std::string_view hex = text.substr(1);
-  std::string expanded;
-  if (hex.size() == 3 || hex.size() == 4) {
-    for (char c : hex) expanded += {c, c};
-    hex = expanded;
-  }
-  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-  glm::vec4 color{0, 0, 0, 1};
-  for (size_t i = 0; i < hex.size() / 2; ++i) {
-    unsigned value = 0;
-    auto [end, code] = std::from_chars(hex.data() + 2 * i, hex.data() + 2 * i + 2, value, 16);
-    if (code != std::errc() || end != hex.data() + 2 * i + 2) return std::nullopt;
-    color[static_cast<int>(i)] = static_cast<float>(value) / 255.0f;
-  }
-  return color;
+  if (hex.size() != 3 && hex.size() != 4) return Color::Parse(text);
+  std::string expanded = "#";
+  for (char c : hex) expanded += {c, c};
+  return Color::Parse(expanded);
 }
 
 RichText RichText::Parse(std::string_view marked) {
   RichText rich;
-  std::vector<std::pair<size_t, glm::vec4>> openColors;
+  std::vector<std::pair<size_t, Color>> openColors;
   std::vector<size_t> openBolds;
   size_t i = 0;
   while (i < marked.size()) {

@@ -1,9 +1,10 @@
 #pragma once
-#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/support/Color.h"
 
 namespace korvath {
 
@@ -16,7 +17,7 @@ namespace korvath {
 struct RichText {
   struct ColorRun {
     size_t begin, end;
-    glm::vec4 color;  // straight alpha, 0 to 1
+    Color color;
   };
   struct BoldRun {
     size_t begin, end;
@@ -33,7 +34,7 @@ struct RichText {
 
   static RichText Parse(std::string_view marked);
   /// "#ff8800", "#f80", "#ff880080", "red", "white", ...; nothing when it is none of these.
-  static std::optional<glm::vec4> ParseColor(std::string_view text);
+  static std::optional<Color> ParseColor(std::string_view text);
 };
 
 }  // namespace korvath

@@ -244,6 +244,11 @@ TextImage Run(const TextRequest& request, bool draw) {
   cairo_destroy(cairo);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+  // Blank text (spaces only) still reports ink; an image with nothing in it is no image.
+  if (std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t pixel) { return pixel == 0; })) {
+    image.width = image.height = 0;
+    image.pixels.clear();
+  }
   return image;
 }
 

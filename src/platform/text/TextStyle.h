@@ -1,6 +1,5 @@
 #pragma once
-#include <glm/vec4.hpp>
-
+#include "platform/support/Color.h"
 #include "platform/text/SystemLanguage.h"
 
 namespace korvath {
@@ -18,10 +17,10 @@ struct TextStyle {
   bool wrap = true;
   bool bold = false;
   TextAlignment alignment = TextAlignment::Center;
-  glm::vec4 color{1, 1, 1, 1};  // straight alpha; colour tags override it
+  Color color = Color::White();  // colour tags override it
   /// A stroke around each glyph, drawn beneath it; 0 draws none.
   float outlineWidth = 0;
-  glm::vec4 outlineColor{0.169f, 0.129f, 0.251f, 1};  // #2b2140, the outline of everything that acts
+  Color outlineColor{0.169f, 0.129f, 0.251f, 1};  // #2b2140, the outline of everything that acts
   /// Lays the whole text out right to left, each paragraph as if it began with U+202E: letters and digits alike
   /// run right to left, so a caller that wants 25 to read as 25 writes "52".
   bool rightToLeft = false;

@@ -27,9 +27,9 @@ TEST(RichTextTest, LeavesWhatIsNotATagAsWritten) {
 }
 
 TEST(RichTextTest, ReadsColours) {
-  EXPECT_EQ(RichText::ParseColor("#f00"), glm::vec4(1, 0, 0, 1));
-  EXPECT_EQ(RichText::ParseColor("#00000000"), glm::vec4(0, 0, 0, 0));
-  EXPECT_EQ(RichText::ParseColor("\"white\""), glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(RichText::ParseColor("#f00"), Color(1, 0, 0, 1));
+  EXPECT_EQ(RichText::ParseColor("#00000000"), Color(0, 0, 0, 0));
+  EXPECT_EQ(RichText::ParseColor("\"white\""), Color(1, 1, 1, 1));
   EXPECT_FALSE(RichText::ParseColor("#12345"));
   EXPECT_FALSE(RichText::ParseColor("#gg0000"));
 }
