@@ -164,8 +164,10 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view pattern, const
         return fail(fmt::format("\"{{{}}}\" has a bad width", item));
       size_t pad = static_cast<size_t>(std::abs(width));
       if (piece->size() < pad) {
-        if (width > 0) piece->insert(0, pad - piece->size(), ' ');
-        else piece->append(pad - piece->size(), ' ');
+        if (width > 0)
+          piece->insert(0, pad - piece->size(), ' ');
+        else
+          piece->append(pad - piece->size(), ' ');
       }
     }
     out += *piece;

@@ -27,13 +27,13 @@ struct TextImage {
     glm::vec2 topLeft, size;  // canvas units, from the box's top left, y down
   };
 
-  int width = 0, height = 0;   // pixels; 0 for a text with no ink
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, one 32-bit word a pixel, rows top to bottom
-  glm::vec2 topLeft{0, 0};     // the image's top left in canvas units, from the box's top left, y down
+  int width = 0, height = 0;      // pixels; 0 for a text with no ink
+  std::vector<uint32_t> pixels;   // premultiplied ARGB, one 32-bit word a pixel, rows top to bottom
+  glm::vec2 topLeft{0, 0};        // the image's top left in canvas units, from the box's top left, y down
   std::vector<Picture> pictures;  // where inline pictures go; the image leaves their place empty
-  float size = 0;              // the font size used, after shrinking
+  float size = 0;                 // the font size used, after shrinking
   int lines = 0;
-  glm::vec2 extent{0, 0};      // the laid-out text's size, canvas units
+  glm::vec2 extent{0, 0};  // the laid-out text's size, canvas units
 };
 
 /// Shapes and draws label texts with Pango and cairo: fallback across each language's fonts, joining and

@@ -148,8 +148,8 @@ TEST(TextRasterizerTest, DrawsEveryScriptToASheet) {
     TextImage image = TextRasterizer::Render(Request(line.text, {width, rowHeight}, style));
     ASSERT_GT(image.width, 0) << line.text;
     cairo_surface_t* label =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.width * 4);
     cairo_set_source_surface(cairo, label, image.topLeft.x, row * rowHeight + image.topLeft.y);
     cairo_paint(cairo);
     cairo_surface_destroy(label);
