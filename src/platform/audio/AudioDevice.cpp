@@ -1,0 +1,269 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/audio/OggDecoder.h"
+#include "platform/support/Log.h"
+
+namespace korvath {
+namespace {
+
+constexpr size_t kMaxOneShots = 32;  // the oldest one-shot gives way beyond this
+
+struct OneShot {
+  ALuint voice;
+  ObjectId owner;
+};
+
+struct Output {
+  AudioDevice::Mode mode = AudioDevice::Mode::Closed;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  LPALCRENDERSAMPLESSOFT render = nullptr;
+  int rate = 0;
+  int generation = 0;
+  std::vector<ALuint> buffers;
+  std::vector<ALuint> voices;
+  std::vector<OneShot> oneShots;  // oldest first
+  std::vector<ALuint> idleOneShots;
+  std::vector<ALuint> heldByPause;
+  bool paused = false;
+  float volume = 1;
+};
+
+Output& State() {
+  static Output output;
+  return output;
+}
+
+bool MakeContext(Output& output, const ALCint* attributes) {
+  output.context = alcCreateContext(output.device, attributes);
+  if (!output.context || !alcMakeContextCurrent(output.context)) {
+    if (output.context) alcDestroyContext(output.context);
+    output.context = nullptr;
+    alcCloseDevice(output.device);
+    output.device = nullptr;
+    return false;
+  }
+  alListenerf(AL_GAIN, output.volume);
+  return true;
+}
+
+ALint StateOf(ALuint voice) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(voice, AL_SOURCE_STATE, &state);
+  return state;
+}
+
+void Unhold(ALuint voice) { std::erase(State().heldByPause, voice); }
+
+}  // namespace
+
+void AudioDevice::Open() {
+  Close();
+  Output& output = State();
+  output.device = alcOpenDevice(nullptr);
+  if (output.device && MakeContext(output, nullptr)) {
+    output.mode = Mode::Speakers;
+  } else {
+    output.mode = Mode::Silent;
+    Log::Info("audio: no sound device; the game runs silent");
+  }
+  ++output.generation;
+}
+
+bool AudioDevice::OpenLoopback(int rate) {
+  Close();
+  Output& output = State();
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  output.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  const ALCint attributes[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, rate, 0};
+  output.device = open && output.render ? open(nullptr) : nullptr;
+  ++output.generation;
+  if (!output.device || !MakeContext(output, attributes)) {
+    output.mode = Mode::Silent;
+    Log::Info("audio: no loopback device; the game runs silent");
+    return false;
+  }
+  output.mode = Mode::Loopback;
+  output.rate = rate;
+  return true;
+}
+
+void AudioDevice::Close() {
+  Output& output = State();
+  if (output.context) {
+    for (ALuint voice : output.voices) alSourceStop(voice);
+    if (!output.voices.empty()) alDeleteSources(static_cast<ALsizei>(output.voices.size()), output.voices.data());
+    if (!output.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(output.buffers.size()), output.buffers.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(output.context);
+  }
+  if (output.device) alcCloseDevice(output.device);
+  bool wasOpen = output.mode != Mode::Closed;
+  float volume = output.volume;
+  bool paused = output.paused;
+  int generation = output.generation;
+  output = Output{};
+  output.volume = volume;  // the listener's settings outlive a device
+  output.paused = paused;
+  output.generation = generation + (wasOpen ? 1 : 0);
+}
+
+AudioDevice::Mode AudioDevice::GetMode() { return State().mode; }
+bool AudioDevice::Audible() { return State().context != nullptr; }
+int AudioDevice::Generation() { return State().generation; }
+int AudioDevice::LoopbackRate() { return State().rate; }
+
+void AudioDevice::Render(int16_t* samples, int frames) {
+  Output& output = State();
+  if (output.mode == Mode::Loopback) {
+    output.render(output.device, samples, frames);
+  } else {
+    std::memset(samples, 0, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
+  }
+}
+
+unsigned AudioDevice::CreateBuffer(const PcmSound& sound) {
+  Output& output = State();
+  if (!output.context || sound.samples.empty()) return 0;
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, sound.samples.data(),
+               static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)), sound.rate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  output.buffers.push_back(buffer);
+  return buffer;
+}
+
+unsigned AudioDevice::CreateVoice() {
+  Output& output = State();
+  if (!output.context) return 0;
+  ALuint voice = 0;
+  alGenSources(1, &voice);
+  if (alGetError() != AL_NO_ERROR) return 0;
+  // 2D: the sound sits on the listener and does not fade with distance.
+  alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(voice, AL_POSITION, 0, 0, 0);
+  alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+  output.voices.push_back(voice);
+  return voice;
+}
+
+void AudioDevice::DeleteVoice(unsigned voice) {
+  Output& output = State();
+  if (!output.context || !voice) return;
+  alSourceStop(voice);
+  alDeleteSources(1, &voice);
+  std::erase(output.voices, voice);
+  Unhold(voice);
+}
+
+void AudioDevice::Start(unsigned voice) {
+  Output& output = State();
+  if (!output.context || !voice) return;
+  if (output.paused) {
+    alSourceRewind(voice);  // waits at its start for the listener
+    if (std::ranges::find(output.heldByPause, voice) == output.heldByPause.end()) output.heldByPause.push_back(voice);
+  } else {
+    alSourcePlay(voice);  // from the start, also when already playing
+  }
+}
+
+void AudioDevice::Halt(unsigned voice) {
+  if (!State().context || !voice) return;
+  alSourceStop(voice);
+  Unhold(voice);
+}
+
+bool AudioDevice::IsPlaying(unsigned voice) {
+  Output& output = State();
+  if (!output.context || !voice) return false;
+  return StateOf(voice) == AL_PLAYING || std::ranges::find(output.heldByPause, voice) != output.heldByPause.end();
+}
+
+void AudioDevice::PlayOneShot(unsigned buffer, float gain, float pitch, ObjectId owner) {
+  Output& output = State();
+  if (!output.context || !buffer) return;
+  ALuint voice = 0;
+  if (!output.idleOneShots.empty()) {
+    voice = output.idleOneShots.back();
+    output.idleOneShots.pop_back();
+  } else if (output.oneShots.size() >= kMaxOneShots) {
+    voice = output.oneShots.front().voice;
+    output.oneShots.erase(output.oneShots.begin());
+    Halt(voice);
+  } else if (!(voice = CreateVoice())) {
+    return;
+  }
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcef(voice, AL_GAIN, gain);
+  alSourcef(voice, AL_PITCH, pitch);
+  alSourcei(voice, AL_LOOPING, AL_FALSE);
+  output.oneShots.push_back({voice, owner});
+  Start(voice);
+}
+
+void AudioDevice::StopOneShots(ObjectId owner) {
+  Output& output = State();
+  for (auto it = output.oneShots.begin(); it != output.oneShots.end();) {
+    if (it->owner != owner) {
+      ++it;
+      continue;
+    }
+    Halt(it->voice);
+    output.idleOneShots.push_back(it->voice);
+    it = output.oneShots.erase(it);
+  }
+}
+
+int AudioDevice::OneShotsPlaying() { return static_cast<int>(State().oneShots.size()); }
+
+void AudioDevice::Update() {
+  Output& output = State();
+  if (!output.context) return;
+  for (auto it = output.oneShots.begin(); it != output.oneShots.end();) {
+    if (IsPlaying(it->voice)) {
+      ++it;
+      continue;
+    }
+    alSourcei(it->voice, AL_BUFFER, 0);
+    output.idleOneShots.push_back(it->voice);
+    it = output.oneShots.erase(it);
+  }
+}
+
+void AudioDevice::ApplyListenerVolume(float volume) {
+  Output& output = State();
+  output.volume = volume;
+  if (output.context) alListenerf(AL_GAIN, volume);
+}
+
+void AudioDevice::ApplyListenerPause(bool paused) {
+  Output& output = State();
+  if (output.paused == paused) return;
+  output.paused = paused;
+  if (!output.context) return;
+  if (paused) {
+    for (ALuint voice : output.voices) {
+      if (StateOf(voice) != AL_PLAYING) continue;
+      alSourcePause(voice);
+      output.heldByPause.push_back(voice);
+    }
+  } else {
+    for (ALuint voice : output.heldByPause) alSourcePlay(voice);  // a paused voice resumes where it was
+    output.heldByPause.clear();
+  }
+}
+
+}  // namespace korvath

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/scene/Object.h"
+
+namespace korvath {
+
+struct PcmSound;
+
+/// The sound output and its voices: one OpenAL context on the default device, on a loopback device that mixes
+/// only when asked (tests and the playtest hear the mix through `Render`), or on nothing (the game runs
+/// silent). Every OpenAL name is made and freed here, so closing the device frees them all; holders compare
+/// `Generation()` to notice that theirs are gone.
+///
+/// Voices are OpenAL sources set up for 2D: relative to the listener, no falloff. A one-shot voice belongs to
+/// an owner until it finishes; `Update` takes finished ones back once a frame.
+class AudioDevice {
+ public:
+  enum class Mode { Closed, Speakers, Loopback, Silent };
+
+  /// The default device; without one, silent, with one info line.
+  static void Open();
+  /// A device that mixes stereo 16-bit samples at `rate` only inside `Render`.
+  static bool OpenLoopback(int rate = 44100);
+  static void Close();
+  static Mode GetMode();
+  /// Whether sound is being made (speakers or loopback).
+  static bool Audible();
+  /// Bumped by every open and close.
+  static int Generation();
+
+  /// Mixes `frames` stereo frames into `samples` (loopback only; silence otherwise).
+  static void Render(int16_t* samples, int frames);
+  static int LoopbackRate();
+
+  /// An OpenAL buffer holding `sound`; 0 when not audible.
+  static unsigned CreateBuffer(const PcmSound& sound);
+  static unsigned CreateVoice();
+  static void DeleteVoice(unsigned voice);
+  /// Plays `voice` from its start, or leaves it paused to resume with the listener when the listener is paused.
+  static void Start(unsigned voice);
+  static void Halt(unsigned voice);
+  static bool IsPlaying(unsigned voice);  // a voice held by the listener's pause counts as playing
+
+  static void PlayOneShot(unsigned buffer, float gain, float pitch, ObjectId owner);
+  static void StopOneShots(ObjectId owner);
+  static int OneShotsPlaying();
+
+  /// Takes finished one-shots back; once a frame.
+  static void Update();
+
+  // For AudioListener.
+  static void ApplyListenerVolume(float volume);
+  static void ApplyListenerPause(bool paused);
+};
+
+}  // namespace korvath
