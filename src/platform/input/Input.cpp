@@ -5,6 +5,7 @@
 
 #include "platform/input/Application.h"
 #include "platform/input/Screen.h"
+#include "platform/plugins/ServiceScreen.h"
 
 namespace korvath {
 
@@ -93,6 +94,8 @@ struct State {
   std::deque<InputEvent> queue;
   TouchState touch;
   std::array<bool, kKeys> held{}, down{}, up{};
+  bool serviceShown = false;           // a service's view covered the game last frame
+  std::array<bool, kKeys> viewKeys{};  // went down while a view covered the game: their release is its too
 };
 
 State& S() {
@@ -147,7 +150,25 @@ void Input::BeginFrame() {
   touch.changed = false;
   s.down.fill(false);
   s.up.fill(false);
-  while (!s.queue.empty() && !MustWait(touch, s.queue.front())) {
+  // A service's view that covers the game takes the touch and the keys, as another activity would.
+  bool covered = ServiceScreen::IsShown();
+  if (covered && !s.serviceShown) {
+    touch.LetGoOfAll();
+    s.held.fill(false);
+  }
+  s.serviceShown = covered;
+  while (!s.queue.empty()) {
+    const InputEvent& front = s.queue.front();
+    const bool keyOfView = front.kind == Kind::KeyUp && s.viewKeys[KeyIndex(front.key)];
+    if (ServiceScreen::Diverts(front) || keyOfView) {
+      InputEvent event = front;
+      s.queue.pop_front();
+      if (event.kind == Kind::KeyDown) s.viewKeys[KeyIndex(event.key)] = true;
+      if (event.kind == Kind::KeyUp) s.viewKeys[KeyIndex(event.key)] = false;
+      ServiceScreen::ReceiveShown(event);  // may close the view: later events go to the game again
+      continue;
+    }
+    if (MustWait(touch, s.queue.front())) break;
     InputEvent event = s.queue.front();
     s.queue.pop_front();
     Apply(s, event);  // may raise events whose handlers post more
