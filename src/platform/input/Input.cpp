@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "platform/input/Application.h"
+#include "platform/input/Device.h"
 #include "platform/input/Screen.h"
 #include "platform/plugins/ServiceScreen.h"
 
@@ -126,13 +126,13 @@ void Apply(State& s, const InputEvent& event) {
       break;
     case Kind::FocusLost:
       s.held.fill(false);
-      Application::SetFocused(false);
+      Device::SetFocused(false);
       break;
-    case Kind::FocusGained: Application::SetFocused(true); break;
+    case Kind::FocusGained: Device::SetFocused(true); break;
     case Kind::Resized: Screen::SetSize(event.size); break;
-    case Kind::Minimised: Application::SetPaused(true); break;
-    case Kind::Restored: Application::SetPaused(false); break;
-    case Kind::QuitAsked: Application::QuitAsked.Invoke(); break;
+    case Kind::Minimised: Device::SetPaused(true); break;
+    case Kind::Restored: Device::SetPaused(false); break;
+    case Kind::QuitAsked: Device::QuitAsked.Invoke(); break;
     default: break;
   }
 }

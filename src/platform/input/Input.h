@@ -24,7 +24,7 @@ struct Touch {
 /// keys, down for the frame they went down in.
 ///
 /// Events are posted (`Post`) as they arrive and applied, in order, by `BeginFrame`, which the frame loop calls
-/// once before the frame's updates. Window events also update `Screen` and `Application`.
+/// once before the frame's updates. Window events also update `Screen` and `Device`.
 class Input {
  public:
   static void Post(const InputEvent& event);

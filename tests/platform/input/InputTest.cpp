@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/input/Application.h"
+#include "platform/input/Device.h"
 #include "platform/input/Screen.h"
 #include "platform/input/SdlInput.h"
 
@@ -121,7 +121,7 @@ TEST_F(InputTest, LosingFocusEndsTheTouch) {
   Input::BeginFrame();
   Input::Post(InputEvent::Of(Kind::FocusLost));
   EXPECT_EQ(Frames(2), (Phases{"Ended", "-"}));
-  EXPECT_FALSE(Application::IsFocused());
+  EXPECT_FALSE(Device::IsFocused());
   // The button that was held is let go later, away from the window: nothing more happens.
   Input::Post(Mouse(Kind::PointerUp));
   EXPECT_EQ(Frames(1), (Phases{"-"}));
@@ -143,19 +143,19 @@ TEST_F(InputTest, KeysAreDownForOneFrame) {
 
 struct PauseLog {
   std::vector<bool> seen;
-  void ApplicationOnPauseChanged(bool paused) { seen.push_back(paused); }
+  void DeviceOnPauseChanged(bool paused) { seen.push_back(paused); }
 };
 
 TEST_F(InputTest, MinimiseAndRestorePauseAndResume) {
   PauseLog log;
-  Application::PauseChanged.Add(&log, &PauseLog::ApplicationOnPauseChanged);
+  Device::PauseChanged.Add(&log, &PauseLog::DeviceOnPauseChanged);
   Input::Post(InputEvent::Of(Kind::Restored));  // restoring what was not minimised is nothing
   Input::Post(InputEvent::Of(Kind::Minimised));
   Input::BeginFrame();
-  EXPECT_TRUE(Application::IsPaused());
+  EXPECT_TRUE(Device::IsPaused());
   Input::Post(InputEvent::Of(Kind::Restored));
   Input::BeginFrame();
-  Application::PauseChanged.Remove(&log, &PauseLog::ApplicationOnPauseChanged);
+  Device::PauseChanged.Remove(&log, &PauseLog::DeviceOnPauseChanged);
   EXPECT_EQ(log.seen, (std::vector<bool>{true, false}));
 }
 
@@ -202,7 +202,7 @@ TEST_F(InputTest, SdlEventsTranslate) {
   EXPECT_EQ(SdlInput::Translate(event, nullptr)->kind, Kind::Minimised);
 }
 
-TEST(ApplicationTest, TheLocaleGivesTheLanguage) {
+TEST(DeviceTest, TheLocaleGivesTheLanguage) {
   struct Case {
     const char* locale;
     SystemLanguage language;
@@ -213,9 +213,9 @@ TEST(ApplicationTest, TheLocaleGivesTheLanguage) {
         Case{"pt_BR", SystemLanguage::Portuguese}, Case{"pl_PL", SystemLanguage::Unknown},
         Case{"ar", SystemLanguage::Arabic}})
     EXPECT_EQ(SystemLanguageFromLocale(c.locale), c.language) << c.locale;
-  Application::SetSystemLanguage(SystemLanguage::Korean);
-  EXPECT_EQ(Application::GetSystemLanguage(), SystemLanguage::Korean);
-  Application::SetSystemLanguage(std::nullopt);
+  Device::SetSystemLanguage(SystemLanguage::Korean);
+  EXPECT_EQ(Device::GetSystemLanguage(), SystemLanguage::Korean);
+  Device::SetSystemLanguage(std::nullopt);
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
-#include "platform/input/Application.h"
+#include "platform/input/Device.h"
 
 #include <cstdlib>
 #include <string_view>
 
 namespace korvath {
 
-void Application::SetPaused(bool paused) {
+void Device::SetPaused(bool paused) {
   if (paused == _paused) return;
   _paused = paused;
   PauseChanged.Invoke(paused);
 }
 
-SystemLanguage Application::GetSystemLanguage() {
+SystemLanguage Device::GetSystemLanguage() {
   if (_languageOverride) return *_languageOverride;
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);

@@ -6,12 +6,12 @@
 
 namespace korvath {
 
-/// The application as the system sees it: paused while minimised, focused or not, asked to quit, and the
-/// language the device is set to.
-class Application {
+/// The device as the game sees it: the window minimised (the application pauses) or not, focused or not, its close
+/// button pressed, and the language the device is set to.
+class Device {
  public:
-  /// Raised with true when the application pauses (the window is minimised) and false when it resumes. The frame
-  /// loop passes it on to every component's `OnApplicationPause`.
+  /// Raised with true when the window is minimised and false when it is restored: the host pauses and resumes the
+  /// application on it.
   static inline Event<bool> PauseChanged;
   /// The window's close button was pressed.
   static inline Event<> QuitAsked;
