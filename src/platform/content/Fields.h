@@ -9,6 +9,15 @@ namespace korvath {
 class Component;
 class MessageArg;
 
+namespace fields_detail {
+struct ScalarOps;
+struct RefOps;
+struct RecordOps;
+struct ListOps;
+struct MessageBinding;
+struct Access;
+}  // namespace fields_detail
+
 /// Names for an enumeration's values in content. Specialise next to the enumeration:
 ///
 ///     template <> struct EnumNames<WorldName> {
@@ -68,7 +77,19 @@ class Fields {
  protected:
   explicit Fields(Mode mode) : _mode(mode) {}
 
+  // What each kind of field comes down to; the loader, the cloner, the checker and the message table
+  // implement these.
+  virtual FieldRule& OnScalar(std::string_view name, void* value, const fields_detail::ScalarOps& ops) = 0;
+  virtual FieldRule& OnReference(std::string_view name, void* ref, const fields_detail::RefOps& ops) = 0;
+  virtual FieldRule& OnRecord(std::string_view name, void* record, const fields_detail::RecordOps& ops) = 0;
+  virtual FieldRule& OnList(std::string_view name, void* list, const fields_detail::ListOps& ops) = 0;
+  virtual void OnMessage(std::string_view /*name*/, const fields_detail::MessageBinding& /*binding*/) {}
+
+  /// A rule that checks nothing, for the modes that do not check.
+  static FieldRule& NoRule();
+
  private:
+  friend struct fields_detail::Access;
   Mode _mode;
 };
 

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/ComponentType.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
@@ -47,6 +48,11 @@ class Component : public Object {
   T* GetComponent() const;
   bool CompareTag(std::string_view tag) const;
 
+  /// The concrete type: its content name and how to copy it.
+  const ComponentType& Type() const { return *_type; }
+  /// Whether Destroy has been called on this component or its object (carried out at the frame's end).
+  bool DestroyPending() const;
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -77,13 +83,20 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class ComponentHooks;
+  friend class HookList;
+  friend class Cloner;
+
+  static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
 
   GameObject* _gameObject = nullptr;  // the owner outlives its components
+  const ComponentType* _type = nullptr;
+  int32_t _listIndex[3] = {-1, -1, -1};  // place in the scene's update, fixed-update and late-update lists
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _enableFired = false;     // OnEnable has run and OnDisable has not
   bool _destroyPending = false;  // Destroy was called; carried out at the frame's end
+  bool _startQueued = false;     // waiting in the scene's start queue
   uint8_t _noHooks = 0;          // bits set by the base hooks: the type does not override them
 };
 

@@ -7,30 +7,11 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
+#include "platform/scene/MessageArg.h"
 #include "platform/scene/Transform.h"
 
 namespace korvath {
-
-/// The value passed with a message sent by name: nothing, a number or a text.
-class MessageArg {
- public:
-  MessageArg() = default;
-  MessageArg(int value) : _kind(Kind::Int), _int(value), _float(static_cast<float>(value)) {}
-  MessageArg(float value) : _kind(Kind::Float), _int(static_cast<int>(value)), _float(value) {}
-  MessageArg(std::string value) : _kind(Kind::Text), _text(std::move(value)) {}
-  MessageArg(const char* value) : MessageArg(std::string(value)) {}
-
-  bool Empty() const { return _kind == Kind::None; }
-  int Int() const { return _int; }
-  float Float() const { return _float; }
-  const std::string& Text() const { return _text; }
-
- private:
-  enum class Kind { None, Int, Float, Text } _kind = Kind::None;
-  int _int = 0;
-  float _float = 0;
-  std::string _text;
-};
 
 /// A scene object: a name, a tag, a physics layer, an activity flag, a transform and its components.
 ///
@@ -48,13 +29,15 @@ class GameObject final : public Object {
   Transform& GetTransform() const { return *_transform; }
 
   bool ActiveSelf() const { return _activeSelf; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const { return _activeInHierarchy; }
   /// Activates or deactivates. The first activation wakes the components; each change fires the enable or
   /// disable hooks of this object and its descendants at once, parents before children.
   void SetActive(bool active);
 
   int Layer() const { return _layer; }
   void SetLayer(int layer);
+  /// Raised after every change of an object's layer (physics refilters its shapes).
+  static inline Event<GameObject&> LayerChanged;
   const std::string& Tag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -62,11 +45,15 @@ class GameObject final : public Object {
   /// Adds a component; on an active object in the scene it wakes and enables inside this call.
   template <class T>
   T& AddComponent() {
+    static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
     auto component = std::make_unique<T>();
     T& added = *component;
+    component->_type = &ComponentTypeOf<T>();
     Attach(std::move(component));
     return added;
   }
+  /// Adds a component made elsewhere (the content loader and cloning); lifecycle as AddComponent.
+  Component& AddComponent(std::unique_ptr<Component> component, const ComponentType& type);
 
   template <class T>
   T* GetComponent() const {
@@ -109,12 +96,15 @@ class GameObject final : public Object {
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
-  /// Calls the method of that name on every component that declares it (see `Fields::Message`). Unknown
-  /// names are ignored unless `required`, which logs an error.
+  /// Calls the method of that name on every component that declares it (see `Fields::Message`), disabled ones
+  /// too; an inactive object in the scene hears nothing. Unknown names are ignored unless `required`, which
+  /// logs an error.
   void SendMessage(std::string_view method, const MessageArg& arg = {}, bool required = false);
 
   /// Whether this object is part of the running scene (templates and unplaced clones are not).
   bool InScene() const { return _inScene; }
+  /// Whether Destroy has been called on it (carried out at the frame's end).
+  bool DestroyPending() const { return _destroyPending; }
   /// The object survives a change of scene.
   void MarkPersistent() { _persistent = true; }
   bool Persistent() const { return _persistent; }
@@ -142,6 +132,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Component;
+  friend class Cloner;
 
   void Attach(std::unique_ptr<Component> component);
   void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
@@ -152,10 +143,18 @@ class GameObject final : public Object {
   std::string _tag = "Untagged";
   int _layer = 0;
   bool _activeSelf = true;
+  bool _activeInHierarchy = false;  // kept by the scene: in the scene, active, and so are all ancestors
   bool _inScene = false;
   bool _persistent = false;
   bool _destroyPending = false;
+  bool _dying = false;  // its destruction is being carried out: nothing wakes or enables it again
+  int64_t _storeIndex = -1;  // place among the scene's owned objects, or -1 when owned elsewhere
 };
+
+template <class T>
+T* Component::GetComponent() const {
+  return _gameObject->GetComponent<T>();
+}
 
 /// A copy of `original` (a template or a live object) with its whole subtree; references inside the copied tree
 /// are remapped to the copy. The copy keeps the original's name. Placed in the scene, it wakes and enables inside

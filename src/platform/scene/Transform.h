@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -31,6 +32,8 @@ class Transform : public Component {
   void SetRotation(float degrees);
   glm::vec2 LossyScale() const;
 
+  /// Local to world in x and y (z is summed apart): parent's matrix × translate × rotate × scale.
+  glm::mat3 LocalToWorld() const;
   glm::vec2 TransformPoint(glm::vec2 local) const;
   glm::vec2 InverseTransformPoint(glm::vec2 world) const;
   glm::vec2 TransformDirection(glm::vec2 local) const;  // rotation only
@@ -61,7 +64,10 @@ class Transform : public Component {
 
  private:
   friend class GameObject;
+  friend class Scene;
+  friend class Cloner;
   void Touch();
+  float WorldZ() const;
 
   glm::vec3 _localPosition{0, 0, 0};
   float _localRotation = 0;
@@ -69,6 +75,8 @@ class Transform : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   uint64_t _version = 0;
+  mutable glm::mat3 _world{1};
+  mutable uint64_t _worldVersion = ~uint64_t{0};
 };
 
 }  // namespace korvath

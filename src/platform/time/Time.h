@@ -12,7 +12,8 @@ class Time {
   static constexpr float kFixedDeltaTime = 0.02f;
   static constexpr float kMaxDeltaTime = 1.0f / 15;  // a longer frame counts as this long
 
-  /// Game seconds of this frame (scaled), or kFixedDeltaTime × scale inside a physics step.
+  /// Game seconds of this frame (scaled), or kFixedDeltaTime inside a physics step (a step is always 0.02 s of
+  /// game time; slow motion makes steps rarer, not shorter).
   static float DeltaTime();
   static float UnscaledDeltaTime();
   static float FixedDeltaTime() { return kFixedDeltaTime; }
@@ -23,6 +24,26 @@ class Time {
   static void SetTimeScale(float scale);
   static int64_t FrameCount();
   static bool InFixedStep();
+  /// Physics steps run so far.
+  static int64_t FixedStepCount();
+  /// How far this frame stands between the last physics step and the next (0 to 1), for drawing bodies
+  /// interpolated.
+  static float FixedStepFraction();
+
+ private:
+  friend class FrameLoop;
+  struct State {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double now = 0;
+    double realNow = 0;
+    float scale = 1;
+    int64_t frameCount = 0;
+    int64_t fixedStepCount = 0;
+    bool inFixedStep = false;
+    float fixedStepFraction = 0;
+  };
+  static State& Get();
 };
 
 }  // namespace korvath

@@ -1,0 +1,43 @@
+#include "platform/content/Content.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace korvath {
+namespace {
+
+std::string& RootPath() {
+  static std::string root = [] {
+    if (const char* path = std::getenv("KORVATH_CONTENT"); path && *path) return std::string(path);
+    return std::string(KORVATH_SOURCE_DIR) + "/content";
+  }();
+  return root;
+}
+
+}  // namespace
+
+const std::string& Content::Root() { return RootPath(); }
+
+void Content::SetRoot(std::string root) { RootPath() = std::move(root); }
+
+std::string Content::Path(std::string_view relative) { return Root() + "/" + std::string(relative); }
+
+std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  const fs::path base = Path(folder);
+  std::error_code error;
+  if (!fs::is_directory(base, error)) return names;
+  for (auto it = fs::recursive_directory_iterator(base, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    if (!it->is_regular_file() || it->path().extension() != extension) continue;
+    fs::path relative = fs::relative(it->path(), base);
+    relative.replace_extension();
+    names.push_back(relative.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace korvath

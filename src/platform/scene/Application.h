@@ -1,0 +1,33 @@
+#pragma once
+
+namespace korvath {
+
+/// The running game: frames at 60 a second without busy waiting (or, on the simulated clock, exactly 1/60 s
+/// of time per frame as fast as the machine goes), pause and resume, and quitting.
+class Application {
+ public:
+  /// Runs frames until Quit is asked for, then quits.
+  static void Run();
+  /// One frame on the simulated clock (the playtest's step).
+  static void SimulateFrame();
+  static void SetSimulated(bool simulated);
+  static bool Simulated();
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
+
+  /// Minimise and restore: components hear OnApplicationPause, systems OnPause; no frames run while paused.
+  static void SetPaused(bool paused);
+  static bool Paused();
+
+  /// Asks the running loop to stop after this frame.
+  static void RequestQuit();
+  static bool QuitRequested();
+  /// Quits: OnApplicationQuit, then every object destroyed with its hooks, then the systems' OnQuit (the store
+  /// commits). While this runs, IsQuitting is true: singletons are not made again.
+  static void Quit();
+  static bool IsQuitting();
+  /// Clears the quit and pause flags (tests, the playtest's restart).
+  static void Reset();
+};
+
+}  // namespace korvath
