@@ -9,8 +9,14 @@ namespace {
 
 std::string& RootPath() {
   static std::string root = [] {
-    if (const char* path = std::getenv("KORVATH_CONTENT"); path && *path) return std::string(path);
-    return std::string(KORVATH_SOURCE_DIR) + "/content";
+    std::string path;
+    if (const char* overridden = std::getenv("KORVATH_CONTENT"); overridden && *overridden) {
+      path = overridden;
+    } else {
+      path = KORVATH_SOURCE_DIR;
+      path.append("/content");
+    }
+    return path;
   }();
   return root;
 }

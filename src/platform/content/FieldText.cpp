@@ -71,20 +71,20 @@ bool ParseEnumTokens(std::string_view text, const std::pair<const char*, int64_t
 }  // namespace fields_detail
 
 bool FieldText<Color>::Parse(std::string_view text, Color& value, std::string& error) {
-  if (Color::Parse(text, value)) return true;
-  error = "expected #rrggbb, #rrggbbaa or four numbers";
+  if (auto parsed = Color::Parse(text)) return value = *parsed, true;
+  error = "expected #rrggbb, #rrggbbaa or three or four numbers";
   return false;
 }
 
 bool FieldText<AnimationCurve>::Parse(std::string_view text, AnimationCurve& value, std::string& error) {
-  if (AnimationCurve::Parse(text, value)) return true;
-  error = "expected keys 'time value [inSlope outSlope]' separated by ';'";
+  if (auto parsed = AnimationCurve::Parse(text)) return value = std::move(*parsed), true;
+  error = "expected keys 'time:value' or 'time:value:in:out' separated by spaces";
   return false;
 }
 
 bool FieldText<Gradient>::Parse(std::string_view text, Gradient& value, std::string& error) {
-  if (Gradient::Parse(text, value)) return true;
-  error = "expected keys 'time colour' separated by ';', then optionally '|' and keys 'time alpha'";
+  if (auto parsed = Gradient::Parse(text)) return value = std::move(*parsed), true;
+  error = "expected colour keys '#rrggbb@time', then optionally '|' and alpha keys 'alpha@time'";
   return false;
 }
 

@@ -42,7 +42,7 @@ void LoadFields::Finish() {
     if (std::find(_taken.begin(), _taken.end(), attribute.name()) == _taken.end())
       _context.Error(*_context.file, _element, fmt::format("unknown field '{}' of {}", attribute.name(), _typeName));
   if (_flags & kAttributesOnly) return;
-  for (pugi::xml_node child : _element.children(pugi::node_element))
+  for (pugi::xml_node child : Elements(_element))
     if (std::find(_taken.begin(), _taken.end(), child.name()) == _taken.end())
       _context.Error(*_context.file, child, fmt::format("unknown field '{}' of {}", child.name(), _typeName));
 }
@@ -115,11 +115,9 @@ FieldRule& LoadFields::OnList(std::string_view name, void* list, const fields_de
         AddReference(_element, name, items[i], ops.at(list, i), *ops.ref);
     }
   } else if (pugi::xml_node child = _element.child(key.c_str())) {
-    size_t count = 0;
-    for ([[maybe_unused]] pugi::xml_node item : child.children(pugi::node_element)) ++count;
-    ops.resize(list, count);
-    size_t i = 0;
-    for (pugi::xml_node item : child.children(pugi::node_element)) LoadEntry(item, name, ops.at(list, i++), ops);
+    const std::vector<pugi::xml_node> items = Elements(child);
+    ops.resize(list, items.size());
+    for (size_t i = 0; i < items.size(); ++i) LoadEntry(items[i], name, ops.at(list, i), ops);
   }
   return NoRule();
 }

@@ -36,7 +36,7 @@ void ObjectBuilder::Apply(GameObject& object, pugi::xml_node element) {
   ApplyAttributes(object, element);
   std::vector<Component*> matchedComponents;
   std::vector<GameObject*> matchedChildren;
-  for (pugi::xml_node child : element.children(pugi::node_element)) {
+  for (pugi::xml_node child : Elements(element)) {
     if (std::string_view(child.name()) == "object")
       ApplyChild(object, child, matchedChildren);
     else

@@ -36,7 +36,7 @@ bool SceneLoader::Build(std::string_view scene, ContentErrors& errors, std::vect
       file.Error(file.Root(), "a scene file is one <scene> element", errors);
       continue;
     }
-    for (pugi::xml_node element : file.Root().children(pugi::node_element)) {
+    for (pugi::xml_node element : Elements(file.Root())) {
       if (std::string_view(element.name()) != "object") {
         file.Error(element, fmt::format("a scene holds <object> elements, not <{}>", element.name()), errors);
         continue;

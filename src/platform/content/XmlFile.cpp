@@ -13,6 +13,13 @@ void ContentErrors::Log(size_t first) const {
   for (size_t i = first; i < _errors.size(); ++i) korvath::Log::Error("{}", _errors[i].Text());
 }
 
+std::vector<pugi::xml_node> Elements(pugi::xml_node node) {
+  std::vector<pugi::xml_node> elements;
+  for (pugi::xml_node child : node.children())
+    if (child.type() == pugi::node_element) elements.push_back(child);
+  return elements;
+}
+
 XmlFile::XmlFile(std::string path, ContentErrors& errors) : _path(std::move(path)) {
   std::ifstream in(_path, std::ios::binary);
   if (!in) {

@@ -2,10 +2,14 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <vector>
 
 namespace korvath {
 
 class ContentErrors;
+
+/// The element children of a node, in order (comments and text left out).
+std::vector<pugi::xml_node> Elements(pugi::xml_node node);
 
 /// A content file, parsed, with what it takes to name the line of any of its elements.
 class XmlFile {

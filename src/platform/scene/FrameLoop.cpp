@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/content/SceneLoader.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/System.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 
 namespace korvath {
@@ -88,6 +90,7 @@ void FrameLoop::RunPhysics() {
 void FrameLoop::RunFrame(double realSeconds) {
   AdvanceClocks(realSeconds);
   EachSystem("input", [](System& s) { s.PollInput(); });
+  Input::BeginFrame();
   EachSystem("answers", [](System& s) { s.DeliverAnswers(); });
   Scene::RunStarts();
   Scene::RunUpdates();
@@ -107,6 +110,7 @@ void FrameLoop::RunFrame(double realSeconds) {
     SceneLoader::Load(name);
   }
   EachSystem("commit", [](System& s) { s.Commit(); });
+  if (Preferences::IsOpen()) Preferences::Commit();
 }
 
 void FrameLoop::SkipClocks(double seconds) {

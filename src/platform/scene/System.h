@@ -6,9 +6,10 @@ namespace korvath {
 /// store. Each overrides the steps it takes part in; within a step, systems run in ascending `order` (given
 /// when added to the frame loop), then in the order they were added.
 ///
-/// One frame: PollInput, DeliverAnswers, components' Start and Update, routines, AfterUpdate, LateUpdate,
-/// AfterLateUpdate, then for each physics step of 0.02 s due (FixedUpdate, FixedStep, AfterFixedStep, routines
-/// waiting for the step), Render, end-of-frame routines, EndOfFrame, destruction, Commit.
+/// One frame: PollInput, the input's frame (Input::BeginFrame), DeliverAnswers, components' Start and Update,
+/// routines, AfterUpdate, LateUpdate, AfterLateUpdate, then for each physics step of 0.02 s due (FixedUpdate,
+/// FixedStep, AfterFixedStep, routines waiting for the step), Render, end-of-frame routines, EndOfFrame,
+/// destruction, a scene load that was asked for, Commit, and the store's commit (Preferences::Commit).
 class System {
  public:
   virtual ~System() = default;
@@ -21,7 +22,7 @@ class System {
   virtual void AfterFixedStep() {}   // after the step: contacts delivered
   virtual void Render() {}
   virtual void EndOfFrame() {}  // after end-of-frame routines
-  virtual void Commit() {}      // last in the frame, after destruction: the store commits
+  virtual void Commit() {}      // after destruction, just before the store commits
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}  // after the scene's destroy hooks have run
 };

@@ -3,8 +3,10 @@
 namespace korvath {
 
 /// The running game: frames at 60 a second without busy waiting (or, on the simulated clock, exactly 1/60 s
-/// of time per frame as fast as the machine goes), pause and resume, and quitting.
-class Application {
+/// of time per frame as fast as the machine goes), pause and resume, and quitting. It follows `Application`
+/// (input/): while paused no frame runs, and each pause and resume reaches every component's
+/// OnApplicationPause and every system's OnPause; the window's close button asks to quit.
+class GameLoop {
  public:
   /// Runs frames until Quit is asked for, then quits.
   static void Run();
@@ -15,9 +17,8 @@ class Application {
   static void SetTargetFrameRate(int framesPerSecond);
   static int TargetFrameRate();
 
-  /// Minimise and restore: components hear OnApplicationPause, systems OnPause; no frames run while paused.
-  static void SetPaused(bool paused);
-  static bool Paused();
+  /// Passes Application's pause and quit requests on (once; Run and SimulateFrame do it themselves).
+  static void Connect();
 
   /// Asks the running loop to stop after this frame.
   static void RequestQuit();
@@ -26,7 +27,7 @@ class Application {
   /// commits). While this runs, IsQuitting is true: singletons are not made again.
   static void Quit();
   static bool IsQuitting();
-  /// Clears the quit and pause flags (tests, the playtest's restart).
+  /// Clears the quit flags (tests, the playtest's restart).
   static void Reset();
 };
 

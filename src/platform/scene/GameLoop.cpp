@@ -1,13 +1,16 @@
-#include "platform/scene/Application.h"
+#include "platform/scene/GameLoop.h"
 
 #include <chrono>
 #include <thread>
 
+#include "platform/input/Application.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/System.h"
+#include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
 
 namespace korvath {
@@ -15,7 +18,7 @@ namespace {
 
 struct AppState {
   bool simulated = false;
-  bool paused = false;
+  bool connected = false;
   bool quitRequested = false;
   bool quitting = false;
   int frameRate = static_cast<int>(Time::kFrameRate);
@@ -28,21 +31,39 @@ AppState& State() {
 
 using Clock = std::chrono::steady_clock;
 
-// While paused only the input systems run, slowly, so that a restore is noticed.
+// While paused only input is read, slowly, so that a restore is noticed.
 void IdleWhilePaused() {
   FrameLoop::ForEachSystem([](System& system) { ComponentHooks::Guard(nullptr, "input", [&] { system.PollInput(); }); });
+  Input::BeginFrame();
   if (!State().simulated) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+void Pause(bool paused) {
+  Scene::ForEachComponent([&](Component& component) {
+    if (component.GetGameObject().ActiveInHierarchy()) ComponentHooks::OnApplicationPause(component, paused);
+  });
+  FrameLoop::ForEachSystem([&](System& system) { system.OnPause(paused); });
 }
 
 }  // namespace
 
-void Application::Run() {
+void GameLoop::Connect() {
+  AppState& state = State();
+  if (state.connected) return;
+  state.connected = true;
+  Application::PauseChanged.Add(&Pause);
+  Application::QuitAsked.Add(&GameLoop::RequestQuit);
+}
+
+void GameLoop::Run() {
+  Connect();
   AppState& state = State();
   auto last = Clock::now();
   auto next = last;
   while (!state.quitRequested) {
-    if (state.paused) {
+    if (Application::IsPaused()) {
       IdleWhilePaused();
+      next = Clock::now();  // the frame after a resume sees the whole pause as real time
       continue;
     }
     if (state.simulated) {
@@ -63,32 +84,23 @@ void Application::Run() {
   Quit();
 }
 
-void Application::SimulateFrame() { FrameLoop::RunFrame(1.0 / State().frameRate); }
+void GameLoop::SimulateFrame() {
+  Connect();
+  FrameLoop::RunFrame(1.0 / State().frameRate);
+}
 
-void Application::SetSimulated(bool simulated) { State().simulated = simulated; }
-bool Application::Simulated() { return State().simulated; }
+void GameLoop::SetSimulated(bool simulated) { State().simulated = simulated; }
+bool GameLoop::Simulated() { return State().simulated; }
 
-void Application::SetTargetFrameRate(int framesPerSecond) {
+void GameLoop::SetTargetFrameRate(int framesPerSecond) {
   if (framesPerSecond > 0) State().frameRate = framesPerSecond;
 }
-int Application::TargetFrameRate() { return State().frameRate; }
+int GameLoop::TargetFrameRate() { return State().frameRate; }
 
-void Application::SetPaused(bool paused) {
-  AppState& state = State();
-  if (state.paused == paused) return;
-  state.paused = paused;
-  Scene::ForEachComponent([&](Component& component) {
-    if (component.GetGameObject().ActiveInHierarchy()) ComponentHooks::OnApplicationPause(component, paused);
-  });
-  FrameLoop::ForEachSystem([&](System& system) { system.OnPause(paused); });
-}
+void GameLoop::RequestQuit() { State().quitRequested = true; }
+bool GameLoop::QuitRequested() { return State().quitRequested; }
 
-bool Application::Paused() { return State().paused; }
-
-void Application::RequestQuit() { State().quitRequested = true; }
-bool Application::QuitRequested() { return State().quitRequested; }
-
-void Application::Quit() {
+void GameLoop::Quit() {
   AppState& state = State();
   if (state.quitting) return;
   state.quitting = true;
@@ -98,13 +110,13 @@ void Application::Quit() {
   // Destroy hooks may make objects; they go too, a few rounds at most.
   for (int round = 0; round < 4 && !Scene::Roots().empty(); ++round) Scene::Unload(false);
   FrameLoop::ForEachSystem([](System& system) { ComponentHooks::Guard(nullptr, "quit", [&] { system.OnQuit(); }); });
+  if (Preferences::IsOpen()) Preferences::Commit();
 }
 
-bool Application::IsQuitting() { return State().quitting; }
+bool GameLoop::IsQuitting() { return State().quitting; }
 
-void Application::Reset() {
+void GameLoop::Reset() {
   AppState& state = State();
-  state.paused = false;
   state.quitRequested = false;
   state.quitting = false;
 }
