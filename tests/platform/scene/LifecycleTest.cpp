@@ -59,7 +59,7 @@ TEST_F(LifecycleTest, EnabledFlagIsApartFromActivityAndEachChangeFiresAtOnce) {
 
 TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndRunsDisableThenDestroy) {
   GameObject& object = GameObject::Create("A");
-  Recorder& recorder = Add(object, "a");
+  Ref<Recorder> recorder(Add(object, "a"));
   Ref<GameObject> ref(object);
   Frames();
   journal.clear();
@@ -68,7 +68,7 @@ TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndRunsDisableThenDestroy) {
   EXPECT_TRUE(object.DestroyPending());
   Scene::CarryOutDestruction();
   EXPECT_FALSE(ref);
-  EXPECT_FALSE(Object::IsAlive(&recorder) && false);
+  EXPECT_FALSE(recorder);
   EXPECT_EQ(journal, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
   EXPECT_THROW(ref->Name(), DeadReference);
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/content/Fields.h"
-#include "platform/scene/GameLoop.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routines.h"
@@ -37,7 +37,7 @@ class SceneTest : public ::testing::Test {
     Scene::CarryOutDestruction();
     Routines::Clear();
     FrameLoop::ResetClocks();
-    GameLoop::Reset();
+    Application::Reset();
   }
   /// Runs frames of 1/60 s.
   static void Frames(int count = 1) {

@@ -3,10 +3,10 @@
 namespace korvath {
 
 /// The running game: frames at 60 a second without busy waiting (or, on the simulated clock, exactly 1/60 s
-/// of time per frame as fast as the machine goes), pause and resume, and quitting. It follows `Application`
-/// (input/): while paused no frame runs, and each pause and resume reaches every component's
+/// of time per frame as fast as the machine goes), pause and resume, and quitting. It follows `Device`
+/// (input/): while the window is minimised no frame runs, and each pause and resume reaches every component's
 /// OnApplicationPause and every system's OnPause; the window's close button asks to quit.
-class GameLoop {
+class Application {
  public:
   /// Runs frames until Quit is asked for, then quits.
   static void Run();
@@ -17,7 +17,7 @@ class GameLoop {
   static void SetTargetFrameRate(int framesPerSecond);
   static int TargetFrameRate();
 
-  /// Passes Application's pause and quit requests on (once; Run and SimulateFrame do it themselves).
+  /// Passes the device's pause and quit requests on (once; Run and SimulateFrame do it themselves).
   static void Connect();
 
   /// Asks the running loop to stop after this frame.

@@ -1,9 +1,9 @@
-#include "platform/scene/GameLoop.h"
+#include "platform/scene/Application.h"
 
 #include <chrono>
 #include <thread>
 
-#include "platform/input/Application.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/FrameLoop.h"
@@ -47,21 +47,21 @@ void Pause(bool paused) {
 
 }  // namespace
 
-void GameLoop::Connect() {
+void Application::Connect() {
   AppState& state = State();
   if (state.connected) return;
   state.connected = true;
-  Application::PauseChanged.Add(&Pause);
-  Application::QuitAsked.Add(&GameLoop::RequestQuit);
+  Device::PauseChanged.Add(&Pause);
+  Device::QuitAsked.Add(&Application::RequestQuit);
 }
 
-void GameLoop::Run() {
+void Application::Run() {
   Connect();
   AppState& state = State();
   auto last = Clock::now();
   auto next = last;
   while (!state.quitRequested) {
-    if (Application::IsPaused()) {
+    if (Device::IsPaused()) {
       IdleWhilePaused();
       next = Clock::now();  // the frame after a resume sees the whole pause as real time
       continue;
@@ -84,23 +84,23 @@ void GameLoop::Run() {
   Quit();
 }
 
-void GameLoop::SimulateFrame() {
+void Application::SimulateFrame() {
   Connect();
   FrameLoop::RunFrame(1.0 / State().frameRate);
 }
 
-void GameLoop::SetSimulated(bool simulated) { State().simulated = simulated; }
-bool GameLoop::Simulated() { return State().simulated; }
+void Application::SetSimulated(bool simulated) { State().simulated = simulated; }
+bool Application::Simulated() { return State().simulated; }
 
-void GameLoop::SetTargetFrameRate(int framesPerSecond) {
+void Application::SetTargetFrameRate(int framesPerSecond) {
   if (framesPerSecond > 0) State().frameRate = framesPerSecond;
 }
-int GameLoop::TargetFrameRate() { return State().frameRate; }
+int Application::TargetFrameRate() { return State().frameRate; }
 
-void GameLoop::RequestQuit() { State().quitRequested = true; }
-bool GameLoop::QuitRequested() { return State().quitRequested; }
+void Application::RequestQuit() { State().quitRequested = true; }
+bool Application::QuitRequested() { return State().quitRequested; }
 
-void GameLoop::Quit() {
+void Application::Quit() {
   AppState& state = State();
   if (state.quitting) return;
   state.quitting = true;
@@ -113,9 +113,9 @@ void GameLoop::Quit() {
   if (Preferences::IsOpen()) Preferences::Commit();
 }
 
-bool GameLoop::IsQuitting() { return State().quitting; }
+bool Application::IsQuitting() { return State().quitting; }
 
-void GameLoop::Reset() {
+void Application::Reset() {
   AppState& state = State();
   state.quitRequested = false;
   state.quitting = false;
