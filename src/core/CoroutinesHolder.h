@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+
+#include "core/MonoSingleton.h"
+#include "platform/scene/Routines.h"
+
+namespace korvath {
+
+/// Runs every delay of the game: an action after seconds of game or real time, after frames, at the frame's end
+/// or after the next physics step. Routines belong to the holder, so they outlive whoever asked for them; a
+/// caller that must cancel or restart a delay keeps a `RoutineHandle` and uses the forms that take it. A delay of
+/// 0 or less runs inside the call. A null action starts nothing.
+class CoroutinesHolder final : public MonoSingleton<CoroutinesHolder> {
+ public:
+  using Action = std::function<void()>;
+
+  /// Game time: stretched by slow motion, stopped at time scale 0.
+  RoutineHandle AfterSeconds(float seconds, Action action);
+  static void AfterSeconds(RoutineHandle& handle, float seconds, Action action);
+  RoutineHandle AfterRealSeconds(float seconds, Action action);
+  static void AfterRealSeconds(RoutineHandle& handle, float seconds, Action action);
+  RoutineHandle AfterFrames(int frames, Action action);
+  static RoutineHandle NextFrame(Action action);
+  static void NextFrame(RoutineHandle& handle, Action action);
+  void EndOfFrame(Action action);
+  void OnFixedUpdate(Action action);
+  /// Cancels a pending routine and empties the handle; harmless on an empty or finished one.
+  static void Stop(RoutineHandle& handle);
+
+  // TODO(animation): AfterNewAnimationComplete, once animators report their current state's length.
+  // TODO(online): DownloadImageCoroutine, for the update notice's picture.
+
+ private:
+  RoutineHandle Begin(Wait wait, Action action);
+};
+
+}  // namespace korvath

@@ -1,0 +1,87 @@
+#include "core/data/GameDataResources.h"
+
+#include "core/data/GameDataStorage.h"
+#include "platform/support/Log.h"
+#include "platform/time/TrustedClock.h"
+
+namespace korvath {
+namespace {
+
+constexpr std::string_view kEnergyRestoreTimeKey = "NextEnergyRestoreTime";
+
+// A counter loaded on first use; every change is stored under its key, and the carried ones mark the cloud copy.
+template <const char* Key, bool Carried>
+ObservableSecureInt32& Counter() {
+  static ObservableSecureInt32* counter = [] {
+    auto* made = new ObservableSecureInt32(SecureInt32(GameData::Storage::GetInt(Key, 0)));
+    made->Changed.Add(+[](SecureInt32 value) {
+      GameData::Storage::Set(Key, value.Decoded());
+      if (Carried) GameData::MarkProgressUpdated();
+    });
+    return made;
+  }();
+  return *counter;
+}
+
+constexpr char kCrowns[] = "Crowns";
+constexpr char kStars[] = "Stars";
+constexpr char kCoins[] = "Coins";
+constexpr char kEnergy[] = "Energy";
+constexpr char kTrophies[] = "Trophies";
+
+bool energyRestoreTimeLoaded = false;
+std::optional<DateTime> nextEnergyRestoreTime;
+
+}  // namespace
+
+ObservableSecureInt32& GameData::Resources::Crowns() { return Counter<kCrowns, true>(); }
+ObservableSecureInt32& GameData::Resources::Stars() { return Counter<kStars, true>(); }
+ObservableSecureInt32& GameData::Resources::Coins() { return Counter<kCoins, false>(); }
+ObservableSecureInt32& GameData::Resources::Energy() { return Counter<kEnergy, true>(); }
+ObservableSecureInt32& GameData::Resources::Trophies() { return Counter<kTrophies, false>(); }
+
+std::optional<DateTime> GameData::Resources::NextEnergyRestoreTime() {
+  if (!energyRestoreTimeLoaded) {
+    nextEnergyRestoreTime = Storage::HasKey(kEnergyRestoreTimeKey)
+                                ? std::optional(Storage::GetDateTime(kEnergyRestoreTimeKey, TrustedClock::Now()))
+                                : std::nullopt;
+    energyRestoreTimeLoaded = true;
+  }
+  return nextEnergyRestoreTime;
+}
+
+void GameData::Resources::SetNextEnergyRestoreTime(std::optional<DateTime> value) {
+  nextEnergyRestoreTime = value;
+  energyRestoreTimeLoaded = true;
+  if (value) Storage::Set(kEnergyRestoreTimeKey, *value);
+  else Storage::DeleteKey(kEnergyRestoreTimeKey);
+}
+
+ObservableSecureInt32* GameData::Resources::Find(ResourceType resourceType) {
+  switch (resourceType) {
+    case ResourceType::Coins: return &Coins();
+    case ResourceType::Crowns: return &Crowns();
+    case ResourceType::Stars: return &Stars();
+    case ResourceType::Trophies: return &Trophies();
+  }
+  Log::Error("Unknown resource type: {}", static_cast<int>(resourceType));
+  return nullptr;
+}
+
+bool GameData::Resources::HasEnoughResource(ResourceType resourceType, int value) {
+  const ObservableSecureInt32* resource = Find(resourceType);
+  if (!resource) return false;
+  if (value > resource->Value().Decoded()) {
+    // TODO(windows): NotEnoughCrownsScreen::Instance().Appear(resourceType), the short-of-resource popup.
+    return false;
+  }
+  return true;
+}
+
+void GameData::Resources::Charge(const Money& money) {
+  ObservableSecureInt32* resource = Find(money.GetResourceType());
+  if (!resource) return;
+  resource->SetValue(resource->Value() - money.Value());
+}
+
+}  // namespace korvath

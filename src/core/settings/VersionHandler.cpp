@@ -1,0 +1,77 @@
+#include "core/settings/VersionHandler.h"
+
+#include <charconv>
+#include <string>
+
+#include "core/PlayerPrefs.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataPremiumPacks.h"
+#include "core/data/GameDataResources.h"
+#include "core/settings/GameSettings.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/support/AppVersion.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(VersionHandler);
+
+namespace {
+
+// The next dot-separated part of a version, as a number; a part that is not a number counts as 0.
+long long NextPart(std::string_view& rest) {
+  const size_t dot = rest.find('.');
+  const std::string_view part = rest.substr(0, dot);
+  rest = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
+  long long value = 0;
+  std::from_chars(part.data(), part.data() + part.size(), value);
+  return value;
+}
+
+}  // namespace
+
+int VersionHandler::CompareVersions(std::string_view a, std::string_view b) {
+  while (!a.empty() || !b.empty()) {
+    const long long left = NextPart(a), right = NextPart(b);
+    if (left != right) return left < right ? -1 : 1;
+  }
+  return 0;
+}
+
+bool VersionHandler::IsBefore(std::string_view version) {
+  return CompareVersions(GameData::GameVersion(), version) < 0;
+}
+
+void VersionHandler::Migrate() {
+  if (IsBefore("1.0.0")) {
+    ObservableSecureInt32& crowns = GameData::Resources::Crowns();
+    crowns.SetValue(crowns.Value() + 5);
+  }
+  if (IsBefore("1.0.5") && PlayerPrefs::HasKey("CurCharIndex")) {
+    // TODO(hero): select the helmet at that index of the settings' list, then delete "CurCharIndex".
+  }
+  if (IsBefore("1.1.0") && PlayerPrefs::HasKey("CurrentPackId")) {
+    const std::string pack = PlayerPrefs::GetString("CurrentPackId", "");
+    if (!pack.empty()) {
+      GameData::PremiumPacks::SetAvailablePackIds(std::span(&pack, 1));
+      PlayerPrefs::DeleteKey("CurrentPackId");
+    }
+  }
+  if (IsBefore("1.2.0")) GameData::Resources::Energy().SetValue(GameSettings::MaxEnergyCount());
+  if (IsBefore("1.3.1")) {
+    const int best = GameData::GetWorldHighscore(WorldName::Summerland);
+    if (GameData::IsSuspiciousHighscore(best)) GameData::SetWorldHighscore(WorldName::Summerland, 0);
+    // TODO(online): when best > 0 and automatic sign-in is on, NativeLeaderboards::ReportScore(best, Summerland).
+  }
+  GameData::SetGameVersion(ApplicationVersion());
+}
+
+void VersionHandler::Awake() {
+  Migrate();
+  // TODO(online): Client::CheckVersion(GameData::GameVersion(), reply), which sets IsNewVersionAvailable and
+  // downloads the update notice's picture.
+}
+
+void VersionHandler::Describe(Fields& fields) { Component::Describe(fields); }
+
+}  // namespace korvath

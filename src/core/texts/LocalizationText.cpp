@@ -1,0 +1,111 @@
+#include "core/texts/LocalizationText.h"
+
+#include <pugixml.hpp>
+
+#include <array>
+
+#include "core/ExtentionMethods.h"
+#include "core/settings/GameSettings.h"
+#include "platform/content/Content.h"
+#include "platform/support/Log.h"
+
+namespace korvath {
+namespace {
+
+constexpr std::array kSupported = {
+    SystemLanguage::Arabic,  SystemLanguage::Chinese,  SystemLanguage::French,     SystemLanguage::German,
+    SystemLanguage::Italian, SystemLanguage::Japanese, SystemLanguage::Korean,     SystemLanguage::Portuguese,
+    SystemLanguage::Russian, SystemLanguage::Spanish,  SystemLanguage::Turkish,    SystemLanguage::ChineseSimplified,
+    SystemLanguage::ChineseTraditional,
+};
+
+// The element that holds a language's texts; Chinese reads the simplified texts.
+std::string_view ElementName(SystemLanguage language) {
+  return language == SystemLanguage::Chinese ? "ChineseSimplified" : SystemLanguageName(language);
+}
+
+// All the text below an element, in document order.
+std::string InnerText(const pugi::xml_node& element) {
+  std::string text;
+  for (const pugi::xml_node node : element.children()) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    else if (node.type() == pugi::node_element) text += InnerText(node);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::map<std::string, std::string, std::less<>>& LocalizationText::Table() {
+  static auto* table = new std::map<std::string, std::string, std::less<>>();
+  return *table;
+}
+
+Observable<SystemLanguage>& LocalizationText::Language() {
+  static Observable<SystemLanguage>* language = [] {
+    Table();  // made first, so the table is there before anyone can change the language
+    auto* made = new Observable<SystemLanguage>(GameSettings::Language());
+    made->Changed.Add(&LocalizationText::LanguageOnChanged);
+    return made;
+  }();
+  return *language;
+}
+
+void LocalizationText::Initialize() {
+  const SystemLanguage stored = GameSettings::Language();
+  const bool supported = std::find(kSupported.begin(), kSupported.end(), stored) != kSupported.end();
+  Language().SetValue(supported ? stored : SystemLanguage::English);
+}
+
+std::string LocalizationText::GetText(std::string_view key) {
+  const auto& content = Content();
+  const auto found = content.find(key);
+  if (found == content.end() || found->second.empty()) return std::string(key);
+  return found->second;
+}
+
+std::map<std::string, std::string, std::less<>>& LocalizationText::Content() {
+  if (Table().empty()) CreateContent();
+  return Table();
+}
+
+void LocalizationText::LanguageOnChanged(SystemLanguage language) {
+  GameSettings::SetLanguage(language);
+  CreateContent();
+}
+
+void LocalizationText::CreateContent() {
+  Table().clear();
+  for (const std::string& name : Content::List("texts", ".xml")) {
+    const std::string path = Content::Path("texts/" + name + ".xml");
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_file(path.c_str()); !parsed) {
+      Log::Error("{}: {} at byte {}", path, parsed.description(), parsed.offset);
+      continue;
+    }
+    AddContent(document.document_element());
+  }
+}
+
+void LocalizationText::AddContent(const pugi::xml_node& root) {
+  const std::string_view element = ElementName(Language().Value());
+  auto& table = Table();
+  for (const pugi::xml_node entry : root.children("TextKey")) {
+    const std::string key = entry.attribute("name").value();
+    pugi::xml_node text;
+    for (const pugi::xml_node child : entry.children())
+      if (child.type() == pugi::node_element && element == child.name()) {
+        text = child;
+        break;
+      }
+    if (!text) continue;
+    if (auto found = table.find(key); found != table.end()) {
+      found->second = key + " has been found multiple times in the XML allowed only once!";
+      continue;
+    }
+    const std::string value = InnerText(text);
+    table.emplace(key, value.empty() ? "Not found: " + key : ExtentionMethods::UnescapeCharacters(value));
+  }
+}
+
+}  // namespace korvath

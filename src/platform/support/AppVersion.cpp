@@ -1,0 +1,7 @@
+#include "platform/support/AppVersion.h"
+
+namespace korvath {
+
+std::string_view ApplicationVersion() { return KORVATH_VERSION; }
+
+}  // namespace korvath
