@@ -30,7 +30,7 @@ class SceneTest : public ::testing::Test {
     Reset();
     Log::RemoveListener(_token);
     Log::SetEcho(true);
-    EXPECT_TRUE(errors.empty()) << "unexpected error: " << errors.front();
+    EXPECT_TRUE(errors.empty()) << "unexpected error: " << (errors.empty() ? "" : errors.front());
   }
   static void Reset() {
     Scene::Unload(false);
