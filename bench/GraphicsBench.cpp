@@ -1,0 +1,103 @@
+// A busy frame: 2,000 animated sprites and 2,000 particles, measured as the frame loop runs it (animators,
+// particles, visibility, gathering, sorting and batching) with the draw calls sent to the GPU renderer, and
+// again without sending them, which is our own CPU time alone.
+#include <benchmark/benchmark.h>
+
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/Assets.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace korvath {
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kParticleSystems = 20;
+constexpr int kParticlesEach = 100;
+
+constexpr const char* kClips = R"(<animations>
+<clip name="bob" length="1" loop="true">
+  <track property="position.y"><key time="0" value="0" interpolation="smooth"/><key time="0.5" value="0.3" interpolation="smooth"/><key time="1" value="0"/></track>
+  <track property="scale"><key time="0" value="1 1"/><key time="0.5" value="1.1 0.9"/><key time="1" value="1 1"/></track>
+  <track property="sprite"><key time="0" value="orcs/plain"/><key time="0.5" value="pickups/coin_0"/></track>
+</clip>
+<controller name="bob"><state name="Bob" clip="bob"/></controller>
+</animations>)";
+
+struct World {
+  World() {
+    display = Display::Open({"bench", {1280, 720}, true, true});
+    SpriteAtlas::Get().LoadFolder(KORVATH_CONTENT_DIR "/art");
+    AnimationLibrary::Get().LoadText(kClips, "bench.xml");
+    GameObject& eye = GameObject::Create("Camera");
+    camera = &eye.AddComponent<Camera>();
+    camera->SetOrthographicSize(6);
+    auto* controller = Assets::Load<AnimatorController>("bob");
+    Sprite* sprite = SpriteAtlas::Get().Find("orcs/plain");
+    for (int i = 0; i < kSprites; ++i) {
+      GameObject& object = GameObject::Create("Orc");
+      // Most in view, spread over a few depths as scenery and actors are.
+      object.GetTransform().SetPosition({(i % 50) * 0.45f - 11, (i / 50) * 0.3f - 6, float(i % 4)});
+      object.AddComponent<SpriteRenderer>().SetSprite(sprite);
+      object.AddComponent<Animator>().SetController(controller);
+    }
+    for (int i = 0; i < kParticleSystems; ++i) {
+      GameObject& object = GameObject::Create("Embers");
+      object.GetTransform().SetPosition({i - 10.0f, 0, -1});
+      auto& particles = object.AddComponent<ParticleSystem>();
+      particles.SetSprite(SpriteAtlas::Get().Find("fx/spark"));
+      particles.SetLifetime({100, 100});
+      particles.SetRate(0);
+      particles.SetSpeed({0.1f, 0.5f});
+      particles.Emit(kParticlesEach);
+    }
+  }
+  Display* display;
+  Camera* camera;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+void Frame(benchmark::State& state, bool submit) {
+  World& world = TheWorld();
+  if (!world.display) {
+    state.SkipWithError("no display");
+    return;
+  }
+  Graphics& graphics = Graphics::Get();
+  DrawList list;
+  for (auto _ : state) {
+    AnimationSystem::Get().AfterUpdate();
+    graphics.AfterLateUpdate();
+    graphics.UpdateVisibility();
+    if (submit) {
+      graphics.Draw(false);
+    } else {
+      list.Begin(world.camera->GetView(), true);
+      graphics.Collect(list.GetView(), list);
+      benchmark::DoNotOptimize(list.Flush(nullptr));
+    }
+  }
+  state.counters["draw_calls"] = submit ? graphics.LastDrawCalls() : list.DrawCalls();
+  state.counters["items"] = static_cast<double>(submit ? graphics.LastItemCount() : list.ItemCount());
+}
+
+void BM_FrameOwnCpu(benchmark::State& state) { Frame(state, false); }
+void BM_FrameWithGpuSubmit(benchmark::State& state) { Frame(state, true); }
+BENCHMARK(BM_FrameOwnCpu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithGpuSubmit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvath

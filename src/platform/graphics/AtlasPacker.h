@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace korvath {
+
+/// Places rectangles on square pages, shelf by shelf, tallest first. Pure arithmetic, so the atlas can be
+/// planned before anything is drawn.
+class AtlasPacker {
+ public:
+  struct Placement {
+    int page = -1;  // -1: larger than a page
+    glm::ivec2 position{0, 0};
+  };
+
+  /// `padding` transparent pixels are kept between rectangles and from the page's edges.
+  static std::vector<Placement> Pack(const std::vector<glm::ivec2>& sizes, int pageSize, int padding);
+  /// How many pages a packing uses.
+  static int PageCount(const std::vector<Placement>& placements);
+};
+
+}  // namespace korvath

@@ -1,0 +1,77 @@
+#include "platform/graphics/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "platform/support/Log.h"
+
+namespace korvath {
+namespace {
+
+// The image's bytes seen as an SDL surface; no copy.
+SDL_Surface* Wrap(const Image& image) {
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(), 32,
+                                            image.Width() * 4, SDL_PIXELFORMAT_ABGR8888);
+}
+
+}  // namespace
+
+uint32_t Image::Pixel(int x, int y) const {
+  const uint8_t* at = _pixels.data() + (static_cast<size_t>(y) * _width + x) * 4;
+  return (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | at[3];
+}
+
+std::vector<uint8_t> Image::EncodePng() const {
+  std::vector<uint8_t> bytes;
+  if (Empty()) return bytes;
+  SDL_Surface* surface = Wrap(*this);
+  // SDL has no growing memory stream: encode into a buffer larger than any PNG of this size can be (stored
+  // deflate blocks, a filter byte a row, the headers).
+  size_t capacity = _pixels.size() + _pixels.size() / 1000 + static_cast<size_t>(_height) * 8 + 4096;
+  bytes.resize(capacity);
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(capacity));
+  bool ok = surface && stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
+  size_t written = ok ? static_cast<size_t>(SDL_RWtell(stream)) : 0;
+  if (stream) SDL_RWclose(stream);
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) {
+    Log::Error("PNG encoding failed: {}", SDL_GetError());
+    bytes.clear();
+  } else {
+    bytes.resize(written);
+  }
+  return bytes;
+}
+
+bool Image::SavePng(const std::string& path) const {
+  if (Empty()) {
+    Log::Error("Nothing to save as {}", path);
+    return false;
+  }
+  SDL_Surface* surface = Wrap(*this);
+  bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) Log::Error("Could not save {}: {}", path, SDL_GetError());
+  return ok;
+}
+
+Image Image::LoadPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Log::Error("Could not load {}: {}", path, IMG_GetError());
+    return {};
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return {};
+  Image image(rgba->w, rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.Data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace korvath

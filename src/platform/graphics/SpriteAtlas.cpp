@@ -1,0 +1,284 @@
+#include "platform/graphics/SpriteAtlas.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/content/Assets.h"
+#include "platform/graphics/AtlasPacker.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SvgFamily.h"
+#include "platform/support/Log.h"
+
+namespace korvath {
+namespace {
+
+constexpr int kPadding = 1;  // between slots; each slot has a clear pixel of its own on every side too
+
+bool IsCanvasFamily(std::string_view family) { return family == "ui" || family.starts_with("ui_"); }
+
+uint32_t Grey(uint32_t pixel) {
+  uint32_t a = pixel >> 24, r = (pixel >> 16) & 255, g = (pixel >> 8) & 255, b = pixel & 255;
+  uint32_t y = (r * 77 + g * 150 + b * 29) >> 8;  // still premultiplied: a weighted sum of premultiplied channels
+  return (a << 24) | (y << 16) | (y << 8) | y;
+}
+
+uint32_t Unpremultiply(uint32_t pixel) {
+  uint32_t a = pixel >> 24;
+  if (a == 0 || a == 255) return pixel;
+  auto channel = [&](int shift) { return std::min<uint32_t>(255, (((pixel >> shift) & 255) * 255 + a / 2) / a); };
+  return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+// Sprites must be loadable by name before any code has asked for the atlas.
+const bool kLoaderRegistered = (SpriteAtlas::Get(), true);
+
+}  // namespace
+
+SpriteAtlas& SpriteAtlas::Get() {
+  static SpriteAtlas& atlas = []() -> SpriteAtlas& {
+    static SpriteAtlas instance;
+    Display::Closing.Add(+[] { SpriteAtlas::Get().ReleaseTextures(); });
+    Assets::RegisterLoader<Sprite>(
+        [](std::string_view name, std::string& error) { return SpriteAtlas::Get().Make(name, error); });
+    return instance;
+  }();
+  return atlas;
+}
+
+SpriteAtlas::~SpriteAtlas() = default;  // textures die with the renderer
+
+std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
+  std::vector<std::string> errors;
+  std::error_code failure;
+  std::vector<std::filesystem::path> files;
+  for (const auto& item : std::filesystem::directory_iterator(folder, failure))
+    if (item.path().extension() == ".svg") files.push_back(item.path());
+  if (failure) errors.push_back(folder + ": " + failure.message());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::string error;
+    if (!LoadFamily(file.stem().string(), file.string(), error)) errors.push_back(error);
+  }
+  return errors;
+}
+
+bool SpriteAtlas::LoadFamily(const std::string& family, const std::string& path, std::string& error) {
+  auto svg = SvgFamily::Load(path, error);
+  return svg && Adopt(family, std::move(svg), error);
+}
+
+bool SpriteAtlas::LoadFamilyText(const std::string& family, std::string_view text, std::string& error) {
+  auto svg = SvgFamily::Parse(text, family + ".svg", error);
+  return svg && Adopt(family, std::move(svg), error);
+}
+
+bool SpriteAtlas::Adopt(const std::string& family, std::unique_ptr<SvgFamily> svg, std::string& error) {
+  for (const Family& known : _families) {
+    if (known.name != family) continue;
+    error = family + ".svg: the family is already loaded";
+    return false;
+  }
+  Family added{family, std::move(svg), IsCanvasFamily(family)};
+  float svgUnitsPerUnit = added.canvasUnits ? 1.0f : 64.0f;
+  const auto& svgEntries = added.svg->Entries();
+  for (size_t i = 0; i < svgEntries.size(); ++i) {
+    const SvgFamily::Entry& source = svgEntries[i];
+    std::string name = family + "/" + source.id;
+    if (_byName.count(name)) {
+      error = fmt::format("{}.svg:{}: sprite '{}' is defined twice", family, source.line, source.id);
+      return false;
+    }
+  }
+  for (size_t i = 0; i < svgEntries.size(); ++i) {
+    const SvgFamily::Entry& source = svgEntries[i];
+    Entry entry;
+    entry.name = family + "/" + source.id;
+    entry.family = static_cast<int>(_families.size());
+    entry.svgEntry = static_cast<int>(i);
+    entry.svgUnitsPerUnit = svgUnitsPerUnit;
+    if (!source.empty) {
+      // Document y points down, the world's up.
+      glm::dvec2 low = source.inkMin - source.pivot, high = source.inkMax - source.pivot;
+      entry.min = glm::vec2(low.x, -high.y) / svgUnitsPerUnit;
+      entry.max = glm::vec2(high.x, -low.y) / svgUnitsPerUnit;
+    }
+    _byName[entry.name] = _entries.size();
+    _entries.push_back(std::move(entry));
+  }
+  _families.push_back(std::move(added));
+  _stale = true;
+  return true;
+}
+
+void SpriteAtlas::Clear() {
+  ReleaseTextures();
+  _pages.clear();
+  _byName.clear();
+  _entries.clear();
+  _families.clear();
+  _stale = true;
+}
+
+Sprite* SpriteAtlas::Find(std::string_view name) { return Assets::Load<Sprite>(name); }
+
+std::unique_ptr<Sprite> SpriteAtlas::Make(std::string_view name, std::string& error) {
+  auto found = _byName.find(std::string(name));
+  if (found == _byName.end()) {
+    error = _entries.empty() ? "no art is loaded" : "no such sprite in the art";
+    return nullptr;
+  }
+  Entry& entry = _entries[found->second];
+  auto sprite = std::make_unique<Sprite>();
+  sprite->SetName(entry.name);
+  entry.sprite = sprite.get();
+  Publish(entry);
+  return sprite;
+}
+
+void SpriteAtlas::Publish(Entry& entry) const {
+  Sprite* sprite = entry.sprite.Get();
+  if (!sprite) return;
+  sprite->_min = entry.min;
+  sprite->_max = entry.max;
+  sprite->_svgUnitsPerUnit = entry.svgUnitsPerUnit;
+  sprite->_raster = entry.raster;
+}
+
+std::vector<std::string> SpriteAtlas::Names() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : _entries) names.push_back(entry.name);
+  return names;
+}
+
+float SpriteAtlas::SizeClass(float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0)) return 1;
+  return std::exp2(std::ceil(std::log2(pixelsPerUnit) * 4 - 1e-3f) / 4);
+}
+
+bool SpriteAtlas::SetDensity(float worldPixelsPerUnit, float canvasPixelsPerUnit) {
+  float world = SizeClass(worldPixelsPerUnit), canvas = SizeClass(canvasPixelsPerUnit);
+  if (world == _worldDensity && canvas == _canvasDensity) return false;
+  _worldDensity = world;
+  _canvasDensity = canvas;
+  _stale = true;
+  return true;
+}
+
+void SpriteAtlas::SetPageSize(int pixels) {
+  if (pixels == _pageSize) return;
+  _pageSize = pixels;
+  _stale = true;
+}
+
+void SpriteAtlas::Rasterise() {
+  if (!_stale) return;
+  _stale = false;
+  ReleaseTextures();
+  _pages.clear();
+
+  // Each sprite's rectangle in whole pixels around its pivot, with a clear pixel on every side for filtering.
+  struct Plan {
+    Entry* entry;
+    double scale;  // pixels per SVG unit
+    glm::ivec2 low, high;
+  };
+  std::vector<Plan> plans;
+  std::vector<glm::ivec2> sizes;
+  const int largest = _pageSize - 2 * kPadding;
+  for (Entry& entry : _entries) {
+    entry.raster = {};
+    const Family& family = _families[static_cast<size_t>(entry.family)];
+    const SvgFamily::Entry& source = family.svg->Entries()[static_cast<size_t>(entry.svgEntry)];
+    if (source.empty) continue;
+    double density = family.canvasUnits ? _canvasDensity : _worldDensity;
+    double scale = density / entry.svgUnitsPerUnit;
+    glm::dvec2 ink = source.inkMax - source.inkMin;
+    double fit = std::min((largest - 4) / (ink.x * scale), (largest - 4) / (ink.y * scale));
+    if (fit < 1) scale *= fit;  // a sprite larger than a page is drawn coarser rather than refused
+    glm::dvec2 low = (source.inkMin - source.pivot) * scale, high = (source.inkMax - source.pivot) * scale;
+    Plan plan{&entry, scale, glm::ivec2(std::floor(low.x), std::floor(low.y)) - 1,
+              glm::ivec2(std::ceil(high.x), std::ceil(high.y)) + 1};
+    plans.push_back(plan);
+    sizes.push_back(plan.high - plan.low);
+  }
+  auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding);
+  _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
+  for (Page& page : _pages) page.pixels.assign(static_cast<size_t>(_pageSize) * _pageSize, 0);
+
+  const int stride = _pageSize * 4;
+  for (size_t i = 0; i < plans.size(); ++i) {
+    const Plan& plan = plans[i];
+    const AtlasPacker::Placement& place = placements[i];
+    Entry& entry = *plan.entry;
+    const Family& family = _families[static_cast<size_t>(entry.family)];
+    const SvgFamily::Entry& source = family.svg->Entries()[static_cast<size_t>(entry.svgEntry)];
+    glm::ivec2 size = plan.high - plan.low;
+    uint8_t* origin = reinterpret_cast<uint8_t*>(_pages[static_cast<size_t>(place.page)].pixels.data()) +
+                      place.position.y * stride + place.position.x * 4;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
+    cairo_t* cairo = cairo_create(surface);
+    glm::dvec2 documentOrigin = source.pivot + glm::dvec2(plan.low) / plan.scale;
+    if (!family.svg->Render(source, cairo, documentOrigin, plan.scale))
+      Log::Error("{}.svg:{}: sprite '{}' could not be drawn", family.name, source.line, source.id);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+
+    float toUnits = 1.0f / static_cast<float>(plan.scale * entry.svgUnitsPerUnit);
+    Sprite::Raster& raster = entry.raster;
+    raster.page = place.page;
+    raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
+    raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
+    raster.uvMin = glm::vec2(place.position) / float(_pageSize);
+    raster.uvMax = glm::vec2(place.position + size) / float(_pageSize);
+  }
+  for (Entry& entry : _entries) Publish(entry);
+  Rebuilt.Invoke();
+}
+
+SDL_Texture* SpriteAtlas::Texture(int page, bool grey) {
+  if (page < 0 || page >= PageCount()) return nullptr;
+  Page& entry = _pages[static_cast<size_t>(page)];
+  SDL_Texture*& texture = grey ? entry.grey : entry.texture;
+  if (!texture) texture = Upload(entry, grey);
+  return texture;
+}
+
+SDL_Texture* SpriteAtlas::Upload(const Page& page, bool grey) const {
+  Display* display = Display::Current();
+  if (!display) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _pageSize, _pageSize);
+  if (!texture) {
+    Log::Error("Could not make an atlas texture: {}", SDL_GetError());
+    return nullptr;
+  }
+  bool premultiplied = display->Premultiplied();
+  if (grey || !premultiplied) {
+    std::vector<uint32_t> pixels(page.pixels);
+    for (uint32_t& pixel : pixels) {
+      if (grey) pixel = Grey(pixel);
+      if (!premultiplied) pixel = Unpremultiply(pixel);
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
+  } else {
+    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), _pageSize * 4);
+  }
+  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+void SpriteAtlas::ReleaseTextures() {
+  for (Page& page : _pages) {
+    if (page.texture) SDL_DestroyTexture(page.texture);
+    if (page.grey) SDL_DestroyTexture(page.grey);
+    page.texture = page.grey = nullptr;
+  }
+}
+
+}  // namespace korvath

@@ -1,0 +1,53 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _RsvgHandle;
+struct _cairo;
+
+namespace korvath {
+
+/// One SVG file of sprites: each top-level `<g id="name">` is a sprite. Its pivot is the group's origin, the point
+/// that the group's own `transform` puts at (0, 0) of the group; a group without one pivots at the document's
+/// origin. Measures each sprite's ink and draws it with librsvg.
+class SvgFamily {
+ public:
+  struct Entry {
+    std::string id;
+    int line = 0;             // in the file, for messages
+    glm::dvec2 pivot{0, 0};   // in document units, y down
+    glm::dvec2 inkMin{0, 0};  // the painted box, document units, y down
+    glm::dvec2 inkMax{0, 0};
+    bool empty = false;  // nothing painted
+  };
+
+  /// Reads and measures the file; null with `error` set ("file:line: reason") when it cannot be used.
+  static std::unique_ptr<SvgFamily> Load(const std::string& path, std::string& error);
+  /// The same from text already in memory (`name` only labels messages).
+  static std::unique_ptr<SvgFamily> Parse(std::string_view text, const std::string& name, std::string& error);
+  ~SvgFamily();
+  SvgFamily(const SvgFamily&) = delete;
+  SvgFamily& operator=(const SvgFamily&) = delete;
+
+  const std::vector<Entry>& Entries() const { return _entries; }
+  /// Draws one sprite into `cairo` with its document point `documentOrigin` at device (0, 0), `scale` pixels
+  /// per document unit.
+  bool Render(const Entry& entry, _cairo* cairo, glm::dvec2 documentOrigin, double scale) const;
+
+  /// The point a transform attribute puts at the group's (0, 0); null when the text is not a transform.
+  static std::optional<glm::dvec2> TransformOrigin(std::string_view transform);
+
+ private:
+  SvgFamily() = default;
+
+  _RsvgHandle* _handle = nullptr;
+  glm::dvec2 _viewBoxOrigin{0, 0};  // document units at the viewport's (0, 0)
+  glm::dvec2 _viewportSize{0, 0};
+  std::vector<Entry> _entries;
+};
+
+}  // namespace korvath

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/graphics/GraphicsFixture.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SkyRenderer.h"
+
+namespace korvath::testing {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000ff, kBlue = 0x0000ffff, kBlack = 0x000000ff;
+
+TEST_F(GraphicsTest, SmallerZIsNearerAndSortingOrderBreaksTies) {
+  Square("blue", {0, 0, 0});
+  Square("red", {0, 0, 1});  // added later, but farther
+  Square("red", {2, 0, 0}).SetSortingOrder(1);
+  Square("blue", {2, 0, 0});
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({0, 0}), kBlue);
+  EXPECT_EQ(PixelAt({2, 0}), kRed);
+  EXPECT_EQ(PixelAt({-2, 0}), kBlack) << "the camera's background";
+  EXPECT_LE(Graphics::Get().LastDrawCalls(), 2);
+}
+
+TEST_F(GraphicsTest, TintMultipliesFlipMirrorsAndGreyscaleDropsTheHue) {
+  Square("white", {-2, 0, 0}).SetColor({1, 0, 0, 1});
+  SpriteRenderer& halves = Square("halves", {0, 0, 0});
+  halves.SetFlipX(true);
+  Square("red", {2, 0, 0}).SetGreyscale(true);
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({-2, 0}), kRed);
+  EXPECT_EQ(PixelAt({-0.25f, 0}), kBlue) << "flipped: the blue half is on the left";
+  EXPECT_EQ(PixelAt({0.25f, 0}), kRed);
+  uint32_t grey = PixelAt({2, 0});
+  EXPECT_EQ(grey >> 24, (grey >> 16) & 255);
+  EXPECT_EQ(grey >> 24, (grey >> 8) & 255);
+}
+
+/// Counts the visibility messages its object receives.
+class VisibilityProbe : public Component {
+ public:
+  int visible = 0, invisible = 0;
+
+ private:
+  void OnBecameVisible() override { ++visible; }
+  void OnBecameInvisible() override { ++invisible; }
+};
+
+TEST_F(GraphicsTest, VisibilityFiresOnTransitionsOnlyAndNeverInvisibleFirst) {
+  SpriteRenderer& square = Square("white", {50, 0, 0});
+  auto& probe = square.GetGameObject().AddComponent<VisibilityProbe>();
+  Graphics::Get().SetDrawing(false);  // geometry decides, not drawing
+  Frames(2);
+  EXPECT_EQ(probe.invisible, 0) << "never seen, never invisible";
+  square.GetTransform().SetPosition({1, 0, 0});
+  Frames(3);
+  EXPECT_EQ(probe.visible, 1);
+  square.GetTransform().SetPosition({4.9f, 0, 0});  // partly in view: still visible
+  Frames();
+  EXPECT_EQ(probe.invisible, 0);
+  square.GetTransform().SetPosition({50, 0, 0});
+  Frames(2);
+  EXPECT_EQ(probe.invisible, 1);
+  square.GetTransform().SetPosition({0, 0, 0});
+  Frames();
+  square.GetGameObject().SetActive(false);
+  Frames();
+  EXPECT_EQ(probe.visible, 2);
+  EXPECT_EQ(probe.invisible, 2) << "an inactive renderer is not seen";
+  Graphics::Get().SetDrawing(true);
+}
+
+TEST_F(GraphicsTest, TheAfterRenderHookFiresWithNothingDrawnAndCanCapture) {
+  static int calls;
+  static Image captured;
+  calls = 0;
+  captured = {};
+  auto grab = +[](Camera& which) {
+    ++calls;
+    captured = Graphics::Get().Capture(&which, {64, 32});
+  };
+  Camera::Rendered.Add(grab);
+  camera->SetBackgroundColor({0, 0, 1, 1});
+  Graphics::Get().SetDrawing(false);
+  Frames(2);
+  Graphics::Get().SetDrawing(true);
+  Camera::Rendered.Remove(grab);
+  EXPECT_EQ(calls, 2);
+  ASSERT_EQ(captured.Width(), 64);
+  EXPECT_EQ(captured.Pixel(10, 10), kBlue);
+  std::vector<uint8_t> png = captured.EncodePng();
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(png[1], 'P');
+}
+
+TEST_F(GraphicsTest, ScreenshotWritesTheFrame) {
+  Square("red", {0, 0, 0});
+  Graphics::Get().Draw(false);
+  std::string path = (std::filesystem::temp_directory_path() / "korvath-screenshot-test.png").string();
+  ASSERT_TRUE(Display::Current()->Screenshot(path));
+  Image image = Image::LoadPng(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(image.Width(), 320);
+  EXPECT_EQ(image.Pixel(160, 90), kRed);
+}
+
+TEST_F(GraphicsTest, MeshesRepeatTheirSpriteBeyondOneTile) {
+  GameObject& ground = GameObject::Create("Ground");
+  auto& mesh = ground.AddComponent<MeshRenderer>();
+  mesh.SetSprite(SpriteAtlas::Get().Find("probe/halves"));
+  // Two units wide, one high, the sprite twice across: red, blue, red, blue from left to right.
+  mesh.SetMesh({{{-1, -0.5f}, {0, 0}}, {{1, -0.5f}, {2, 0}}, {{1, 0.5f}, {2, 1}}, {{-1, 0.5f}, {0, 1}}},
+               {0, 1, 2, 0, 2, 3});
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({-0.75f, 0}), kRed);
+  EXPECT_EQ(PixelAt({-0.25f, 0}), kBlue);
+  EXPECT_EQ(PixelAt({0.25f, 0}), kRed);
+  EXPECT_EQ(PixelAt({0.75f, 0}), kBlue);
+}
+
+TEST_F(GraphicsTest, TheSkyFollowsItsMaterial) {
+  GameObject& sky = GameObject::Create("Sky");
+  sky.GetTransform().SetPosition({0, 0, 100});
+  auto& renderer = sky.AddComponent<SkyRenderer>();
+  renderer.GetMaterial().SetColor("_BaseColor", {1, 0, 0, 1});
+  renderer.GetMaterial().SetColor("_TargetColor", {0, 0, 1, 1});
+  Graphics::Get().Draw(false);
+  EXPECT_LT(PixelAt({0, -2.45f}) >> 8 & 0xff, 10u);
+  EXPECT_GT(PixelAt({0, -2.45f}) >> 24, 240u) << "red at the bottom";
+  EXPECT_GT(PixelAt({0, 2.45f}) >> 8 & 0xff, 240u) << "blue at the top";
+  renderer.GetMaterial().SetFloat("_GradientOffset", 1);
+  Graphics::Get().Draw(false);
+  EXPECT_GT(PixelAt({0, -2.45f}) >> 8 & 0xff, 240u) << "moved up by a whole height: blue everywhere";
+}
+
+}  // namespace
+}  // namespace korvath::testing
