@@ -143,12 +143,13 @@ void Collider2D::Build() {
   // A rebuild keeps the contacts' story going: the pairs are found again within the same step.
   for (b2Fixture* fixture : _fixtures) _carrier->DestroyFixture(fixture);
   _fixtures.clear();
-  b2World& world = PhysicsWorld::Instance().World();
+  PhysicsWorld& physicsWorld = PhysicsWorld::Instance();
   if (rigidbody) {
-    if (_ownBody) world.DestroyBody(_ownBody);
+    if (_ownBody) physicsWorld.DestroyBody(_ownBody);  // the body's own is still there: the world stays
     _ownBody = nullptr;
     _carrier = rigidbody->_body;
   } else {
+    b2World& world = physicsWorld.World();
     if (!_ownBody) {
       b2BodyDef def;
       def.type = b2_staticBody;
@@ -179,7 +180,7 @@ void Collider2D::Clear() {
   if (!_fixtures.empty()) world.Leave(*this);
   for (b2Fixture* fixture : _fixtures) _carrier->DestroyFixture(fixture);
   _fixtures.clear();
-  if (_ownBody) world.World().DestroyBody(_ownBody);
+  if (_ownBody) world.DestroyBody(_ownBody);
   _ownBody = nullptr;
   Rigidbody2D* rigidbody = _rigidbody.Get();
   if (rigidbody && _carrier && _carrier == rigidbody->_body) rigidbody->ApplyMass();

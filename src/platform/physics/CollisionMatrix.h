@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace korvath {
 
@@ -22,6 +23,9 @@ class CollisionMatrix {
   /// The layers that `layer` meets, one bit each.
   uint32_t Mask(int layer) const { return Valid(layer) ? _masks[layer] : 0; }
   void Reset() { _masks.fill(kAllLayers); }
+  /// Reads the layer table (see docs/content.md): each <ignore layers="A B"/> keeps two layers apart. A missing
+  /// file means every pair meets; a bad one is logged with its line and leaves this matrix as it was.
+  bool Load(const std::string& path);
 
   static bool Valid(int layer) { return layer >= 0 && layer < kLayerCount; }
 

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <fstream>
 #include <glm/geometric.hpp>
-#include <pugixml.hpp>
-#include <sstream>
 
+#include "platform/content/Layers.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsUnits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
-#include "platform/support/Log.h"
 
 namespace korvath {
 
@@ -25,11 +21,6 @@ namespace {
 // A ray of infinite length stops here: far beyond any level that is loaded at once.
 constexpr float kLongestRay = 10000;
 
-std::array<std::string, Physics2D::kLayerCount>& LayerNames() {
-  static std::array<std::string, Physics2D::kLayerCount> names;
-  return names;
-}
-
 Collider2D* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
@@ -37,6 +28,25 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 bool InMask(const Collider2D& collider, uint32_t mask) {
   int layer = collider.GetGameObject().Layer();
   return layer >= 0 && layer < Physics2D::kLayerCount && (mask >> layer & 1u) != 0;
+}
+
+// Box2D casts rays at chains from both sides; ground is solid only on one, so a ray from below or from inside
+// the ground passes through its surface.
+bool FromBehindChain(const b2Fixture& fixture, const b2Vec2& point, const b2Vec2& normal) {
+  if (fixture.GetShape()->GetType() != b2Shape::e_chain) return false;
+  const auto& chain = *static_cast<const b2ChainShape*>(fixture.GetShape());
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  b2Vec2 local = b2MulT(xf, point);
+  for (int i = 0; i + 1 < chain.m_count; ++i) {
+    b2Vec2 a = chain.m_vertices[i], b = chain.m_vertices[i + 1], e = b - a;
+    float length = e.Length();
+    if (length <= 0) continue;
+    float along = b2Dot(local - a, e) / (length * length);
+    if (along < -1e-4f || along > 1 + 1e-4f || std::fabs(b2Cross(e, local - a)) / length > 1e-3f) continue;
+    b2Vec2 front = b2Mul(xf.q, b2Vec2(e.y / length, -e.x / length));
+    return b2Dot(front, normal) < 0;
+  }
+  return false;
 }
 
 std::vector<RaycastHit2D> CastRay(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t mask, bool all) {
@@ -56,6 +66,7 @@ std::vector<RaycastHit2D> CastRay(glm::vec2 origin, glm::vec2 direction, float d
       Collider2D* collider = ColliderOf(fixture);
       if (!collider || !InMask(*collider, mask)) return -1;
       if (fixture->TestPoint(from)) return -1;  // the shape the ray starts in
+      if (FromBehindChain(*fixture, point, normal)) return -1;
       RaycastHit2D hit;
       hit.collider = collider;
       hit.point = FromB2(point);
@@ -123,20 +134,6 @@ std::vector<Collider2D*> OverlapCircleShapes(glm::vec2 center, float radius, uin
   return Overlapping(circle, mask, all);
 }
 
-int LineOf(const std::string& text, ptrdiff_t offset) {
-  if (offset < 0) return 0;
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, text.size()), '\n'));
-}
-
-bool ParseFloats(const char* text, float* out, int count) {
-  std::istringstream in{std::string(text)};
-  in.imbue(std::locale::classic());
-  for (int i = 0; i < count; ++i)
-    if (!(in >> out[i])) return false;
-  std::string rest;
-  return !(in >> rest);
-}
-
 }  // namespace
 
 glm::vec2 Physics2D::Gravity() { return PhysicsWorld::Instance().Gravity(); }
@@ -152,22 +149,10 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
 
 uint32_t Physics2D::GetLayerCollisionMask(int layer) { return PhysicsWorld::Instance().Matrix().Mask(layer); }
 
-int Physics2D::NameToLayer(std::string_view name) {
-  if (name.empty()) return -1;
-  auto& names = LayerNames();
-  for (int i = 0; i < kLayerCount; ++i)
-    if (names[static_cast<size_t>(i)] == name) return i;
-  return -1;
-}
-
-std::string Physics2D::LayerToName(int layer) {
-  return layer >= 0 && layer < kLayerCount ? LayerNames()[static_cast<size_t>(layer)] : std::string();
-}
-
 uint32_t Physics2D::GetMask(std::initializer_list<std::string_view> names) {
   uint32_t mask = 0;
   for (std::string_view name : names)
-    if (int layer = NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    if (int layer = Layers::Find(name); layer >= 0 && layer < kLayerCount) mask |= 1u << layer;
   return mask;
 }
 
@@ -176,68 +161,13 @@ void Physics2D::ResetSettings() {
   world.SetGravity({0, -9.81f});
   world.Matrix().Reset();
   world.Refilter();
-  LayerNames().fill({});
 }
 
 bool Physics2D::LoadSettings(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  pugi::xml_document document;
-  pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!file || !parsed) {
-    Log::Error("{}:{}: physics settings unreadable: {}", path, LineOf(text, parsed.offset),
-               file ? parsed.description() : "no such file");
-    return false;
-  }
-  pugi::xml_node root = document.child("physics");
-  if (!root) {
-    Log::Error("{}:1: physics settings need a <physics> root", path);
-    return false;
-  }
-  auto fail = [&](const pugi::xml_node& node, std::string_view reason) {
-    Log::Error("{}:{}: {}", path, LineOf(text, node.offset_debug()), reason);
-    return false;
-  };
-  std::array<std::string, kLayerCount> names;
-  glm::vec2 gravity{0, -9.81f};
-  if (pugi::xml_attribute g = root.attribute("gravity")) {
-    float xy[2];
-    if (!ParseFloats(g.value(), xy, 2)) return fail(root, "gravity needs two numbers");
-    gravity = {xy[0], xy[1]};
-  }
-  for (pugi::xml_node layer : root.children("layer")) {
-    int index = layer.attribute("index").as_int(-1);
-    std::string name = layer.attribute("name").value();
-    if (index < 0 || index >= kLayerCount) return fail(layer, "layer index must be 0 to 31");
-    if (name.empty()) return fail(layer, "layer needs a name");
-    if (std::find(names.begin(), names.end(), name) != names.end()) return fail(layer, "layer name used twice");
-    names[static_cast<size_t>(index)] = name;
-  }
-  auto resolve = [&](std::string_view token) {
-    for (int i = 0; i < kLayerCount; ++i)
-      if (names[static_cast<size_t>(i)] == token) return i;
-    int number = -1;
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), number);
-    return error == std::errc() && end == token.data() + token.size() && number >= 0 && number < kLayerCount ? number
-                                                                                                             : -1;
-  };
   CollisionMatrix matrix;
-  for (pugi::xml_node ignore : root.children("ignore")) {
-    std::istringstream pair{std::string(ignore.attribute("layers").value())};
-    std::string first, second, extra;
-    if (!(pair >> first >> second) || (pair >> extra)) return fail(ignore, "ignore needs two layers");
-    int a = resolve(first), b = resolve(second);
-    if (a < 0) return fail(ignore, fmt::format("unknown layer \"{}\"", first));
-    if (b < 0) return fail(ignore, fmt::format("unknown layer \"{}\"", second));
-    matrix.Set(a, b, false);
-  }
-  for (pugi::xml_node child : root.children())
-    if (std::string_view(child.name()) != "layer" && std::string_view(child.name()) != "ignore")
-      return fail(child, fmt::format("unknown element <{}>", child.name()));
+  if (!matrix.Load(path)) return false;
   PhysicsWorld& world = PhysicsWorld::Instance();
-  LayerNames() = names;
   world.Matrix() = matrix;
-  world.SetGravity(gravity);
   world.Refilter();
   return true;
 }

@@ -34,17 +34,14 @@ class Physics2D {
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
   /// The layers that `layer` meets, one bit each.
   static uint32_t GetLayerCollisionMask(int layer);
-  /// The layer of that name, or -1.
-  static int NameToLayer(std::string_view name);
-  /// The name of a layer, empty when it has none.
-  static std::string LayerToName(int layer);
-  /// A mask of the named layers; unknown names add nothing.
+  /// A mask of the named layers (names from the content's layer table); unknown names add nothing.
   static uint32_t GetMask(std::initializer_list<std::string_view> names);
 
-  /// Reads layer names, gravity and the matrix from a physics settings file (see docs/content.md). Errors are
-  /// logged with the file, line and reason, and nothing is applied.
+  /// Reads the collision matrix from the layer table (see docs/content.md): each <ignore layers="A B"/> keeps
+  /// two layers apart. A missing file leaves every pair meeting; a bad one is logged with its line and changes
+  /// nothing. The world reads the content's table when it is first used.
   static bool LoadSettings(const std::string& path);
-  /// Back to gravity (0, -9.81), no names, every layer meeting every other.
+  /// Back to gravity (0, -9.81) and every layer meeting every other.
   static void ResetSettings();
 
   /// The first collider along the ray whose layer is in the mask, or an empty hit. A shape that holds the origin

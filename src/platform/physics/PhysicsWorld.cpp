@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/content/Content.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsUnits.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/Terrain.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/GameObject.h"
 
@@ -44,6 +47,18 @@ PhysicsWorld& PhysicsWorld::Instance() {
 }
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(ToB2(_gravity))) {
+  _world->SetContactFilter(this);
+  _world->SetContactListener(this);
+  _matrix.Load(Content::Path("layers.xml"));
+  PhysicsSystem::Install();
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+  _world->DestroyBody(body);
+  // An emptied world starts afresh: Box2D's pair order depends on the history of its trees, and the same scene
+  // must play the same way however many scenes came before it.
+  if (_world->GetBodyCount() > 0) return;
+  _world = std::make_unique<b2World>(ToB2(_gravity));
   _world->SetContactFilter(this);
   _world->SetContactListener(this);
 }
@@ -127,6 +142,7 @@ void PhysicsWorld::SyncBeforeStep(float seconds) {
     Rigidbody2D& body = *_bodies[i];
     if (body.GetTransform().Version() != body._writtenVersion) body.TeleportToTransform();
   }
+  Terrain::LinkNeighbours();
   for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->Sync();
   for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->BeforeStep(seconds);
 }

@@ -27,6 +27,8 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   static PhysicsWorld& Instance();
 
   b2World& World() { return *_world; }
+  /// Every body leaves through here, so that an emptied world can start afresh.
+  void DestroyBody(b2Body* body);
   CollisionMatrix& Matrix() { return _matrix; }
   glm::vec2 Gravity() const { return _gravity; }
   void SetGravity(glm::vec2 gravity);

@@ -77,7 +77,7 @@ void Rigidbody2D::DestroyBody() {
   _angularVelocity = ToDegrees(_body->GetAngularVelocity());
   for (Collider2D* collider : world.Colliders())
     if (collider->_carrier == _body) collider->Clear();
-  world.World().DestroyBody(_body);
+  world.DestroyBody(_body);
   _body = nullptr;
   _moving = false;
   world.Remove(*this);
@@ -101,7 +101,8 @@ void Rigidbody2D::ApplyMass() {
   b2MassData data;
   data.mass = _mass;
   data.center = _autoCenterOfMass ? centroid : physics::ToB2(_centerOfMass);
-  data.I = inertiaAtCentroid + _mass * b2Dot(data.center, data.center);
+  // Box2D asserts a positive moment about the centre; without shapes the body does not turn.
+  data.I = inertiaAtCentroid > 1e-9f ? inertiaAtCentroid + _mass * b2Dot(data.center, data.center) : 0;
   _body->SetMassData(&data);
 }
 

@@ -1,0 +1,22 @@
+#include "platform/physics/PhysicsSystem.h"
+
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/time/Time.h"
+
+namespace korvath {
+
+void PhysicsSystem::Install() {
+  static PhysicsSystem* installed = [] {
+    auto* system = new PhysicsSystem();  // as long-lived as the frame loop that holds it
+    FrameLoop::Add(*system, kOrder);
+    return system;
+  }();
+  (void)installed;
+}
+
+void PhysicsSystem::FixedStep() { Physics2D::Step(Time::kFixedDeltaTime); }
+void PhysicsSystem::AfterFixedStep() { Physics2D::DeliverContacts(); }
+void PhysicsSystem::Render() { Physics2D::Interpolate(Time::FixedStepFraction()); }
+
+}  // namespace korvath
