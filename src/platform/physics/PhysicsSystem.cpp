@@ -7,12 +7,11 @@
 namespace korvath {
 
 void PhysicsSystem::Install() {
-  static PhysicsSystem* installed = [] {
-    auto* system = new PhysicsSystem();  // as long-lived as the frame loop that holds it
-    FrameLoop::Add(*system, kOrder);
-    return system;
-  }();
-  (void)installed;
+  static PhysicsSystem system;
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  FrameLoop::Add(system, kOrder);
 }
 
 void PhysicsSystem::FixedStep() { Physics2D::Step(Time::kFixedDeltaTime); }
