@@ -206,18 +206,10 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 std::pair<glm::vec2, glm::vec2> Collider2D::Bounds() const {
-  bool any = false;
-  b2AABB box;
+  if (_fixtures.empty()) return {{0, 0}, {0, 0}};
+  b2AABB box = _fixtures.front()->GetAABB(0);
   for (b2Fixture* fixture : _fixtures)
-    for (int i = 0; i < fixture->GetShape()->GetChildCount(); ++i) {
-      if (any) {
-        box.Combine(fixture->GetAABB(i));
-      } else {
-        box = fixture->GetAABB(i);
-        any = true;
-      }
-    }
-  if (!any) return {{0, 0}, {0, 0}};
+    for (int i = 0; i < fixture->GetShape()->GetChildCount(); ++i) box.Combine(fixture->GetAABB(i));
   return {FromB2(box.lowerBound), FromB2(box.upperBound)};
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/scene/Transform.h"
-#include "tests/platform/physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 
 namespace korvath {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/physics/Polygon.h"
 #include "platform/scene/Transform.h"
-#include "tests/platform/physics/PhysicsFixture.h"
+#include "platform/physics/PhysicsFixture.h"
 
 namespace korvath {
 namespace {
