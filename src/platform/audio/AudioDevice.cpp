@@ -169,6 +169,18 @@ void AudioDevice::DeleteVoice(unsigned voice) {
   Unhold(voice);
 }
 
+void AudioDevice::SetBuffer(unsigned voice, unsigned buffer) {
+  if (!State().context || !voice) return;
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+void AudioDevice::SetParameters(unsigned voice, float gain, float pitch, bool loop) {
+  if (!State().context || !voice) return;
+  alSourcef(voice, AL_GAIN, gain);
+  alSourcef(voice, AL_PITCH, pitch);
+  alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
 void AudioDevice::Start(unsigned voice) {
   Output& output = State();
   if (!output.context || !voice) return;
@@ -206,10 +218,8 @@ void AudioDevice::PlayOneShot(unsigned buffer, float gain, float pitch, ObjectId
   } else if (!(voice = CreateVoice())) {
     return;
   }
-  alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcef(voice, AL_GAIN, gain);
-  alSourcef(voice, AL_PITCH, pitch);
-  alSourcei(voice, AL_LOOPING, AL_FALSE);
+  SetBuffer(voice, buffer);
+  SetParameters(voice, gain, pitch, false);
   output.oneShots.push_back({voice, owner});
   Start(voice);
 }
@@ -237,7 +247,7 @@ void AudioDevice::Update() {
       ++it;
       continue;
     }
-    alSourcei(it->voice, AL_BUFFER, 0);
+    SetBuffer(it->voice, 0);
     output.idleOneShots.push_back(it->voice);
     it = output.oneShots.erase(it);
   }

@@ -37,6 +37,9 @@ class AudioDevice {
   static unsigned CreateBuffer(const PcmSound& sound);
   static unsigned CreateVoice();
   static void DeleteVoice(unsigned voice);
+  /// What `voice` plays (0: nothing), how loud (0 to 1), at what pitch (above 0) and whether it loops.
+  static void SetBuffer(unsigned voice, unsigned buffer);
+  static void SetParameters(unsigned voice, float gain, float pitch, bool loop);
   /// Plays `voice` from its start, or leaves it paused to resume with the listener when the listener is paused.
   static void Start(unsigned voice);
   static void Halt(unsigned voice);

@@ -62,7 +62,8 @@ TEST_F(ContentTest, AReferenceIsRequiredUnlessOptional) {
 }
 
 TEST_F(ContentTest, TemplatesExtendTemplatesAndOverrideInPlace) {
-  ASSERT_TRUE(Define("base", R"(<object name="Base"><Vent _fuse="3" _target="./Arm"/><object name="Arm" position="1 0"/></object>)"));
+  ASSERT_TRUE(Define(
+      "base", R"(<object name="Base"><Vent _fuse="3" _target="./Arm"/><object name="Arm" position="1 0"/></object>)"));
   GameObject* derived = Define("derived", R"(<object from="base" position="5 0">
   <Vent _count="2"/>
   <object name="Arm" position="2 0"/>

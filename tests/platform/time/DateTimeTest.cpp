@@ -18,8 +18,10 @@ class ZoneScope {
     tzset();
   }
   ~ZoneScope() {
-    if (_old) setenv("TZ", _old->c_str(), 1);
-    else unsetenv("TZ");
+    if (_old)
+      setenv("TZ", _old->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
 

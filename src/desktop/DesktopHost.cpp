@@ -1,0 +1,53 @@
+#include "desktop/DesktopHost.h"
+
+#include "platform/animation/AnimationSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/input/SdlInput.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/plugins/PluginSystem.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/System.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/PreferencesSystem.h"
+#include "platform/support/DataFolder.h"
+#include "platform/time/TrustedClock.h"
+
+namespace korvath {
+namespace {
+
+// Reads the window's events into the input queue at the start of each frame.
+class WindowEvents final : public System {
+ public:
+  void PollInput() override {
+    if (Display* display = Display::Current()) SdlInput::Pump(display->Window());
+  }
+};
+
+}  // namespace
+
+bool DesktopHost::OpenData(std::string& error) {
+  if (!DataFolder::Create(&error) || !Preferences::Open(DataFolder::Path(), &error)) return false;
+  TrustedClock::Open(DataFolder::Path());
+  return true;
+}
+
+void DesktopHost::InstallSystems(bool windowEvents) {
+  if (windowEvents) {
+    static WindowEvents events;
+    FrameLoop::Remove(events);
+    FrameLoop::Add(events, -100);
+  }
+  PhysicsSystem::Install();
+  Graphics::Get();
+  AnimationSystem::Get();
+  AudioSystem::Install();
+  HttpSystem::Install();
+  PluginSystem::Install();
+  PreferencesSystem::Install();
+  // TODO(feature): the desktop stand-ins (publisher plug-in, sign-in, notifications, share) serve the bridge here.
+}
+
+}  // namespace korvath

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/audio/OggDecoder.h"
+#include "platform/content/Asset.h"
+
+namespace korvath {
+
+/// A sound of content: `content/audio/<name>.ogg`, named in content as "<name>" ("sfx/coin", "music/menu").
+///
+/// Loading reads only the file's layout, so a scene full of references costs nothing; the samples are decoded on
+/// the first play into a buffer of the sound device, and kept there. An unknown name is refused like any missing
+/// asset.
+class AudioClip final : public Asset {
+ public:
+  /// The loader that `Assets` calls for a name.
+  static std::unique_ptr<AudioClip> Load(std::string_view name, std::string& error);
+  /// A clip from a file anywhere (tests).
+  static std::unique_ptr<AudioClip> FromFile(const std::string& path, std::string& error);
+
+  float Length() const;
+  int Channels() const { return _info.channels; }
+  int Frequency() const { return _info.rate; }
+
+  /// The clip's buffer on the open device, decoded on first use; 0 when nothing is heard.
+  unsigned Buffer();
+
+ private:
+  std::string _path;
+  OggDecoder::Info _info;
+  unsigned _buffer = 0;
+  int _deviceGeneration = -1;  // the device `_buffer` belongs to
+  bool _reported = false;      // a decoding failure is logged once
+};
+
+}  // namespace korvath

@@ -1,0 +1,103 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(AudioSource);
+
+namespace {
+
+constexpr float kLowestPitch = 0.01f;  // OpenAL refuses 0
+
+float SafeVolume(float volume) { return std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f); }
+float SafePitch(float pitch) { return std::isnan(pitch) ? 1 : std::max(pitch, kLowestPitch); }
+
+}  // namespace
+
+void AudioSource::Describe(Fields& fields) {
+  fields("_clip", _clip).Optional();
+  fields("_volume", _volume).Range(0, 1);
+  fields("_pitch", _pitch).Above(0);
+  fields("_loop", _loop);
+  fields("_playOnAwake", _playOnAwake);
+  fields.Message("Play", &AudioSource::Play);
+  fields.Message("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::SetClip(AudioClip* clip) {
+  if (_clip.Get() == clip) return;
+  Stop();
+  _clip = clip;
+}
+
+void AudioSource::SetVolume(float volume) {
+  _volume = SafeVolume(volume);
+  Apply();
+}
+
+void AudioSource::SetPitch(float pitch) {
+  _pitch = SafePitch(pitch);
+  Apply();
+}
+
+void AudioSource::SetLoop(bool loop) {
+  _loop = loop;
+  Apply();
+}
+
+void AudioSource::Play() {
+  AudioClip* clip = _clip.Get();
+  unsigned voice = Voice();
+  if (!clip || !voice) return;
+  AudioDevice::Halt(voice);
+  AudioDevice::SetBuffer(voice, clip->Buffer());
+  Apply();
+  AudioDevice::Start(voice);
+}
+
+void AudioSource::Stop() {
+  AudioDevice::StopOneShots(Id());
+  if (_voice && _deviceGeneration == AudioDevice::Generation()) AudioDevice::Halt(_voice);
+}
+
+bool AudioSource::IsPlaying() const {
+  return _voice && _deviceGeneration == AudioDevice::Generation() && AudioDevice::IsPlaying(_voice);
+}
+
+void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
+  AudioDevice::PlayOneShot(clip.Buffer(), SafeVolume(_volume * volumeScale), SafePitch(_pitch), Id());
+}
+
+void AudioSource::OnEnable() {
+  if (_playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+  Stop();
+  if (_voice && _deviceGeneration == AudioDevice::Generation()) AudioDevice::DeleteVoice(_voice);
+  _voice = 0;
+}
+
+unsigned AudioSource::Voice() {
+  if (_deviceGeneration != AudioDevice::Generation()) {
+    _voice = 0;  // freed with the device it was made on
+    _deviceGeneration = AudioDevice::Generation();
+  }
+  if (!_voice) _voice = AudioDevice::CreateVoice();
+  return _voice;
+}
+
+void AudioSource::Apply() {
+  if (!_voice || _deviceGeneration != AudioDevice::Generation()) return;
+  AudioDevice::SetParameters(_voice, SafeVolume(_volume), SafePitch(_pitch), _loop);
+}
+
+}  // namespace korvath

@@ -1,0 +1,99 @@
+#include "platform/audio/AudioSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/content/Assets.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace korvath {
+namespace {
+
+int Peak(float seconds) {
+  std::vector<int16_t> mix(static_cast<size_t>(seconds * AudioDevice::LoopbackRate()) * 2);
+  AudioDevice::Render(mix.data(), static_cast<int>(mix.size() / 2));
+  int peak = 0;
+  for (int16_t sample : mix) peak = std::max(peak, std::abs(static_cast<int>(sample)));
+  return peak;
+}
+constexpr int kSilence = 2;
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(AudioDevice::OpenLoopback(22050));
+    std::string error;
+    _clip = AudioClip::FromFile(std::string(KORVATH_SOURCE_DIR) + "/tests/platform/audio/data/tone.ogg", error);
+    ASSERT_TRUE(_clip) << error;
+  }
+  void TearDown() override {
+    for (GameObject* root : std::vector<GameObject*>(Scene::Roots())) Scene::DestroyNow(*root);
+    AudioListener::SetPaused(false);
+    AudioDevice::Close();
+  }
+
+  AudioSource& MakeSource(bool playOnAwake) {
+    GameObject& object = GameObject::Create("Speaker");
+    object.SetActive(false);
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetClip(_clip.get());
+    source.SetPlayOnAwake(playOnAwake);
+    object.SetActive(true);
+    return source;
+  }
+
+  std::unique_ptr<AudioClip> _clip;
+};
+
+TEST_F(AudioSourceTest, PlaysOnEnableLoopsAndStopsWhenDisabled) {
+  AudioSource& source = MakeSource(true);
+  source.SetLoop(true);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_GT(Peak(0.6f), 8000) << "heard";
+  EXPECT_GT(Peak(0.1f), 8000) << "a looping clip goes on past its end";
+  source.GetGameObject().SetActive(false);
+  Peak(0.05f);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_LE(Peak(0.1f), kSilence);
+}
+
+TEST_F(AudioSourceTest, VolumePitchAndOneShotsApplyAndThePausedListenerSilencesThem) {
+  AudioSource& source = MakeSource(false);
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_LE(Peak(0.05f), kSilence);
+  source.SetVolume(0.5f);
+  source.SetPitch(2);
+  source.Play();
+  Peak(0.03f);
+  int half = Peak(0.05f);
+  EXPECT_GT(half, 3000);
+  EXPECT_LT(half, 7000);
+  Peak(0.2f);  // at twice the speed the quarter second clip is over
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.PlayOneShot(*_clip);
+  source.PlayOneShot(*_clip);
+  EXPECT_GT(Peak(0.05f), 3000);
+  AudioListener::SetPaused(true);
+  Peak(0.05f);
+  EXPECT_LE(Peak(0.3f), kSilence);
+  AudioListener::SetPaused(false);
+  source.Stop();
+  Peak(0.05f);
+  EXPECT_LE(Peak(0.1f), kSilence) << "stop ends the one-shots too";
+}
+
+TEST(AudioClipTest, UnknownNamesAreRefused) {
+  std::string error;
+  for (const char* name : {"no/such/sound", "../tests/platform/audio/data/tone", "/etc/passwd", ""}) {
+    EXPECT_FALSE(AudioClip::Load(name, error)) << name;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace korvath
