@@ -1,0 +1,73 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Channel.h"
+#include "PlaytestOptions.h"
+#include "platform/input/InputEvent.h"
+#include "platform/time/ClockSource.h"
+
+namespace korvath {
+
+struct ScriptLine;
+
+/// The game as the playtest runs it, one process per start: the real scene and content on the data folder,
+/// with simulated clocks (exactly 1/60 s a frame, as fast as the machine goes), input made up from script
+/// commands, sound mixed on a loopback device at the game's pace and drawing only for screenshots.
+///
+/// Commands come one a line from the driver; each ends with "ok" or "fail REASON". An error-log line that no
+/// `allow-error` covers fails the command during which it was written. The store opens at once, so `set`
+/// before the first command that runs the game writes what the game then boots on.
+class GameProcess {
+ public:
+  explicit GameProcess(PlaytestOptions options);
+  ~GameProcess();
+  /// Serves commands on file descriptors 3 and 4 until `quit`; the process's exit status.
+  int Run();
+  static GameProcess& Current();
+
+  // For the commands and for the game's playtest code.
+  bool Booted() const { return _booted; }
+  void Boot();
+  void RunFrames(int count);
+  void RunSeconds(double seconds);
+  /// A line of output for the script's reader.
+  void Print(const std::string& line);
+  /// Where the pointer is: the screen's centre until something moves it.
+  glm::vec2 Pointer() const { return _pointer; }
+  void Press(glm::vec2 at);
+  void Release(glm::vec2 at);
+  /// A quick click: down in one frame, up in the next.
+  void Tap(glm::vec2 at);
+  void PressKey(Key key);
+  void Post(const InputEvent& event);
+  /// Moves every clock on without running frames.
+  void Skip(double seconds);
+  bool Screenshot(const std::string& path, std::string& failure);
+  void Resize(glm::ivec2 size);
+  std::mt19937_64& Monkey() { return _monkey; }
+  const PlaytestOptions& Options() const { return _options; }
+  void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+
+ private:
+  bool Open(std::string& failure);
+  bool Execute(const ScriptLine& line, std::string& failure);
+  void Quit();
+  std::string ClockLine() const;
+
+  PlaytestOptions _options;
+  Channel _channel;
+  ManualClock _clock;
+  std::mt19937_64 _monkey;
+  glm::vec2 _pointer{0, 0};
+  bool _booted = false;
+  bool _quitting = false;
+  int _logListener = 0;
+  std::vector<std::string> _allowed;
+  std::vector<std::string> _unallowed;  // error lines of the command running now
+};
+
+}  // namespace korvath

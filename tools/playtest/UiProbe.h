@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvath {
+
+class GameObject;
+
+/// What a player sees of the interface: the controls (buttons) a touch can reach and the texts on screen.
+/// A control is reachable when it is active, its centre is on the screen, and the topmost element under that
+/// centre is the control or part of it.
+class UiProbe {
+ public:
+  struct Control {
+    std::string path;
+    glm::vec2 centre{0, 0};  // screen pixels, top left, y down
+  };
+
+  /// The reachable control whose path ends with `name` ("Play" matches "UI/Menu/Play"); false, and why (absent,
+  /// hidden, off screen, covered by what), otherwise.
+  static bool Find(const std::string& name, Control& control, std::string& failure);
+  static std::vector<Control> ReachableControls();
+  /// (path, text) of every label on screen with a text.
+  static std::vector<std::pair<std::string, std::string>> VisibleTexts();
+};
+
+}  // namespace korvath
