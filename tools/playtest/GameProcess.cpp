@@ -10,23 +10,21 @@
 #include "Commands.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
+#include "desktop/DesktopHost.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/content/SceneLoader.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
-#include "platform/net/HttpSystem.h"
-#include "platform/plugins/PluginSystem.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/PreferencesSystem.h"
 #include "platform/support/DataFolder.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
 #include "platform/time/DateTime.h"
-#include "platform/time/TrustedClock.h"
 
 namespace korvath {
 namespace {
@@ -98,9 +96,7 @@ bool GameProcess::Open(std::string& failure) {
   });
   ClockSource::Install(&_clock);
   DataFolder::SetPath(_options.data);
-  if (!DataFolder::Create(&failure)) return false;
-  TrustedClock::Open(_options.data);
-  if (!Preferences::Open(_options.data, &failure)) return false;
+  if (!DesktopHost::OpenData(failure)) return false;
   Random::Seed(_options.seed);
   if (_options.locale) Device::SetSystemLanguage(SystemLanguageFromLocale(*_options.locale));
   Screen::SetSize({_options.width, _options.height});
@@ -111,13 +107,14 @@ void GameProcess::Boot() {
   if (_booted) return;
   _booted = true;
   Application::SetSimulated(true);
+  Display::Options window;
+  window.size = {_options.width, _options.height};
+  window.hidden = true;
+  window.allowOffscreen = true;
+  _display.reset(Display::Open(window));
+  DesktopHost::InstallSystems(false);
+  Graphics::Get().SetDrawing(false);  // only screenshots draw
   AudioDevice::OpenLoopback(kMixRate);
-  PreferencesSystem::Install();
-  HttpSystem::Install();
-  PluginSystem::Install();
-  AudioSystem::Install();
-  // TODO(feature): the display (offscreen, drawn only for screenshots), the physics, animation and canvas systems
-  // and the desktop stand-ins, through the host that the game's main() uses.
   SceneLoader::Load(kLauncherScene);
 }
 
@@ -172,15 +169,23 @@ void GameProcess::Skip(double seconds) {
 }
 
 void GameProcess::Resize(glm::ivec2 size) {
+  Boot();
+  if (_display) _display->Resize(size);
   Post(InputEvent::ResizedTo(size));
   RunFrames(1);
 }
 
 bool GameProcess::Screenshot(const std::string& path, std::string& failure) {
   Boot();
-  // TODO(feature): draw the frame through the display and save it.
-  failure = fmt::format("cannot draw {} yet: the display is not part of the playtest", path);
-  return false;
+  if (!_display) {
+    failure = "no display to draw on (see the error above)";
+    return false;
+  }
+  Graphics::Get().Draw(false);
+  bool saved = _display->Screenshot(path);
+  _display->Present();
+  if (!saved) failure = fmt::format("cannot write {}", path);
+  return saved;
 }
 
 bool GameProcess::Execute(const ScriptLine& line, std::string& failure) {
@@ -205,6 +210,7 @@ void GameProcess::Quit() {
   if (_booted) Application::Quit();
   Preferences::Close();
   AudioDevice::Close();
+  _display.reset();
 }
 
 std::string GameProcess::ClockLine() const {

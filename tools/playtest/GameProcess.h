@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace korvath {
 
+class Display;
 struct ScriptLine;
 
 /// The game as the playtest runs it, one process per start: the real scene and content on the data folder,
@@ -61,6 +63,7 @@ class GameProcess {
   PlaytestOptions _options;
   Channel _channel;
   ManualClock _clock;
+  std::unique_ptr<Display> _display;
   std::mt19937_64 _monkey;
   glm::vec2 _pointer{0, 0};
   bool _booted = false;
