@@ -40,6 +40,7 @@ class DateTime {
 
   DateTime AddTicks(int64_t ticks) const;
   DateTime AddSeconds(double seconds) const;
+  DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60); }
   DateTime AddHours(double hours) const { return AddSeconds(hours * 3600); }
   DateTime AddDays(double days) const { return AddSeconds(days * 86'400); }
   DateTime operator+(Ticks span) const { return AddTicks(span.count()); }

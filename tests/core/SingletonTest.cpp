@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "core/AllocationCounter.h"
+#include "core/MonoSingleton.h"
+#include "core/Singleton.h"
+#include "core/SingletonResourcesAsset.h"
+#include "core/settings/GameSettings.h"
+#include "platform/content/Tables.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace korvath {
+
+// A manager that counts its own wake-up work, which a duplicate still does.
+class TestManager final : public MonoSingleton<TestManager> {
+ public:
+  static inline int woken = 0;
+
+ protected:
+  void Awake() override {
+    MonoSingleton::Awake();
+    ++woken;
+  }
+};
+
+// Wakes first and reads the other manager's instance from its own wake-up.
+class EarlyReader final : public Component {
+ public:
+  static inline TestManager* seen = nullptr;
+
+ protected:
+  void Awake() override { seen = &TestManager::Instance(); }
+};
+
+// A table with no file under content/tables.
+class MissingTable final : public SingletonResourcesAsset<MissingTable> {};
+KORVATH_TABLE(MissingTable);
+
+namespace {
+
+using testing::SceneTest;
+
+class MonoSingletonTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    TestManager::woken = 0;
+  }
+};
+
+TEST_F(MonoSingletonTest, MakesAnObjectNamedAfterTheClassWhenNoneExists) {
+  TestManager& first = TestManager::Instance();
+  EXPECT_EQ(first.GetGameObject().Name(), "TestManager");
+  EXPECT_TRUE(first.GetGameObject().Persistent());
+  EXPECT_EQ(&TestManager::Instance(), &first);
+  EXPECT_EQ(TestManager::woken, 1);
+}
+
+TEST_F(MonoSingletonTest, TheFirstToWakeKeepsThePlaceAndALaterOneRemovesItself) {
+  GameObject& a = GameObject::Create("A");
+  TestManager& kept = a.AddComponent<TestManager>();
+  GameObject& b = GameObject::Create("B");
+  TestManager& duplicate = b.AddComponent<TestManager>();
+  EXPECT_EQ(TestManager::woken, 2) << "the duplicate's own wake-up work still runs";
+  EXPECT_EQ(&TestManager::Instance(), &kept);
+  EXPECT_TRUE(a.Persistent());
+  Frames(1);
+  EXPECT_EQ(b.GetComponent<TestManager>(), nullptr);
+  EXPECT_TRUE(Object::IsAlive(&b)) << "only the component goes";
+  (void)duplicate;
+}
+
+TEST_F(MonoSingletonTest, AnInstanceFoundBeforeItWakesIsNotMarkedToSurvive) {
+  // Three roots placed together: all are found by searches before the first of them wakes.
+  GameObject& reader = Scene::Adopt(std::make_unique<GameObject>("Reader"));
+  reader.AddComponent<EarlyReader>();
+  GameObject& one = Scene::Adopt(std::make_unique<GameObject>("One"));
+  one.AddComponent<TestManager>();
+  GameObject& two = Scene::Adopt(std::make_unique<GameObject>("Two"));
+  two.AddComponent<TestManager>();
+  Scene::Place({&reader, &one, &two});
+  ASSERT_NE(EarlyReader::seen, nullptr);
+  EXPECT_EQ(&EarlyReader::seen->GetGameObject(), &one);
+  EXPECT_FALSE(one.Persistent()) << "registered by the search, not by its own wake-up";
+  Frames(1);
+  EXPECT_EQ(two.GetComponent<TestManager>(), nullptr);
+  EXPECT_EQ(&TestManager::Instance(), EarlyReader::seen);
+}
+
+TEST_F(MonoSingletonTest, ADestroyedInstanceReadsAsAbsent) {
+  TestManager& first = TestManager::Instance();
+  Destroy(&first.GetGameObject());
+  Frames(1);
+  TestManager& second = TestManager::Instance();
+  EXPECT_TRUE(Object::IsAlive(&second));
+  EXPECT_EQ(TestManager::woken, 2);
+}
+
+TEST_F(MonoSingletonTest, ReadingARegisteredInstanceAllocatesNothing) {
+  TestManager& manager = TestManager::Instance();
+  GameSettings::MaxEnergyCount();  // loads the table
+  testing::CountAllocations count;
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_EQ(&TestManager::Instance(), &manager);
+    EXPECT_GT(GameSettings::MaxEnergyCount(), 0);
+  }
+  EXPECT_EQ(count.Made(), 0u);
+}
+
+TEST_F(SceneTest, ADesignerTableLoadsOnceAndAMissingOneLogsEveryRead) {
+  GameSettings* settings = GameSettings::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(GameSettings::Instance(), settings);
+  EXPECT_EQ(GameSettings::MaxEnergyCount(), 5);
+  EXPECT_EQ(GameSettings::TowerLevelUpgradePrices().size(), 6u);
+  EXPECT_EQ(MissingTable::Instance(), nullptr);
+  EXPECT_EQ(MissingTable::Instance(), nullptr);
+  EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Asset MissingTable not found!", "Asset MissingTable not found!"}));
+}
+
+TEST(SingletonTest, MakesOneObjectOnFirstUse) {
+  struct Plain : Singleton<Plain> {
+    int value = 7;
+  };
+  EXPECT_EQ(&Plain::Instance(), &Plain::Instance());
+  EXPECT_EQ(Plain::Instance().value, 7);
+}
+
+}  // namespace
+}  // namespace korvath
