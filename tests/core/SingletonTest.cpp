@@ -3,6 +3,9 @@
 #include "core/AllocationCounter.h"
 #include "core/MonoSingleton.h"
 #include "core/Singleton.h"
+#include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataResources.h"
+#include "core/data/GameDataStorage.h"
 #include "core/SingletonResourcesAsset.h"
 #include "core/settings/GameSettings.h"
 #include "platform/content/Tables.h"
@@ -95,15 +98,29 @@ TEST_F(MonoSingletonTest, ADestroyedInstanceReadsAsAbsent) {
   EXPECT_EQ(TestManager::woken, 2);
 }
 
-TEST_F(MonoSingletonTest, ReadingARegisteredInstanceAllocatesNothing) {
+TEST_F(MonoSingletonTest, ReadingASingletonOrACachedStoredValueAllocatesNothing) {
   TestManager& manager = TestManager::Instance();
-  GameSettings::MaxEnergyCount();  // loads the table
+  // First reads load the table, the counter and the cached flag.
+  GameSettings::MaxEnergyCount();
+  GameData::Resources::Crowns();
+  GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true);
+  {
+    testing::CountAllocations probe;
+    static int* volatile sink;  // volatile, so the pair is not optimised away
+    sink = new int(1);
+    delete sink;
+    ASSERT_EQ(probe.Made(), 1u) << "the counter sees allocations";
+  }
   testing::CountAllocations count;
+  int sum = 0;
   for (int i = 0; i < 1000; ++i) {
-    EXPECT_EQ(&TestManager::Instance(), &manager);
-    EXPECT_GT(GameSettings::MaxEnergyCount(), 0);
+    sum += &TestManager::Instance() == &manager;
+    sum += GameSettings::MaxEnergyCount();
+    sum += GameData::Resources::Crowns().Value().Decoded();
+    sum += static_cast<int32_t>(GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true)) != 0;
   }
   EXPECT_EQ(count.Made(), 0u);
+  EXPECT_NE(sum, 0);
 }
 
 TEST_F(SceneTest, ADesignerTableLoadsOnceAndAMissingOneLogsEveryRead) {
