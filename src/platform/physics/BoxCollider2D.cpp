@@ -1,9 +1,12 @@
 #include "platform/physics/BoxCollider2D.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace korvath {
+
+KORVATH_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::SetSize(glm::vec2 size) {
   _size = size;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace korvath {
+
+KORVATH_COMPONENT(CapsuleCollider2D);
 
 void CapsuleCollider2D::SetSize(glm::vec2 size) {
   _size = size;

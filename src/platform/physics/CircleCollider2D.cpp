@@ -1,9 +1,12 @@
 #include "platform/physics/CircleCollider2D.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace korvath {
+
+KORVATH_COMPONENT(CircleCollider2D);
 
 void CircleCollider2D::SetRadius(float radius) {
   _radius = radius;

@@ -1,9 +1,12 @@
 #include "platform/physics/EdgeCollider2D.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/ShapeSink.h"
 
 namespace korvath {
+
+KORVATH_COMPONENT(EdgeCollider2D);
 
 void EdgeCollider2D::SetPoints(std::vector<glm::vec2> points) {
   _points = std::move(points);

@@ -21,9 +21,7 @@ namespace {
 // A ray of infinite length stops here: far beyond any level that is loaded at once.
 constexpr float kLongestRay = 10000;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 bool InMask(const Collider2D& collider, uint32_t mask) {
   int layer = collider.GetGameObject().Layer();

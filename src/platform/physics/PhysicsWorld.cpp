@@ -20,9 +20,7 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 uint64_t Pack(ObjectId id) { return static_cast<uint64_t>(id.index) << 32 | id.generation; }
 
@@ -297,7 +295,8 @@ void PhysicsWorld::DeliverTo(const Report& report, bool sideA) {
   collision.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
   collision.contacts = pair.points;
   if (sideA)
-    for (ContactPoint2D& point : collision.contacts) point.normal = glm::vec2(0) - point.normal;  // stored pointing at b
+    for (ContactPoint2D& point : collision.contacts)
+      point.normal = glm::vec2(0) - point.normal;  // stored pointing at b
   for (const Ref<Component>& ref : components) {
     Component* component = ref.Get();
     if (!component) continue;

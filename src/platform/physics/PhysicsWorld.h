@@ -92,8 +92,8 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   std::unique_ptr<b2World> _world;
   CollisionMatrix _matrix;
   glm::vec2 _gravity{0, -9.81f};
-  std::vector<Rigidbody2D*> _bodies;      // in the order they entered
-  std::vector<Collider2D*> _colliders;    // in the order they entered
+  std::vector<Rigidbody2D*> _bodies;    // in the order they entered
+  std::vector<Collider2D*> _colliders;  // in the order they entered
   uint64_t _bodyEpoch = 0;
   std::vector<Pair> _contacts, _triggers;  // what touched at the last step
   Book _contactIndex, _triggerIndex;

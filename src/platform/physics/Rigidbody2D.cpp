@@ -3,12 +3,15 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsUnits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 
 namespace korvath {
+
+KORVATH_COMPONENT(Rigidbody2D);
 
 using namespace physics;
 
@@ -159,9 +162,7 @@ void Rigidbody2D::SetSleepingAllowed(bool allowed) {
   if (_body) _body->SetSleepingAllowed(allowed);
 }
 
-glm::vec2 Rigidbody2D::Velocity() const {
-  return _body ? SnapSpeed(FromB2(_body->GetLinearVelocity())) : _velocity;
-}
+glm::vec2 Rigidbody2D::Velocity() const { return _body ? SnapSpeed(FromB2(_body->GetLinearVelocity())) : _velocity; }
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
   _velocity = velocity;
@@ -177,9 +178,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (_body) _body->SetAngularVelocity(ToRadians(degreesPerSecond));
 }
 
-glm::vec2 Rigidbody2D::Position() const {
-  return _body ? FromB2(_body->GetPosition()) : GetTransform().Position2();
-}
+glm::vec2 Rigidbody2D::Position() const { return _body ? FromB2(_body->GetPosition()) : GetTransform().Position2(); }
 
 float Rigidbody2D::Rotation() const { return _body ? ToDegrees(_body->GetAngle()) : GetTransform().Rotation(); }
 

@@ -14,8 +14,9 @@ enum class ForceMode2D { Force, Impulse };
 
 template <>
 struct EnumNames<RigidbodyType2D> {
-  static constexpr std::pair<const char*, RigidbodyType2D> values[] = {
-      {"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}};
+  static constexpr std::pair<const char*, RigidbodyType2D> values[] = {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                                       {"Kinematic", RigidbodyType2D::Kinematic},
+                                                                       {"Static", RigidbodyType2D::Static}};
 };
 
 /// A body that the physics step moves, and that carries the colliders of its object and of its descendants.
@@ -30,7 +31,9 @@ class Rigidbody2D final : public Component {
   RigidbodyType2D BodyType() const { return _bodyType; }
   void SetBodyType(RigidbodyType2D type);
   bool IsKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
-  void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+  void SetIsKinematic(bool kinematic) {
+    SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+  }
 
   float Mass() const { return _mass; }
   void SetMass(float mass);

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
-#include "platform/physics/Polygon.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/physics/ShapeSink.h"
 #include "platform/scene/GameObject.h"
 
 namespace korvath {
 
+KORVATH_COMPONENT(Terrain);
+
 namespace {
 
 constexpr float kMeetTolerance = 0.01f;
+constexpr float kUntexturedStripDepth = 0.5f;
 
 std::vector<Terrain*>& Live() {
   static std::vector<Terrain*> live;  // enabled terrains, in the order they came
@@ -20,20 +25,16 @@ std::vector<Terrain*>& Live() {
 }
 bool g_liveChanged = true;
 
-glm::vec2 Normal(glm::vec2 from, glm::vec2 to) {
-  glm::vec2 d = to - from;
-  float length = glm::length(d);
-  return length > 0 ? glm::vec2(-d.y, d.x) / length : glm::vec2(0, 1);  // left of the walk: out of the solid
-}
-
 }  // namespace
 
 void Terrain::Describe(Fields& fields) {
   Collider2D::Describe(fields);
   fields("outline", _outline).NotEmpty();
   fields("depth", _depth).Above(0);
-  fields("fringeWidth", _fringeWidth).AtLeast(0);
-  fields("fringeRise", _fringeRise).Range(0, 1);
+  fields("rise", _rise).Range(0, 1);
+  fields("fill", _fill).Optional();
+  fields("fringe", _fringe).Optional();
+  fields("edge", _edge).Optional();
 }
 
 void Terrain::SetOutline(std::vector<glm::vec2> outline) {
@@ -41,12 +42,16 @@ void Terrain::SetOutline(std::vector<glm::vec2> outline) {
   _geometryDirty = true;
   g_liveChanged = true;
   ShapeChanged();
+  UpdateMeshes();
 }
 
 void Terrain::SetDepth(float depth) {
   _depth = depth;
   _geometryDirty = true;
+  UpdateMeshes();
 }
+
+void Terrain::Awake() { UpdateMeshes(); }
 
 void Terrain::OnEnable() {
   Live().push_back(this);
@@ -78,7 +83,10 @@ void Terrain::LinkNeighbours() {
   for (Terrain* terrain : live) moved = moved || terrain->GetTransform().Version() != terrain->_linkedVersion;
   if (!moved) return;
   g_liveChanged = false;
-  for (Terrain* terrain : live) terrain->_linkedVersion = terrain->GetTransform().Version();
+  for (Terrain* terrain : live) {
+    terrain->_linkedVersion = terrain->GetTransform().Version();
+    if (terrain->GetTransform().Position2() != terrain->_meshOrigin) terrain->UpdateMeshes();
+  }
   for (Terrain* terrain : live) {
     std::optional<glm::vec2> before, after;
     if (terrain->_outline.size() >= 2) {
@@ -108,39 +116,51 @@ const Terrain::Geometry& Terrain::GetGeometry() const {
   return _geometry;
 }
 
-void Terrain::BuildGeometry() const {
-  _geometryDirty = false;
-  _geometry = {};
-  std::vector<glm::vec2> outline = Polygon::WithoutDuplicates(_outline, 1e-4f, false);
-  if (outline.size() < 2) return;
-  // Fill: the outline closed below its lowest point.
-  float bottom = std::min_element(outline.begin(), outline.end(), [](glm::vec2 a, glm::vec2 b) {
-                   return a.y < b.y;
-                 })->y - _depth;
-  Geometry& g = _geometry;
-  g.fillVertices = outline;
-  g.fillVertices.emplace_back(outline.back().x, bottom);
-  g.fillVertices.emplace_back(outline.front().x, bottom);
-  g.fillTriangles = Polygon::Triangulate(g.fillVertices);
-  // Fringe: a strip along the line, mitred at the joints so neighbouring quads share their edge.
-  float above = _fringeWidth * _fringeRise, below = _fringeWidth - above;
-  float along = 0;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    glm::vec2 in = i > 0 ? Normal(outline[i - 1], outline[i]) : Normal(outline[0], outline[1]);
-    glm::vec2 out = i + 1 < outline.size() ? Normal(outline[i], outline[i + 1]) : in;
-    glm::vec2 sum = in + out;
-    glm::vec2 miter = glm::length(sum) > 1e-6f ? glm::normalize(sum) : in;
-    float stretch = std::clamp(1 / std::max(glm::dot(miter, in), 0.25f), 1.0f, 4.0f);
-    if (i > 0) along += glm::distance(outline[i - 1], outline[i]);
-    float u = _fringeWidth > 0 ? along / _fringeWidth : 0;
-    g.fringeVertices.push_back(outline[i] + miter * above * stretch);
-    g.fringeVertices.push_back(outline[i] - miter * below * stretch);
-    g.fringeUvs.emplace_back(u, 0);
-    g.fringeUvs.emplace_back(u, 1);
-    if (i == 0) continue;
-    int top0 = static_cast<int>(2 * (i - 1)), bottom0 = top0 + 1, top1 = top0 + 2, bottom1 = top0 + 3;
-    g.fringeIndices.insert(g.fringeIndices.end(), {top0, bottom0, bottom1, top0, bottom1, top1});
+float Terrain::StripDepth(const Ref<Sprite>& sprite) const {
+  return sprite && sprite->Size().y > 0 ? sprite->Size().y : kUntexturedStripDepth;
+}
+
+MeshRenderer* Terrain::Part(const char* name, const Ref<Sprite>& sprite, int order) {
+  Transform* child = GetTransform().Find(name);
+  if (!sprite) {
+    if (child) child->GetGameObject().SetActive(false);
+    return nullptr;
   }
+  if (!child) child = &GameObject::Create(name, &GetTransform()).GetTransform();
+  GameObject& part = child->GetGameObject();
+  part.SetActive(true);
+  auto* renderer = part.GetComponent<MeshRenderer>();
+  if (!renderer) renderer = &part.AddComponent<MeshRenderer>();
+  renderer->SetSprite(sprite.Get());
+  renderer->SetSortingOrder(order);
+  return renderer;
+}
+
+void Terrain::SetStripMesh(MeshRenderer& renderer, const Strip& strip, const Sprite& sprite) const {
+  float tile = sprite.Size().x > 0 ? sprite.Size().x : 1;
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(strip.vertices.size());
+  for (size_t i = 0; i < strip.vertices.size(); ++i)
+    vertices.push_back({strip.vertices[i], {strip.along[i] / tile, i % 2 == 0 ? 1.0f : 0.0f}});  // the top outside
+  renderer.SetMesh(std::move(vertices), strip.indices);
+}
+
+void Terrain::UpdateMeshes() {
+  _meshOrigin = GetTransform().Position2();
+  const Geometry& g = GetGeometry();
+  if (MeshRenderer* fill = Part("Fill", _fill, 0)) {
+    glm::vec2 tile = _fill->Size();
+    std::vector<MeshVertex> vertices;
+    for (glm::vec2 p : g.fillVertices) {
+      glm::vec2 world = p + _meshOrigin;  // tiled in world space: blocks meet without a seam
+      vertices.push_back({p, tile.x > 0 && tile.y > 0 ? world / tile : glm::vec2(0)});
+    }
+    std::vector<int> indices;
+    for (const auto& t : g.fillTriangles) indices.insert(indices.end(), t.begin(), t.end());
+    fill->SetMesh(std::move(vertices), std::move(indices));
+  }
+  if (MeshRenderer* fringe = Part("Fringe", _fringe, 1)) SetStripMesh(*fringe, g.fringe, *_fringe);
+  if (MeshRenderer* edge = Part("Edge", _edge, 1)) SetStripMesh(*edge, g.edge, *_edge);
 }
 
 }  // namespace korvath

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/scene/Transform.h"
-#include "platform/physics/PhysicsFixture.h"
 
 namespace korvath {
 namespace {
@@ -61,7 +61,11 @@ TEST_F(ContactsTest, EndsAreReportedToBothSidesHoweverTheContactStops) {
     bool boxHearsIt;
   };
   const Case cases[] = {
-      {"moved away", [](GameObject& box) { box.GetTransform().SetPosition2({0, 10}); }, true},
+      {"moved away",
+       [](GameObject& box) {
+         box.GetTransform().SetPosition2({0, 10});
+       },
+       true},
       {"collider off", [](GameObject& box) { box.GetComponent<BoxCollider2D>()->SetEnabled(false); }, true},
       {"object inactive", [](GameObject& box) { box.SetActive(false); }, true},
       {"collider destroyed", [](GameObject& box) { Destroy(box.GetComponent<BoxCollider2D>()); }, true},
@@ -227,8 +231,8 @@ TEST_F(ContactsTest, SwitchingATriggerOnReportsWhatIsAlreadyInside) {
   Steps(2);
   ground.GetComponent<BoxCollider2D>()->SetIsTrigger(true);
   Steps(1);
-  EXPECT_EQ(boxLog.Whats(), (std::vector<std::string>{"enter Ground", "stay Ground", "exit Ground",
-                                                      "trigger enter Ground"}));
+  EXPECT_EQ(boxLog.Whats(),
+            (std::vector<std::string>{"enter Ground", "stay Ground", "exit Ground", "trigger enter Ground"}));
 }
 
 TEST_F(ContactsTest, HooksThatSwitchCollidersOffAreReportedAtTheNextDelivery) {

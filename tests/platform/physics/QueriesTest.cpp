@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/scene/Transform.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/Transform.h"
 
 namespace korvath {
 namespace {
@@ -28,7 +28,7 @@ TEST_F(QueriesTest, RayPassesTheShapeItStartsInAndHonoursTheMask) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(&hit.collider->GetGameObject(), &far);
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 4, 1u << 3));  // too short
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));               // no direction
+  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));              // no direction
   auto all = Physics2D::RaycastAll({-5, 0}, {1, 0});
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(&all[0].collider->GetGameObject(), &inner);

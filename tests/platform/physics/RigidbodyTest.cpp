@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/scene/Transform.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/Transform.h"
 
 namespace korvath {
 namespace {

@@ -4,9 +4,14 @@
 
 #include <cmath>
 
+#include "platform/content/Assets.h"
+#include "platform/content/ContentErrors.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/content/Templates.h"
+#include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/Polygon.h"
 #include "platform/scene/Transform.h"
-#include "platform/physics/PhysicsFixture.h"
 
 namespace korvath {
 namespace {
@@ -33,11 +38,15 @@ TEST_F(TerrainTest, FillCoversTheOutlineDownToItsDepth) {
     area += a;
   }
   EXPECT_FLOAT_EQ(area, 20 * 5 - 4 * 2);  // down to y = -5, less the pit
-  EXPECT_EQ(g.fringeVertices.size(), 12u);
-  EXPECT_EQ(g.fringeIndices.size(), 30u);
-  EXPECT_FLOAT_EQ(g.fringeVertices[0].y, 0.25f);   // half the width above the line ...
-  EXPECT_FLOAT_EQ(g.fringeVertices[1].y, -0.25f);  // ... and half below
-  EXPECT_FLOAT_EQ(g.fringeUvs.back().x, 24 / 0.5f);  // the outline's length in fringe widths
+  // Grass on the three level runs, the edge strip down and up the pit's walls.
+  EXPECT_EQ(g.fringe.vertices.size(), 12u);
+  EXPECT_EQ(g.fringe.indices.size(), 18u);
+  EXPECT_EQ(g.edge.vertices.size(), 8u);
+  EXPECT_FLOAT_EQ(g.fringe.vertices[0].y, 0.5f / 16);        // 2.5 of 40 above the line ...
+  EXPECT_FLOAT_EQ(g.fringe.vertices[1].y, -0.5f * 15 / 16);  // ... the rest below
+  EXPECT_FLOAT_EQ(g.fringe.along[3], 10);
+  EXPECT_FLOAT_EQ(g.edge.along.back(), 2);            // each wall on its own: the pit's floor faces up
+  EXPECT_EQ(terrain.GetTransform().ChildCount(), 0);  // no sprites, nothing drawn
 }
 
 TEST_F(TerrainTest, SolidLiesUnderTheOutlineAndWallsStopFromTheLeft) {
@@ -87,6 +96,76 @@ TEST_F(TerrainTest, FastSlideAcrossTwoBlocksNeverCatches) {
   }
   EXPECT_GE(slowest, 24 - 1e-3f);
   EXPECT_NEAR(highest, lowest, 0.02f);
+}
+
+TEST_F(TerrainTest, ABlockIsAScreenfulOfXml) {
+  ContentErrors faults;
+  GameObject* block = Templates::Define("block", R"(<object name="Block">
+  <object name="Ground" layer="8">
+    <Terrain outline="0 0, 12 0, 12 1.5, 20 1.5, 24 -4, 40 0" depth="6" friction="0"/>
+  </object>
+  <object name="Crate" position="5 2">
+    <Rigidbody2D mass="2" gravityScale="3" freezeRotation="true" sleepingAllowed="false"/>
+    <BoxCollider2D size="1 1" offset="0 0.5"/>
+  </object>
+</object>)",
+                                        faults);
+  ASSERT_TRUE(block) << faults.All().front().Text();
+  GameObject& placed = Instantiate(*block, glm::vec3(100, 0, 0));
+  Steps(60);
+  Transform* crate = placed.GetTransform().Find("Crate");
+  ASSERT_TRUE(crate);
+  EXPECT_NEAR(crate->Position2().x, 105, 1e-4f);
+  EXPECT_NEAR(crate->Position2().y, 0, 0.04f);
+  EXPECT_FLOAT_EQ(crate->GetGameObject().GetComponent<Rigidbody2D>()->Mass(), 2);
+  auto* terrain = placed.GetTransform().Find("Ground")->GetGameObject().GetComponent<Terrain>();
+  EXPECT_EQ(terrain->Outline().size(), 6u);
+  RaycastHit2D step = Physics2D::Raycast({111, 1}, {1, 0});
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step.collider.Get(), terrain);
+  EXPECT_FLOAT_EQ(step.point.x, 112);
+  Templates::Clear();
+}
+
+TEST_F(TerrainTest, SpritesAreDrawnByMeshesOnChildParts) {
+  // A 4 x 4 soil tile and a 1 x 0.625 grass strip, both pivoting at their top-left corner.
+  constexpr const char* kGround = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
+<g id="fill" transform="translate(10 10)"><rect width="256" height="256" fill="#a86a48"/></g>
+<g id="grass" transform="translate(300 10)"><rect width="64" height="40" fill="#3f9d57"/></g>
+</svg>)svg";
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  atlas.Clear();
+  Assets::Clear();
+  std::string error;
+  ASSERT_TRUE(atlas.LoadFamilyText("terrain_test", kGround, error)) << error;
+  ContentErrors faults;
+  GameObject* block = Templates::Define("grassy", R"(<object name="Grassy">
+  <Terrain outline="0 0, 8 0, 8 -1, 12 -1" fill="terrain_test/fill" fringe="terrain_test/grass"/>
+</object>)",
+                                        faults);
+  ASSERT_TRUE(block) << faults.All().front().Text();
+  GameObject& placed = Instantiate(*block, glm::vec3(2, 0, 0));
+  Transform* fill = placed.GetTransform().Find("Fill");
+  Transform* fringe = placed.GetTransform().Find("Fringe");
+  ASSERT_TRUE(fill && fringe);
+  EXPECT_FALSE(placed.GetTransform().Find("Edge"));  // no edge sprite: the wall has no strip
+  auto* fillMesh = fill->GetGameObject().GetComponent<MeshRenderer>();
+  auto* fringeMesh = fringe->GetGameObject().GetComponent<MeshRenderer>();
+  ASSERT_TRUE(fillMesh && fringeMesh);
+  EXPECT_LT(fillMesh->SortingOrder(), fringeMesh->SortingOrder());
+  ASSERT_FALSE(fillMesh->Vertices().empty());
+  // The fill tiles in world space: its first point, at world (2, 0), is half a tile in.
+  EXPECT_FLOAT_EQ(fillMesh->Vertices()[0].uv.x, 0.5f);
+  ASSERT_EQ(fringeMesh->Vertices().size(), 8u);  // the two level runs
+  EXPECT_FLOAT_EQ(fringeMesh->Vertices()[0].position.y, 0.625f / 16);
+  EXPECT_FLOAT_EQ(fringeMesh->Vertices()[2].uv.x, 8);  // eight strip widths along the first run
+  // Moved, the fill's tiling follows the world.
+  placed.GetTransform().SetPosition2({4, 0});
+  Physics2D::Simulate();
+  EXPECT_FLOAT_EQ(fillMesh->Vertices()[0].uv.x, 1);
+  Templates::Clear();
+  atlas.Clear();
+  Assets::Clear();
 }
 
 }  // namespace
