@@ -46,7 +46,7 @@ struct World {
     for (int i = 0; i < kSprites; ++i) {
       GameObject& object = GameObject::Create("Orc");
       // Most in view, spread over a few depths as scenery and actors are.
-      object.GetTransform().SetPosition({(i % 50) * 0.45f - 11, (i / 50) * 0.3f - 6, float(i % 4)});
+      object.GetTransform().SetPosition({(i % 50) * 0.42f - 10.5f, (i / 50) * 0.3f - 6, float(i % 4)});
       object.AddComponent<SpriteRenderer>().SetSprite(sprite);
       object.AddComponent<Animator>().SetController(controller);
     }
@@ -57,7 +57,8 @@ struct World {
       particles.SetSprite(SpriteAtlas::Get().Find("fx/spark"));
       particles.SetLifetime({100, 100});
       particles.SetRate(0);
-      particles.SetSpeed({0.1f, 0.5f});
+      particles.SetMaxParticles(kParticlesEach);
+      particles.SetSpeed({0, 0.02f});  // they keep moving but stay in view for the whole run
       particles.Emit(kParticlesEach);
     }
   }
@@ -77,6 +78,7 @@ void Frame(benchmark::State& state, bool submit) {
     return;
   }
   Graphics& graphics = Graphics::Get();
+  graphics.Draw(false);  // the atlas is drawn at the screen's density before the first frame
   DrawList list;
   for (auto _ : state) {
     AnimationSystem::Get().AfterUpdate();

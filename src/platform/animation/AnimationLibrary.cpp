@@ -10,6 +10,9 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/Assets.h"
+#include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/support/Log.h"
 
 namespace korvath {
 
@@ -33,6 +36,27 @@ struct AnimationLibrary::Document {
 namespace {
 
 const bool kLoadersRegistered = (AnimationLibrary::Get(), true);
+
+// "file:line: reason" as the content check keeps it.
+void AddError(ContentErrors& errors, const std::string& text) {
+  size_t colon = text.find(": ");
+  size_t first = text.find(':');
+  int line = first < colon ? std::atoi(text.c_str() + first + 1) : 0;
+  if (line > 0)
+    errors.Add(text.substr(0, first), line, text.substr(colon + 2));
+  else
+    errors.Add(text, 0, "refused");
+}
+
+const bool kCheckAdded = (ContentCheck::AddStep("animations",
+                                                [](ContentErrors& errors) {
+                                                  AnimationLibrary& library = AnimationLibrary::Get();
+                                                  for (const std::string& error : library.LoadAnimations())
+                                                    AddError(errors, error);
+                                                  for (const std::string& error : library.CheckAll())
+                                                    AddError(errors, error);
+                                                }),
+                          true);
 
 }  // namespace
 
@@ -60,6 +84,7 @@ std::vector<std::string> AnimationLibrary::LoadFolder(const std::string& folder)
   std::vector<std::string> errors;
   std::vector<std::filesystem::path> files;
   std::error_code failure;
+  if (!std::filesystem::is_directory(folder, failure)) return errors;  // content without animations is allowed
   for (const auto& item : std::filesystem::recursive_directory_iterator(folder, failure))
     if (item.path().extension() == ".xml") files.push_back(item.path());
   std::sort(files.begin(), files.end());
@@ -116,7 +141,19 @@ const AnimationLibrary::Source* AnimationLibrary::Find(const std::unordered_map<
   return found == table.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> AnimationLibrary::LoadAnimations() {
+  if (_folderLoaded) return {};
+  _folderLoaded = true;
+  return LoadFolder(Content::Path("animations"));
+}
+
+void AnimationLibrary::LoadOnFirstUse() {
+  if (_documents.empty())
+    for (const std::string& refused : LoadAnimations()) Log::Error("{}", refused);
+}
+
 std::unique_ptr<AnimationClip> AnimationLibrary::MakeClip(std::string_view name, std::string& error) {
+  LoadOnFirstUse();
   const Source* source = Find(_clips, name);
   if (!source) return error = "no such clip in the animations", nullptr;
   const Document& document = *_documents[source->document];
@@ -129,6 +166,7 @@ std::unique_ptr<AnimationClip> AnimationLibrary::MakeClip(std::string_view name,
 }
 
 std::unique_ptr<AnimatorController> AnimationLibrary::MakeController(std::string_view name, std::string& error) {
+  LoadOnFirstUse();
   const Source* source = Find(_controllers, name);
   if (!source) return error = "no such controller in the animations", nullptr;
   const Document& document = *_documents[source->document];
@@ -145,9 +183,9 @@ std::vector<std::string> AnimationLibrary::CheckAll() {
   std::vector<std::string> errors;
   std::string error;
   for (const auto& [name, source] : _clips)
-    if (!Assets::Find(typeid(AnimationClip), name, &error)) errors.push_back(error);
+    if (!MakeClip(name, error)) errors.push_back(error);
   for (const auto& [name, source] : _controllers)
-    if (!Assets::Find(typeid(AnimatorController), name, &error)) errors.push_back(error);
+    if (!MakeController(name, error)) errors.push_back(error);
   std::sort(errors.begin(), errors.end());
   return errors;
 }

@@ -18,6 +18,9 @@ class AnimationLibrary {
  public:
   static AnimationLibrary& Get();
 
+  /// Reads the content's animations folder, once; the first request for a clip or a controller does it when
+  /// nothing is loaded.
+  std::vector<std::string> LoadAnimations();
   /// Reads every file of `folder`; returns one "file:line: reason" per fault found in their structure.
   std::vector<std::string> LoadFolder(const std::string& folder);
   /// The same for one file's text (tests, tools); `file` names it in messages.
@@ -38,11 +41,13 @@ class AnimationLibrary {
   };
   AnimationLibrary();
   ~AnimationLibrary();
+  void LoadOnFirstUse();
   const Source* Find(const std::unordered_map<std::string, Source>& table, std::string_view name) const;
 
   std::vector<std::unique_ptr<Document>> _documents;
   std::unordered_map<std::string, Source> _clips;
   std::unordered_map<std::string, Source> _controllers;
+  bool _folderLoaded = false;
 };
 
 }  // namespace korvath

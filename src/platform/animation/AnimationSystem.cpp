@@ -16,7 +16,8 @@ constexpr int kSystemOrder = 50;
 
 AnimationSystem& AnimationSystem::Get() {
   static AnimationSystem& system = []() -> AnimationSystem& {
-    static AnimationSystem instance;
+    // Never destroyed: animators that outlive it at exit still leave its registry.
+    static AnimationSystem& instance = *new AnimationSystem();
     FrameLoop::Add(instance, kSystemOrder);
     return instance;
   }();

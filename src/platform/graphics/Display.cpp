@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/graphics/Graphics.h"
 #include "platform/input/Screen.h"
 #include "platform/support/Log.h"
 
@@ -51,6 +52,7 @@ Display* Display::Open(const Options& options) {
   if (!display->CreateRenderer()) return nullptr;
   IMG_Init(IMG_INIT_PNG);
   display->Refresh();
+  Screen::Resized.Add(display.get(), &Display::ScreenOnResized);
   _current = display.release();
   return _current;
 }
@@ -83,6 +85,7 @@ bool Display::CreateRenderer() {
 
 Display::~Display() {
   Closing.Invoke();
+  Screen::Resized.Remove(this, &Display::ScreenOnResized);
   if (_frame) SDL_DestroyTexture(_frame);
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);
@@ -106,6 +109,13 @@ void Display::Refresh() {
   _windowSize = window;
   _drawableSize = drawable;
   Screen::SetSize(drawable);
+}
+
+void Display::ScreenOnResized() {
+  if (!_offscreen || Screen::Size() == _drawableSize) return;
+  _drawableSize = Screen::Size();
+  SDL_SetWindowSize(_window, _drawableSize.x, _drawableSize.y);
+  _windowSize = _drawableSize;
 }
 
 void Display::EnsureFrameTexture() {
@@ -144,7 +154,8 @@ Image Display::ReadPixels() const {
   return image;
 }
 
-bool Display::Screenshot(const std::string& path) const {
+bool Display::Screenshot(const std::string& path) {
+  Graphics::Get().Draw(false);
   Image image = ReadPixels();
   return !image.Empty() && image.SavePng(path);
 }

@@ -49,7 +49,7 @@ class Display {
   const std::string& RendererName() const { return _rendererName; }
   int MaxTextureSize() const { return _maxTextureSize; }
 
-  /// Sets the window size in points (the playtest's resize).
+  /// Sets the window size in points. Offscreen, a resize of `Screen` (the playtest's) resizes the frame too.
   void Resize(glm::ivec2 size);
   /// Re-reads the sizes after the window reported a change, and passes the drawable size on to `Screen`.
   void Refresh();
@@ -65,8 +65,8 @@ class Display {
   void Present();
   /// The pixels of the frame drawn so far (call between BeginFrame and Present).
   Image ReadPixels() const;
-  /// Saves the frame as it stands as a PNG.
-  bool Screenshot(const std::string& path) const;
+  /// Draws the frame now (frames may not be drawn, as in the playtest) and saves it as a PNG.
+  bool Screenshot(const std::string& path);
 
   SDL_Window* Window() const { return _window; }
   SDL_Renderer* Renderer() const { return _renderer; }
@@ -76,6 +76,7 @@ class Display {
  private:
   Display() = default;
   bool CreateRenderer();
+  void ScreenOnResized();
   void EnsureFrameTexture();
 
   static inline Display* _current = nullptr;

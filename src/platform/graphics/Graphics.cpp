@@ -35,7 +35,8 @@ constexpr int kSystemOrder = 100;
 
 Graphics& Graphics::Get() {
   static Graphics& graphics = []() -> Graphics& {
-    static Graphics instance;
+    // Never destroyed: components that outlive it at exit still leave its registries.
+    static Graphics& instance = *new Graphics();
     FrameLoop::Add(instance, kSystemOrder);
     return instance;
   }();
@@ -56,9 +57,12 @@ void Graphics::AfterLateUpdate() {
   }
 }
 
-glm::ivec2 Graphics::ScreenSize() const {
+glm::ivec2 Graphics::ScreenSize() const { return Screen::Size(); }
+
+void Graphics::PollInput() {
+  // The host pumps the window's events earlier in this step; a resize among them is read back here.
   Display* display = Display::Current();
-  return display ? display->DrawableSize() : Screen::Size();
+  if (display && !display->Offscreen()) display->Refresh();
 }
 
 std::vector<Camera*> Graphics::ActiveCameras() const {

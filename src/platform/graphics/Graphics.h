@@ -36,7 +36,7 @@ class Graphics final : public System {
   /// when zero) and reads it back. Empty (logged) without a display or a camera.
   Image Capture(Camera* camera = nullptr, glm::ivec2 size = {0, 0});
 
-  /// The frame size in pixels: the display's drawable size, or the screen's size without a display.
+  /// The frame size in pixels: the screen's, which follows the display's drawable size.
   glm::ivec2 ScreenSize() const;
 
   /// Adds every visible renderer's geometry for `view` to `list` (tools and the benchmark call this directly).
@@ -51,6 +51,8 @@ class Graphics final : public System {
   Registry<ParticleSystem>& ParticleSystems() { return _particleSystems; }
   Registry<TrailRenderer>& Trails() { return _trails; }
 
+  /// The window's size, after its events were read, goes to the screen.
+  void PollInput() override;
   /// Particles and trails move on by the frame's time.
   void AfterLateUpdate() override;
   void Render() override { EndFrame(_drawing); }

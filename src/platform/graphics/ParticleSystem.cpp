@@ -43,6 +43,12 @@ void ParticleSystem::Awake() {
   _count = 0;
 }
 
+void ParticleSystem::SetMaxParticles(int count) {
+  _maxParticles = std::max(count, 0);
+  _particles.assign(static_cast<size_t>(_maxParticles), Particle{});
+  _count = 0;
+}
+
 void ParticleSystem::OnEnable() {
   // Reactivation starts over, as a fresh object would.
   _count = 0;

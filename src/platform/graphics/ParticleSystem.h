@@ -33,7 +33,9 @@ class ParticleSystem final : public Renderer {
   /// Playing, or particles still alive.
   bool IsAlive() const { return _playing || _count > 0; }
   int ParticleCount() const { return static_cast<int>(_count); }
-  int MaxParticles() const { return static_cast<int>(_particles.size()); }
+  int MaxParticles() const { return _maxParticles; }
+  /// Makes the pool again at that size; living particles are lost.
+  void SetMaxParticles(int count);
 
   float Rate() const { return _rate; }
   void SetRate(float perSecond) { _rate = perSecond; }

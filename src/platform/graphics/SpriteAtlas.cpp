@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "platform/content/Assets.h"
+#include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
 #include "platform/graphics/AtlasPacker.h"
 #include "platform/graphics/Display.h"
 #include "platform/graphics/Sprite.h"
@@ -36,11 +38,28 @@ uint32_t Unpremultiply(uint32_t pixel) {
 // Sprites must be loadable by name before any code has asked for the atlas.
 const bool kLoaderRegistered = (SpriteAtlas::Get(), true);
 
+// "file:line: reason" as the content check keeps it.
+void AddError(ContentErrors& errors, const std::string& text) {
+  size_t first = text.find(':'), second = first == std::string::npos ? first : text.find(':', first + 1);
+  int line = second == std::string::npos ? 0 : std::atoi(text.c_str() + first + 1);
+  if (line > 0)
+    errors.Add(text.substr(0, first), line, text.substr(second + 2));
+  else
+    errors.Add(text, 0, "refused");
+}
+
+const bool kCheckAdded = (ContentCheck::AddStep("art",
+                                                [](ContentErrors& errors) {
+                                                  for (const std::string& error : SpriteAtlas::Get().LoadArt())
+                                                    AddError(errors, error);
+                                                }),
+                          true);
+
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::Get() {
   static SpriteAtlas& atlas = []() -> SpriteAtlas& {
-    static SpriteAtlas instance;
+    static SpriteAtlas& instance = *new SpriteAtlas();  // never destroyed: sprites may outlive it at exit
     Display::Closing.Add(+[] { SpriteAtlas::Get().ReleaseTextures(); });
     Assets::RegisterLoader<Sprite>(
         [](std::string_view name, std::string& error) { return SpriteAtlas::Get().Make(name, error); });
@@ -54,6 +73,7 @@ SpriteAtlas::~SpriteAtlas() = default;  // textures die with the renderer
 std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
   std::vector<std::string> errors;
   std::error_code failure;
+  if (!std::filesystem::is_directory(folder, failure)) return errors;  // content without art is allowed
   std::vector<std::filesystem::path> files;
   for (const auto& item : std::filesystem::directory_iterator(folder, failure))
     if (item.path().extension() == ".svg") files.push_back(item.path());
@@ -125,7 +145,15 @@ void SpriteAtlas::Clear() {
 
 Sprite* SpriteAtlas::Find(std::string_view name) { return Assets::Load<Sprite>(name); }
 
+std::vector<std::string> SpriteAtlas::LoadArt() {
+  if (_artLoaded) return {};
+  _artLoaded = true;
+  return LoadFolder(Content::Path("art"));
+}
+
 std::unique_ptr<Sprite> SpriteAtlas::Make(std::string_view name, std::string& error) {
+  if (_entries.empty())
+    for (const std::string& refused : LoadArt()) Log::Error("{}", refused);
   auto found = _byName.find(std::string(name));
   if (found == _byName.end()) {
     error = _entries.empty() ? "no art is loaded" : "no such sprite in the art";

@@ -32,6 +32,9 @@ class SpriteAtlas {
   /// Raised after the pages were drawn again (sprites kept their identity, their rasters moved).
   static inline Event<> Rebuilt;
 
+  /// Loads the content's art folder, once; the first request for a sprite does it when nothing is loaded.
+  /// Returns one "file:line: reason" per refused file.
+  std::vector<std::string> LoadArt();
   /// Loads every family in `folder`; returns one "file:line: reason" per refused file.
   std::vector<std::string> LoadFolder(const std::string& folder);
   bool LoadFamily(const std::string& family, const std::string& path, std::string& error);
@@ -104,6 +107,7 @@ class SpriteAtlas {
   float _canvasDensity = 1;
   int _pageSize = 2048;
   bool _stale = true;
+  bool _artLoaded = false;
 };
 
 }  // namespace korvath
