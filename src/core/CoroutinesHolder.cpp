@@ -1,6 +1,11 @@
 #include "core/CoroutinesHolder.h"
 
+#include <memory>
+
+#include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/support/Log.h"
+#include "platform/time/Time.h"
 
 namespace korvath {
 
@@ -40,5 +45,53 @@ void CoroutinesHolder::EndOfFrame(Action action) { Begin(Wait::EndOfFrame(), std
 void CoroutinesHolder::OnFixedUpdate(Action action) { Begin(Wait::FixedStep(), std::move(action)); }
 
 void CoroutinesHolder::Stop(RoutineHandle& handle) { handle.Stop(); }
+
+RoutineHandle CoroutinesHolder::AfterNewAnimationComplete(Animator& animator, Action action) {
+  return AfterNewAnimationComplete(animator, 1, std::move(action));
+}
+
+RoutineHandle CoroutinesHolder::AfterNewAnimationComplete(Animator& animator, float completionPercentage,
+                                                          Action action) {
+  if (!action) return {};
+  // One routine for both waits, so that the caller's handle cancels either.
+  struct Progress {
+    Ref<Animator> animator;
+    int64_t requestFrame = 0;
+    double requestTime = 0;  // game time, on either clock
+    bool measured = false;
+    bool lost = false;
+    bool unscaled = false;
+    double deadline = 0;
+  };
+  auto progress = std::make_shared<Progress>();
+  progress->animator = &animator;
+  progress->requestFrame = Time::FrameCount();
+  progress->requestTime = Time::Now();
+  auto due = [progress, completionPercentage] {
+    Progress& p = *progress;
+    if (!p.measured) {
+      if (Time::FrameCount() == p.requestFrame) return false;
+      Animator* animator = p.animator.Get();
+      if (!animator) {
+        Log::Error("The animator was destroyed before its new state could be timed");
+        p.lost = true;
+        return true;
+      }
+      const double wait = (animator->CurrentStateLength() - p.requestTime + Time::Now()) * completionPercentage;
+      p.unscaled = animator->UnscaledTime();
+      p.deadline = (p.unscaled ? Time::RealNow() : Time::Now()) + wait;
+      p.measured = true;
+    }
+    return (p.unscaled ? Time::RealNow() : Time::Now()) >= p.deadline;
+  };
+  return Instance().Begin(Wait::Until(std::move(due)), [progress, action = std::move(action)] {
+    if (!progress->lost) action();
+  });
+}
+
+void CoroutinesHolder::AfterNewAnimationComplete(RoutineHandle& handle, Animator& animator, Action action) {
+  Stop(handle);
+  handle = Instance().AfterNewAnimationComplete(animator, std::move(action));
+}
 
 }  // namespace korvath

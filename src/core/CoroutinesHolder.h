@@ -5,6 +5,10 @@
 #include "platform/scene/Routines.h"
 
 namespace korvath {
+class Animator;
+}
+
+namespace korvath {
 
 /// Runs every delay of the game: an action after seconds of game or real time, after frames, at the frame's end
 /// or after the next physics step. Routines belong to the holder, so they outlive whoever asked for them; a
@@ -27,7 +31,13 @@ class CoroutinesHolder final : public MonoSingleton<CoroutinesHolder> {
   /// Cancels a pending routine and empties the handle; harmless on an empty or finished one.
   static void Stop(RoutineHandle& handle);
 
-  // TODO(animation): AfterNewAnimationComplete, once animators report their current state's length.
+  /// For a state the caller has just asked `animator` to play: after one frame (so that the animator has
+  /// switched) the state's length is read, and the action runs that long plus the time already passed since the
+  /// request, times `completionPercentage`, later; on real time when the animator runs on unscaled time. An
+  /// animator destroyed before its length is read logs an error and never calls the action.
+  RoutineHandle AfterNewAnimationComplete(Animator& animator, Action action);
+  static RoutineHandle AfterNewAnimationComplete(Animator& animator, float completionPercentage, Action action);
+  static void AfterNewAnimationComplete(RoutineHandle& handle, Animator& animator, Action action);
   // TODO(online): DownloadImageCoroutine, for the update notice's picture.
 
  private:

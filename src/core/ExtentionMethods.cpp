@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "online/server/TournamentPlayerData.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/support/Log.h"
 
 namespace korvath {
@@ -47,6 +49,17 @@ std::string ExtentionMethods::UnescapeCharacters(std::string_view text) {
     }
   }
   return result;
+}
+
+std::string ExtentionMethods::GetObjectPath(const Transform& transform) {
+  const std::string& name = transform.GetGameObject().Name();
+  return transform.Parent() ? GetObjectPath(*transform.Parent()) + "/" + name : name;
+}
+
+std::vector<Transform*> ExtentionMethods::GetChilds(const Transform& transform) {
+  std::vector<Transform*> children;
+  for (int i = 0; i < transform.ChildCount(); ++i) children.push_back(&transform.Child(i));
+  return children;
 }
 
 DeathType ExtentionMethods::ToDeathType(WeaponType weaponType) {

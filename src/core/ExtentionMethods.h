@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -14,6 +15,7 @@
 namespace korvath {
 
 struct TournamentPlayerData;
+class Transform;
 
 /// Small helpers that several features share: raising events, float comparison, unescaping texts, and the game's
 /// conversions and league arithmetic.
@@ -33,6 +35,11 @@ class ExtentionMethods {
 
   /// Resolves the escapes \n, \r, \t and \\ of a text table entry. Any other backslash pair is logged and kept.
   static std::string UnescapeCharacters(std::string_view text);
+
+  /// "Root/Child/Grandchild", root first.
+  static std::string GetObjectPath(const Transform& transform);
+  /// The children, in sibling order.
+  static std::vector<Transform*> GetChilds(const Transform& transform);
 
   /// The death flag of a weapon; `Undefined` for `None` and for values outside the list.
   static DeathType ToDeathType(WeaponType weaponType);

@@ -8,11 +8,14 @@
 #include "core/Money.h"
 #include "core/RewardInformation.h"
 #include "online/server/TournamentPlayerData.h"
+#include "platform/scene/SceneFixture.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
 
 namespace korvath {
 namespace {
+
+using testing::SceneTest;
 
 // Collects the error lines written while it lives.
 class ErrorLines {
@@ -105,6 +108,18 @@ TEST(ExtentionMethodsTest, LeaguesOfThePlayerAndWhereEachListBegins) {
   EXPECT_EQ(ExtentionMethods::GetLeagueResultsStarter(nobody, 0), 2);
   for (int outside : {2, 7, 127})
     EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(Table({350, 250}, outside)), 0) << "no such entry";
+}
+
+TEST_F(SceneTest, ObjectPathsAndChildren) {
+  GameObject& root = GameObject::Create("UI");
+  GameObject& menu = GameObject::Create("Menu", &root.GetTransform());
+  GameObject& play = GameObject::Create("Play", &menu.GetTransform());
+  GameObject& quit = GameObject::Create("Quit", &menu.GetTransform());
+  EXPECT_EQ(ExtentionMethods::GetObjectPath(play.GetTransform()), "UI/Menu/Play");
+  EXPECT_EQ(ExtentionMethods::GetObjectPath(root.GetTransform()), "UI");
+  EXPECT_EQ(ExtentionMethods::GetChilds(menu.GetTransform()),
+            (std::vector<Transform*>{&play.GetTransform(), &quit.GetTransform()}));
+  EXPECT_TRUE(ExtentionMethods::GetChilds(play.GetTransform()).empty());
 }
 
 TEST(MoneyTest, PrintsTheAmountWithItsPicture) {
