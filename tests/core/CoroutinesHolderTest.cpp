@@ -102,6 +102,7 @@ class AnimationDelayTest : public SceneTest {
   void TearDown() override {
     SceneTest::TearDown();
     AnimationLibrary::Get().Clear();
+    Assets::Clear();  // loaded assets must go before the object table at exit
   }
   // Frames until the action of a delay started now has run.
   int FramesUntilDone(float percentage) {
