@@ -159,6 +159,26 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_EQ(Preferences::GetInt("coins"), 8);
 }
 
+TEST_F(PreferencesTest, TheCopyHoldsTheLastCommitOfAKilledProcess) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!Open()) _exit(2);
+    for (int coins = 1; coins <= 3; ++coins) {
+      Preferences::SetInt("coins", coins);
+      Preferences::Commit();
+    }
+    raise(SIGKILL);  // no clean close: both files keep their journals
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  for (const char* companion : {"-wal", "-shm"}) fs::remove(Db() + companion);
+  std::ofstream(Db(), std::ios::trunc) << std::string(8192, 'x');
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
+}
+
 TEST_F(PreferencesTest, ADamagedFileWithoutAGoodCopyStartsEmpty) {
   std::ofstream(Db()) << "SQLite format 3" << std::string(5000, '\x7f');
   std::ofstream(Db() + ".bak") << "not a database either, and long enough to be read as a header..........";
@@ -192,6 +212,24 @@ TEST_F(PreferencesTest, ALockedFileFailsTheCommitAtOnceLogsOnceAndIsRetried) {
   EXPECT_TRUE(Preferences::Commit());
   Reopen();
   EXPECT_EQ(Preferences::GetInt("coins"), 2);
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeOpenedKeepsPlayingInMemoryAndWritesOnceItCan) {
+  fs::create_directories(Db());  // in the file's way: nothing SQLite can open, nothing damaged to set aside
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(_errors.empty());
+  Preferences::SetInt("coins", 3);
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
+  size_t logged = _errors.size();
+  EXPECT_FALSE(Preferences::Commit());
+  EXPECT_FALSE(Preferences::Commit());
+  EXPECT_EQ(_errors.size(), logged + 1) << "one line for a run of failures";
+  EXPECT_TRUE(SetAside().empty());
+
+  fs::remove(Db());
+  EXPECT_TRUE(Preferences::Commit());
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("coins"), 3);
 }
 
 TEST_F(PreferencesTest, EntriesAreStoredInTheDocumentedTable) {
