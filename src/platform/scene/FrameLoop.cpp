@@ -10,7 +10,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/System.h"
 #include "platform/storage/Preferences.h"
-#include "platform/time/ClockSource.h"
 #include "platform/time/Time.h"
 
 namespace korvath {
@@ -118,7 +117,6 @@ void FrameLoop::SkipClocks(double seconds) {
   Time::State& time = Time::Get();
   time.realNow += seconds;
   time.now += seconds * time.scale;
-  ClockSource::Skip(seconds);  // the calendar and trusted clocks move on too
 }
 
 void FrameLoop::RequestSceneLoad(std::string name) { GetState().sceneToLoad = std::move(name); }
