@@ -3,17 +3,8 @@
 namespace korvath {
 
 std::string LockedChestRarityName(LockedChestRarity rarity) {
-  switch (rarity) {
-    case LockedChestRarity::Common: return "Common";
-    case LockedChestRarity::Rare: return "Rare";
-    case LockedChestRarity::Epic: return "Epic";
-    case LockedChestRarity::Tutorial: return "Tutorial";
-    case LockedChestRarity::Tropical: return "Tropical";
-    case LockedChestRarity::Ghost: return "Ghost";
-    case LockedChestRarity::Winter: return "Winter";
-    case LockedChestRarity::Tournament: return "Tournament";
-  }
-  return std::to_string(static_cast<int>(rarity));
+  std::string_view name = EnumText(rarity);
+  return name.empty() ? std::to_string(static_cast<int>(rarity)) : std::string(name);
 }
 
 }  // namespace korvath

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
+
+#include "core/EnumText.h"
 
 namespace korvath {
 
@@ -16,6 +19,16 @@ enum class LockedChestRarity : int {
   Ghost = 5,
   Winter = 6,
   Tournament = 7,
+};
+
+template <>
+struct EnumNames<LockedChestRarity> {
+  static constexpr std::pair<const char*, LockedChestRarity> values[] = {
+      {"Common", LockedChestRarity::Common},     {"Rare", LockedChestRarity::Rare},
+      {"Epic", LockedChestRarity::Epic},         {"Tutorial", LockedChestRarity::Tutorial},
+      {"Tropical", LockedChestRarity::Tropical}, {"Ghost", LockedChestRarity::Ghost},
+      {"Winter", LockedChestRarity::Winter},     {"Tournament", LockedChestRarity::Tournament},
+  };
 };
 
 /// Every kind, in enumeration order (the in-level spawner walks them so).

@@ -5,6 +5,7 @@
 
 #include "platform/content/SceneLoader.h"
 #include "platform/input/Input.h"
+#include "platform/plugins/ServiceScreen.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
@@ -88,6 +89,10 @@ void FrameLoop::RunPhysics() {
 }
 
 void FrameLoop::RunFrame(double realSeconds) {
+  if (ServiceScreen::IsShown()) {
+    RunHeldFrame(realSeconds);
+    return;
+  }
   AdvanceClocks(realSeconds);
   EachSystem("input", [](System& s) { s.PollInput(); });
   Input::BeginFrame();
@@ -109,6 +114,22 @@ void FrameLoop::RunFrame(double realSeconds) {
     Scene::Unload(true);
     SceneLoader::Load(name);
   }
+  EachSystem("commit", [](System& s) { s.Commit(); });
+  if (Preferences::IsOpen()) Preferences::Commit();
+}
+
+// A service's own view covers the game, as another activity covers an app on a phone: real time passes, the view
+// gets the input and the screen is drawn, but no game callback runs and no game time or frame passes.
+void FrameLoop::RunHeldFrame(double realSeconds) {
+  Time::State& time = Time::Get();
+  realSeconds = std::max(realSeconds, 0.0);
+  time.realNow += realSeconds;
+  time.unscaledDeltaTime = static_cast<float>(std::min<double>(realSeconds, Time::kMaxDeltaTime));
+  time.deltaTime = 0;
+  EachSystem("input", [](System& s) { s.PollInput(); });
+  Input::BeginFrame();
+  ComponentHooks::Guard(nullptr, "service view", [&] { ServiceScreen::AdvanceShown(realSeconds); });
+  EachSystem("render", [](System& s) { s.Render(); });
   EachSystem("commit", [](System& s) { s.Commit(); });
   if (Preferences::IsOpen()) Preferences::Commit();
 }

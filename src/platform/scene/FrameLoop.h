@@ -8,7 +8,8 @@ class System;
 
 /// Runs one frame: advances the clocks and calls the components, the routines and the systems in the frame's
 /// order (see System). Frames are 1/60 s on every display; a longer one counts as Time::kMaxDeltaTime of game
-/// time, while real time always advances by what truly passed.
+/// time, while real time always advances by what truly passed. While a service's own view covers the game (see
+/// ServiceScreen) a frame only lets real time pass, gives the view its input and real seconds, and draws.
 class FrameLoop {
  public:
   static void Add(System& system, int order = 0);
@@ -28,6 +29,7 @@ class FrameLoop {
  private:
   static void AdvanceClocks(double realSeconds);
   static void RunPhysics();
+  static void RunHeldFrame(double realSeconds);
 };
 
 }  // namespace korvath

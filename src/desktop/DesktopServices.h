@@ -1,0 +1,17 @@
+#pragma once
+
+namespace korvath {
+
+/// Every stand-in of this task at once, for the desktop host and the playtest: the publisher plug-in,
+/// notifications, permissions, links, haptics and sharing, with the settings of `DesktopSettings::Current()`.
+///
+/// The host calls `Frame` once a frame, also while a service's view holds the game: it shows the notifications
+/// that have fallen due. (The frame loop itself advances a view that covers the game; see `ServiceScreen`.)
+class DesktopServices {
+ public:
+  static void Install();
+  static void Uninstall();
+  static void Frame();
+};
+
+}  // namespace korvath

@@ -1,0 +1,86 @@
+#include "desktop/PublisherStandIn.h"
+
+#include <stdexcept>
+
+#include "channel/ChannelHelper.h"
+#include "channel/SDKFactory.h"
+#include "desktop/RewardedVideoPlaceholder.h"
+#include "platform/plugins/PluginBridge.h"
+
+namespace korvath {
+
+namespace {
+
+struct State {
+  DesktopSettings settings;
+  std::weak_ptr<RewardedVideoPlaceholder> video;
+  int videosAsked = 0;
+  std::vector<std::string> videoAnswers;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+void AnswerChannel(std::string method, std::string payload) {
+  PluginBridge::Answer(std::string(ChannelHelper::kObjectName), std::move(method), std::move(payload));
+}
+
+std::string Readiness() { return S().settings.videosAvailable ? "2" : "1"; }
+
+}  // namespace
+
+void PublisherStandIn::Install(const DesktopSettings& settings) {
+  S() = State();
+  S().settings = settings;
+  PluginBridge::Serve(std::string(SDKFactory::kHelperClass), &PublisherStandIn::Serve);
+  AnswerChannel("SetDebugCallBack", settings.debug ? "true" : "false");
+  AnswerChannel("GetVideoADCallBack", Readiness());
+}
+
+void PublisherStandIn::Uninstall() {
+  PluginBridge::Unserve(SDKFactory::kHelperClass);
+  S() = State();
+}
+
+std::shared_ptr<RewardedVideoPlaceholder> PublisherStandIn::Video() { return S().video.lock(); }
+
+int PublisherStandIn::VideosAsked() { return S().videosAsked; }
+
+const std::vector<std::string>& PublisherStandIn::VideoAnswers() { return S().videoAnswers; }
+
+std::string PublisherStandIn::Serve(std::string_view method, const std::vector<std::string>& /*args*/) {
+  if (method == "Android_GetVideoAD") {
+    AnswerChannel("GetVideoADCallBack", Readiness());
+  } else if (method == "Android_PlayVideoAD") {
+    PlayVideo();
+  } else if (method == "Android_ExitApp") {
+    AnswerChannel("ExitAppCallBack", "1");
+  } else if (method == "Android_GetPlatformType") {
+    AnswerChannel("GetPlatformTypeCallBack", "Desktop");
+  } else if (method.starts_with("Android_") || method == "TestAndroid") {
+    // Interstitials, the banner, notices, analytics, sign-in, sharing, achievements: the bridge's record is all.
+  } else {
+    throw std::invalid_argument("the publisher helper has no method " + std::string(method));
+  }
+  return "";
+}
+
+void PublisherStandIn::PlayVideo() {
+  State& s = S();
+  ++s.videosAsked;
+  auto finished = [](const std::string& answer) {
+    S().videoAnswers.push_back(answer);
+    AnswerChannel("PlayVideoADEndCallBack", answer);
+  };
+  if (s.video.lock()) return;  // one is playing; it answers for itself
+  auto video = std::make_shared<RewardedVideoPlaceholder>(finished);
+  if (!s.settings.videosAvailable || !ServiceScreen::Show(video)) {
+    finished("1");  // nothing to show: an end without reward, still between frames
+    return;
+  }
+  s.video = video;
+}
+
+}  // namespace korvath
