@@ -36,6 +36,7 @@ class RewardedVideoRoundTripTest : public testing::SceneTest {
     PluginSystem::Install();
     finished.clear();
     ChannelHelper::AdVdioSwitch = false;
+    _volume = AudioListener::Volume();
     AudioListener::SetVolume(0.8f);
     AudioListener::SetPaused(false);
     AdManager::AdFinished.Add(&OnAdFinished);
@@ -47,8 +48,11 @@ class RewardedVideoRoundTripTest : public testing::SceneTest {
     PluginBridge::ClearCalls();
   }
   void TearDown() override {
+    Frames(1);  // answers still queued go to objects that still exist
     AdManager::AdFinished.Remove(&OnAdFinished);
     PublisherStandIn::Uninstall();
+    AudioListener::SetVolume(_volume);
+    AudioListener::SetPaused(false);
     SceneTest::TearDown();
     VendraLogger::SetDebug(true);
     Preferences::Close();
@@ -63,6 +67,7 @@ class RewardedVideoRoundTripTest : public testing::SceneTest {
 
   static inline std::vector<std::string> finished;
   std::filesystem::path _folder;
+  float _volume = 1;
 };
 
 TEST_F(RewardedVideoRoundTripTest, AtStartTheStandInSilencesTheTracesAndReportsAVideo) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/LocalizationText.h"
+#include "core/texts/LocalizationText.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataQuests.h"
 #include "core/settings/GameSettings.h"

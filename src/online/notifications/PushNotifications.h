@@ -38,9 +38,9 @@ class PushNotifications final : public MonoSingleton<PushNotifications> {
   void TryScheduleLockedChestNotification(int chestSlotIndex);
   void TryScheduleQuestNotification(int questIndex);
 
-  void CancelNotification(PushNotificationId id) {}
-  void CancelLockedChestNotification(int chestSlotIndex) {}
-  void CancelQuestNotification(int questIndex) {}
+  void CancelNotification(PushNotificationId /*id*/) {}
+  void CancelLockedChestNotification(int /*chestSlotIndex*/) {}
+  void CancelQuestNotification(int /*questIndex*/) {}
 
   void Describe(Fields& fields) override;
 

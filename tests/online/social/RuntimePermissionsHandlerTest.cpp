@@ -72,6 +72,8 @@ TEST_F(RuntimePermissionsHandlerTest, SingleAnswersAreParsedAndMalformedOnesIgno
   EXPECT_EQ(answer, Answer(AndroidPermission::READ_PHONE_STATE, false));
   _handler->SinglePermissionRequestCallbackInternal("1:PERMISSION_GRANTED");  // an answer keeps the callback
   EXPECT_EQ(answer, Answer(AndroidPermission::ACCESS_COARSE_LOCATION, true));
+  Frames(1);  // the stand-in's answers to both requests reach the waiting callback
+  EXPECT_EQ(answer, Answer(AndroidPermission::READ_PHONE_STATE, true));
   EXPECT_EQ(calls, 0);
 }
 
