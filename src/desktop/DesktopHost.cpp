@@ -1,5 +1,7 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/DesktopServices.h"
+
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/graphics/Display.h"
@@ -47,7 +49,8 @@ void DesktopHost::InstallSystems(bool windowEvents) {
   HttpSystem::Install();
   PluginSystem::Install();
   PreferencesSystem::Install();
-  // TODO(feature): the desktop stand-ins (publisher plug-in, sign-in, notifications, share) serve the bridge here.
+  DesktopServices::Install();
+  // TODO(feature): the sign-in stand-in serves the bridge here too.
 }
 
 }  // namespace korvath

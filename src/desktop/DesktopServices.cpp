@@ -6,8 +6,25 @@
 #include "desktop/PermissionsStandIn.h"
 #include "desktop/PublisherStandIn.h"
 #include "desktop/RecordingStandIn.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/System.h"
 
 namespace korvath {
+
+namespace {
+
+// Commit runs in every frame, also while a service's view holds the game.
+class StandInsSystem final : public System {
+ public:
+  void Commit() override { DesktopServices::Frame(); }
+};
+
+StandInsSystem& TheSystem() {
+  static StandInsSystem system;
+  return system;
+}
+
+}  // namespace
 
 void DesktopServices::Install() {
   PublisherStandIn::Install(DesktopSettings::Current());
@@ -15,9 +32,12 @@ void DesktopServices::Install() {
   PermissionsStandIn::Install();
   LinksStandIn::Install();
   RecordingStandIn::Install();
+  FrameLoop::Remove(TheSystem());
+  FrameLoop::Add(TheSystem());
 }
 
 void DesktopServices::Uninstall() {
+  FrameLoop::Remove(TheSystem());
   RecordingStandIn::Uninstall();
   LinksStandIn::Uninstall();
   PermissionsStandIn::Uninstall();

@@ -5,8 +5,9 @@ namespace korvath {
 /// Every stand-in of this task at once, for the desktop host and the playtest: the publisher plug-in,
 /// notifications, permissions, links, haptics and sharing, with the settings of `DesktopSettings::Current()`.
 ///
-/// The host calls `Frame` once a frame, also while a service's view holds the game: it shows the notifications
-/// that have fallen due. (The frame loop itself advances a view that covers the game; see `ServiceScreen`.)
+/// `Install` also joins the frame loop, which then calls `Frame` once a frame, also while a service's view holds
+/// the game: it shows the notifications that have fallen due. (The frame loop itself advances a view that covers
+/// the game; see `ServiceScreen`.)
 class DesktopServices {
  public:
   static void Install();

@@ -14,6 +14,7 @@ namespace {
 struct State {
   DesktopSettings settings;
   std::weak_ptr<RewardedVideoPlaceholder> video;
+  bool started = false;  // the channel has spoken to the plug-in
   int videosAsked = 0;
   std::vector<std::string> videoAnswers;
 };
@@ -35,8 +36,6 @@ void PublisherStandIn::Install(const DesktopSettings& settings) {
   S() = State();
   S().settings = settings;
   PluginBridge::Serve(std::string(SDKFactory::kHelperClass), &PublisherStandIn::Serve);
-  AnswerChannel("SetDebugCallBack", settings.debug ? "true" : "false");
-  AnswerChannel("GetVideoADCallBack", Readiness());
 }
 
 void PublisherStandIn::Uninstall() {
@@ -51,6 +50,13 @@ int PublisherStandIn::VideosAsked() { return S().videosAsked; }
 const std::vector<std::string>& PublisherStandIn::VideoAnswers() { return S().videoAnswers; }
 
 std::string PublisherStandIn::Serve(std::string_view method, const std::vector<std::string>& /*args*/) {
+  // The plug-in starts with the channel: its first call (the channel helper asks for the platform when it wakes)
+  // proves that the helper's object is there to take the start answers.
+  if (!S().started) {
+    S().started = true;
+    AnswerChannel("SetDebugCallBack", S().settings.debug ? "true" : "false");
+    AnswerChannel("GetVideoADCallBack", Readiness());
+  }
   if (method == "Android_GetVideoAD") {
     AnswerChannel("GetVideoADCallBack", Readiness());
   } else if (method == "Android_PlayVideoAD") {

@@ -13,11 +13,11 @@ class RewardedVideoPlaceholder;
 /// The publisher's plug-in on the desktop.
 ///
 /// It serves the publisher helper's class over the plug-in bridge and answers, between frames, with messages to
-/// the channel helper's object. At start it switches the channel's traces off (unless the settings ask for
-/// debug) and reports whether a video is ready; every later readiness request is answered the same way. A
-/// rewarded video is the placeholder, which answers exactly once. Exit answers "1" and leaves quitting to the
-/// game's own dialog. Interstitials, the banner, notices, analytics and sign-in are only recorded (the bridge
-/// keeps every call); nothing leaves the machine.
+/// the channel helper's object. At start (the channel's first call, which the helper makes when it wakes) it
+/// switches the channel's traces off (unless the settings ask for debug) and reports whether a video is ready; every
+/// later readiness request is answered the same way. A rewarded video is the placeholder, which answers exactly once.
+/// Exit answers "1" and leaves quitting to the game's own dialog. Interstitials, the banner, notices, analytics and
+/// sign-in are only recorded (the bridge keeps every call); nothing leaves the machine.
 class PublisherStandIn {
  public:
   static void Install(const DesktopSettings& settings);

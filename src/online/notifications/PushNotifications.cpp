@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/texts/LocalizationText.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataQuests.h"
 #include "core/settings/GameSettings.h"
+#include "core/texts/LocalizationText.h"
 #include "online/notifications/AndroidLocalPushNotifier.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"

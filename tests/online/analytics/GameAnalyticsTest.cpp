@@ -33,8 +33,7 @@ TEST(GameAnalyticsTest, AnEventTravelsAsKeyBarValueWithItsTrace) {
   EXPECT_EQ(sent, (std::vector<std::string>{"Video_completed|1", "TestDrive|-3", "Coins|25Gameplay Coins"}));
   ASSERT_FALSE(traces.empty());
   EXPECT_EQ(traces.front(), "统计事件 NewDesignEvent =Video_completed|1");
-  EXPECT_NE(std::find(traces.begin(), traces.end(), "统计事件 NewResourceEvent =Coins|25Gameplay Coins"),
-            traces.end());
+  EXPECT_NE(std::find(traces.begin(), traces.end(), "统计事件 NewResourceEvent =Coins|25Gameplay Coins"), traces.end());
 }
 
 }  // namespace
