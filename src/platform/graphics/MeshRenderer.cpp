@@ -119,8 +119,10 @@ void MeshRenderer::Draw(DrawList& list) {
       return glm::vec2(raster.uvMin.x + t.x * (raster.uvMax.x - raster.uvMin.x),
                        raster.uvMax.y + t.y * (raster.uvMin.y - raster.uvMax.y));
     };
-    uvLow = uvAt(sprite->Min());
-    uvHigh = uvAt(sprite->Max());
+    // Half a texel inside the painted box, so that repeated tiles meet without a seam.
+    const float inset = 0.5f / static_cast<float>(SpriteAtlas::Get().PageSize());
+    uvLow = uvAt(sprite->Min()) + glm::vec2(inset, -inset);
+    uvHigh = uvAt(sprite->Max()) + glm::vec2(-inset, inset);
   }
   glm::mat3 world = GetTransform().LocalToWorld();
   const std::vector<MeshVertex>& vertices = sprite ? _cutVertices : _vertices;

@@ -28,6 +28,21 @@ uint32_t Grey(uint32_t pixel) {
   return (a << 24) | (y << 16) | (y << 8) | y;
 }
 
+// The clear ring around a slot takes the colours just inside it, so that filtering at the edge of a sprite that
+// tiles (ground, scenery strips) blends with itself instead of with nothing.
+void ExtrudeBorder(uint32_t* page, int pageSize, glm::ivec2 at, glm::ivec2 size) {
+  if (size.x < 3 || size.y < 3) return;
+  auto pixel = [&](int x, int y) -> uint32_t& { return page[(at.y + y) * pageSize + at.x + x]; };
+  for (int x = 1; x < size.x - 1; ++x) {
+    pixel(x, 0) = pixel(x, 1);
+    pixel(x, size.y - 1) = pixel(x, size.y - 2);
+  }
+  for (int y = 0; y < size.y; ++y) {
+    pixel(0, y) = pixel(1, y);
+    pixel(size.x - 1, y) = pixel(size.x - 2, y);
+  }
+}
+
 uint32_t Unpremultiply(uint32_t pixel) {
   uint32_t a = pixel >> 24;
   if (a == 0 || a == 255) return pixel;
@@ -255,6 +270,7 @@ void SpriteAtlas::Rasterise() {
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    ExtrudeBorder(_pages[static_cast<size_t>(place.page)].pixels.data(), _pageSize, place.position, size);
 
     float toUnits = 1.0f / static_cast<float>(plan.scale * entry.svgUnitsPerUnit);
     Sprite::Raster& raster = entry.raster;

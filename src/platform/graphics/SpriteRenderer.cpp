@@ -26,6 +26,13 @@ void WorldBox(const glm::mat3& m, glm::vec2 min, glm::vec2 max, glm::vec2& outMi
   }
 }
 
+// Texture coordinates of a point in the sprite's units (v grows downwards on the page).
+glm::vec2 UvAt(const Sprite::Raster& raster, glm::vec2 local) {
+  glm::vec2 t = (local - raster.quadMin) / (raster.quadMax - raster.quadMin);
+  return {raster.uvMin.x + t.x * (raster.uvMax.x - raster.uvMin.x),
+          raster.uvMax.y + t.y * (raster.uvMin.y - raster.uvMax.y)};
+}
+
 // Reflects the interval [low, high] through 0.
 void Mirror(float& low, float& high) {
   float reflectedLow = -high;
@@ -40,8 +47,8 @@ bool SpriteRenderer::LocalBox(glm::vec2& min, glm::vec2& max) const {
   if (!sprite || sprite->Size().x <= 0 || sprite->Size().y <= 0) return false;
   if (_drawMode == DrawMode::Tiled) {
     glm::vec2 pivot = sprite->PivotFraction();
-    min = -pivot * _size;
-    max = (glm::vec2(1) - pivot) * _size;
+    min = -pivot * TiledArea(*sprite);
+    max = (glm::vec2(1) - pivot) * TiledArea(*sprite);
   } else {
     min = sprite->Min();
     max = sprite->Max();
@@ -86,15 +93,19 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 void SpriteRenderer::DrawTiled(DrawList& list, const Sprite& sprite, const glm::mat3& world, float z) {
   const Sprite::Raster& raster = sprite.GetRaster();
-  // Texture coordinates of the ink box, from the raster's slightly larger quad.
+  // Texture coordinates of the ink box, from the raster's slightly larger quad, kept half a texel inside it so
+  // that neighbouring tiles meet without a seam.
+  const float inset = 0.5f / static_cast<float>(SpriteAtlas::Get().PageSize());
+  glm::vec2 inkUvMin = UvAt(raster, sprite.Min()) + glm::vec2(inset, -inset);
+  glm::vec2 inkUvMax = UvAt(raster, sprite.Max()) + glm::vec2(-inset, inset);
   auto uvAt = [&](glm::vec2 local) {
-    glm::vec2 t = (local - raster.quadMin) / (raster.quadMax - raster.quadMin);
-    return glm::vec2(raster.uvMin.x + t.x * (raster.uvMax.x - raster.uvMin.x),
-                     raster.uvMax.y + t.y * (raster.uvMin.y - raster.uvMax.y));
+    glm::vec2 t = (local - sprite.Min()) / sprite.Size();
+    return inkUvMin + t * (inkUvMax - inkUvMin);
   };
   glm::vec2 tile = sprite.Size();
   glm::vec2 pivot = sprite.PivotFraction();
-  glm::vec2 areaMin = -pivot * _size, areaMax = (glm::vec2(1) - pivot) * _size;
+  glm::vec2 area = TiledArea(sprite);
+  glm::vec2 areaMin = -pivot * area, areaMax = (glm::vec2(1) - pivot) * area;
   glm::vec2 shift = _tileOffset + _scrollSpeed * static_cast<float>(Time::Now());
   shift -= glm::floor(shift);
   SDL_Texture* texture = SpriteAtlas::Get().Texture(raster.page, Greyscale());
@@ -121,6 +132,10 @@ void SpriteRenderer::DrawTiled(DrawList& list, const Sprite& sprite, const glm::
       list.AddQuad(z, SortingOrder(), texture, corners, uvTopLeft, uvBottomRight, _color);
     }
   }
+}
+
+glm::vec2 SpriteRenderer::TiledArea(const Sprite& sprite) const {
+  return {_size.x > 0 ? _size.x : sprite.Size().x, _size.y > 0 ? _size.y : sprite.Size().y};
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -12,8 +12,8 @@ namespace korvath {
 
 /// Draws a sprite at its object's transform, tinted by a colour that multiplies (the day cycle overwrites it, so
 /// the art carries the real colours). Tiled, it repeats the sprite over an area of `Size` world units placed
-/// around the pivot as the sprite itself is, shifted by `TileOffset` (in tiles) and scrolling by `ScrollSpeed`
-/// tiles a second of game time.
+/// around the pivot as the sprite itself is (a size of 0 on an axis is the sprite's own size), shifted by `TileOffset`
+/// (in tiles) and scrolling by `ScrollSpeed` tiles a second of game time.
 class SpriteRenderer final : public Renderer {
  public:
   enum class DrawMode { Simple, Tiled };
@@ -42,6 +42,7 @@ class SpriteRenderer final : public Renderer {
  private:
   /// The drawn box in local units around the pivot.
   bool LocalBox(glm::vec2& min, glm::vec2& max) const;
+  glm::vec2 TiledArea(const Sprite& sprite) const;
   void DrawTiled(DrawList& list, const Sprite& sprite, const glm::mat3& world, float z);
 
   Ref<Sprite> _sprite;

@@ -17,8 +17,9 @@ struct Table {
   std::vector<uint32_t> free;
 };
 
+// Never destroyed: objects held by other statics (loaded assets) die after it at exit.
 Table& GetTable() {
-  static Table table;
+  static Table& table = *new Table();
   return table;
 }
 
