@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <ctime>
 #include <filesystem>
 
@@ -66,7 +67,12 @@ int GameProcess::Run() {
     Script::Split(*text, line.words);
     if (line.words.empty()) continue;
     _unallowed.clear();
-    bool passed = opened && Execute(line, failure);
+    bool passed = false;
+    try {
+      passed = opened && Execute(line, failure);
+    } catch (const std::exception& exception) {
+      failure = fmt::format("an exception: {}", exception.what());
+    }
     if (passed && !_unallowed.empty()) {
       failure = fmt::format("an error line in the log: {}", _unallowed.front());
       passed = false;
