@@ -253,6 +253,15 @@ void AudioDevice::Update() {
   }
 }
 
+void AudioDevice::Suspend(bool suspended) {
+  Output& output = State();
+  if (output.mode != Mode::Speakers || !alcIsExtensionPresent(output.device, "ALC_SOFT_pause_device")) return;
+  auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(output.device, "alcDevicePauseSOFT"));
+  auto resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(output.device, "alcDeviceResumeSOFT"));
+  if (suspended && pause) pause(output.device);
+  if (!suspended && resume) resume(output.device);
+}
+
 void AudioDevice::ApplyListenerVolume(float volume) {
   Output& output = State();
   output.volume = volume;

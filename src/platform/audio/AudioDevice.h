@@ -51,6 +51,8 @@ class AudioDevice {
 
   /// Takes finished one-shots back; once a frame.
   static void Update();
+  /// Stops all output while the application is paused (minimised), and starts it again.
+  static void Suspend(bool suspended);
 
   // For AudioListener.
   static void ApplyListenerVolume(float volume);

@@ -12,5 +12,6 @@ void AudioSystem::Install() {
 }
 
 void AudioSystem::EndOfFrame() { AudioDevice::Update(); }
+void AudioSystem::OnPause(bool paused) { AudioDevice::Suspend(paused); }
 
 }  // namespace korvath
