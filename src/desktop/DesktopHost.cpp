@@ -13,7 +13,6 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/System.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/PreferencesSystem.h"
 #include "platform/support/DataFolder.h"
 #include "platform/time/TrustedClock.h"
 
@@ -48,7 +47,6 @@ void DesktopHost::InstallSystems(bool windowEvents) {
   AudioSystem::Install();
   HttpSystem::Install();
   PluginSystem::Install();
-  PreferencesSystem::Install();
   DesktopServices::Install();
   // TODO(feature): the sign-in stand-in serves the bridge here too.
 }
