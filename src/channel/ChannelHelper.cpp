@@ -6,6 +6,7 @@
 #include "channel/VendraLogger.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
@@ -193,8 +194,8 @@ void ChannelHelper::Awake() {
 }
 
 void ChannelHelper::Update() {
-  // TODO(input): key 1 of the main row asks for the exit flow (ExitApp) and key 2 simulates the channel-id
-  // answer (GetChannelIDCallBack("vd003")), once the keyboard can be read.
+  if (Input::GetKeyDown(Key::Alpha1)) ExitApp();
+  if (Input::GetKeyDown(Key::Alpha2)) GetChannelIDCallBack("vd003");  // a stand-in for the plug-in's answer
   // TODO(canvas): the "QSDebugAD" button (x 200, y 200, 150 by 40, font size 20) that calls QessaPOPAdDebug,
   // drawn while VendraLogger::Debug() is on.
   if (AdVdioSwitch) return;

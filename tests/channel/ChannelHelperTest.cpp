@@ -7,6 +7,7 @@
 
 #include "channel/SDKFactory.h"
 #include "channel/VendraLogger.h"
+#include "platform/input/Input.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/storage/Preferences.h"
@@ -118,6 +119,16 @@ TEST_F(ChannelHelperTest, ReportedValuesAreKeptAndPhoneStatesOnlyWhileRecorded) 
   ChannelHelper::Switch = false;
   EXPECT_EQ(ChannelHelper::m_PhoneStatic, "SMS");
   ChannelHelper::m_PhoneStatic.clear();
+}
+
+TEST_F(ChannelHelperTest, KeyOneAsksForTheExitFlowAndKeyTwoPlaysTheChannelIdAnswer) {
+  ChannelHelper::AdVdioSwitch = true;  // no readiness polls in the count
+  Input::Post(InputEvent::OfKey(InputEvent::Kind::KeyDown, Key::Alpha1));
+  Input::Post(InputEvent::OfKey(InputEvent::Kind::KeyDown, Key::Alpha2));
+  Frames(1);
+  EXPECT_EQ(Count("Android_ExitApp"), 1);
+  EXPECT_EQ(ChannelHelper::Current_ChannelID, "vd003");
+  Input::Reset();
 }
 
 TEST_F(ChannelHelperTest, LevelIdsAreTheNumberAfterTheFirstUnderscore) {
