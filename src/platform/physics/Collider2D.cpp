@@ -82,7 +82,9 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::Sync() {
   PhysicsWorld& world = PhysicsWorld::Instance();
-  if (_seenAttachEpoch != world.BodyEpoch()) {
+  // A body that came or went, or a move that may have been a reparenting: look for the carrier again.
+  uint64_t version = GetTransform().Version();
+  if (_seenAttachEpoch != world.BodyEpoch() || version != _seenVersion) {
     _seenAttachEpoch = world.BodyEpoch();
     Ref<Rigidbody2D> found = GetGameObject().GetComponentInParent<Rigidbody2D>();
     if (found != _rigidbody) {
@@ -102,7 +104,6 @@ void Collider2D::Sync() {
     _layer = layer;
     for (b2Fixture* fixture : _fixtures) fixture->Refilter();
   }
-  uint64_t version = GetTransform().Version();
   if (version != _seenVersion) {
     _seenVersion = version;
     Frame frame = ComputeFrame(rigidbody);

@@ -238,14 +238,20 @@ void PhysicsWorld::Leave(const Collider2D& collider) {
   for (bool trigger : {false, true}) {
     std::vector<Pair>& pairs = trigger ? _triggers : _contacts;
     Book& index = trigger ? _triggerIndex : _contactIndex;
-    auto ends = std::stable_partition(pairs.begin(), pairs.end(),
-                                      [&](const Pair& pair) { return pair.key.first != id && pair.key.second != id; });
-    if (ends == pairs.end()) continue;
-    for (auto at = ends; at != pairs.end(); ++at) {
-      at->points.clear();
-      _reports.push_back({trigger, Phase::Exit, std::move(*at)});
+    std::vector<Pair> kept;
+    for (Pair& pair : pairs) {
+      if (pair.key.first != id && pair.key.second != id) {
+        kept.push_back(std::move(pair));
+        continue;
+      }
+      pair.points.clear();
+      _reports.push_back({trigger, Phase::Exit, std::move(pair)});
     }
-    pairs.erase(ends, pairs.end());
+    if (kept.size() == pairs.size()) {
+      pairs = std::move(kept);
+      continue;
+    }
+    pairs = std::move(kept);
     index.clear();
     for (size_t i = 0; i < pairs.size(); ++i) index.emplace(pairs[i].key, i);
   }

@@ -243,6 +243,11 @@ TEST_F(RigidbodyTest, CollidersFollowMovedScaledAndAnimatedTransforms) {
   Physics2D::Simulate();
   EXPECT_TRUE(hand.OverlapPoint({0, 23}));
   EXPECT_FALSE(hand.OverlapPoint({2, 20}));
+  // Taken off the body, the shape stands still on its own.
+  arm.GetTransform().SetParent(nullptr);
+  Physics2D::Simulate();
+  EXPECT_EQ(hand.AttachedRigidbody(), nullptr);
+  EXPECT_TRUE(hand.OverlapPoint({0, 23}));
 }
 
 }  // namespace

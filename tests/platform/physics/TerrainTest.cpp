@@ -6,9 +6,9 @@
 
 #include "platform/content/Assets.h"
 #include "platform/content/ContentErrors.h"
+#include "platform/content/Templates.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SpriteAtlas.h"
-#include "platform/content/Templates.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/Polygon.h"
 #include "platform/scene/Transform.h"
