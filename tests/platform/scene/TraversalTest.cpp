@@ -70,16 +70,18 @@ TEST_F(TraversalTest, UpdatesMayDestroyDeactivateAndAddDuringTheWalk) {
   Hooked& first = a.AddComponent<Hooked>();
   Hooked& second = b.AddComponent<Hooked>();
   Frames();  // both started
-  Hooked* added = nullptr;
+  Ref<Hooked> added;
+  int firstUpdates = 0;
   first.onUpdate = [&] {
+    firstUpdates = first.updates;
     b.SetActive(false);
     Destroy(a);
     added = &a.AddComponent<Hooked>();
   };
   Frames();
-  EXPECT_EQ(first.updates, 2);
+  EXPECT_EQ(firstUpdates, 2);
   EXPECT_EQ(second.updates, 1);  // deactivated before its turn
-  EXPECT_FALSE(Object::IsAlive(added));  // gone with its object at the frame's end
+  EXPECT_FALSE(added);           // gone with its object at the frame's end
 }
 
 TEST_F(TraversalTest, DisableAndEnableInOneFrameFireBoth) {
