@@ -48,6 +48,13 @@ class Component : public Object {
   T* GetComponent() const;
   bool CompareTag(std::string_view tag) const;
 
+  /// Calls this component's method `method` (declared with `Fields::Message`) after `delay` seconds of game
+  /// time; dropped with the component, kept while it is disabled. A delay of 0 or less calls it at once.
+  void Invoke(std::string_view method, float delay);
+  /// Cancels the pending calls of `method`, or all of them when empty.
+  void CancelInvoke(std::string_view method = {});
+  bool IsInvoking(std::string_view method) const;
+
   /// The concrete type: its content name and how to copy it.
   const ComponentType& Type() const { return *_type; }
   /// Whether Destroy has been called on this component or its object (carried out at the frame's end).

@@ -101,3 +101,30 @@ TEST_F(ContentTest, MessagesReachTheDeclaredMethodByName) {
 
 }  // namespace
 }  // namespace korvath::testing
+
+namespace korvath::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST_F(ContentTest, InvokeCallsAMethodByNameAfterAGameTimeDelayUnlessCancelled) {
+  Vent& vent = GameObject::Create("V").AddComponent<Vent>();
+  vent.Invoke("Erupt", 0.5f);
+  vent.Invoke("Erupt", 0.5f);
+  vent.Invoke("Erupt", 0);
+  EXPECT_EQ(vent.erupted, 1);
+  EXPECT_TRUE(vent.IsInvoking("Erupt"));
+  Frames(30);
+  EXPECT_EQ(vent.erupted, 3);
+  vent.Invoke("Erupt", 0.1f);
+  vent.CancelInvoke("Erupt");
+  Frames(10);
+  EXPECT_EQ(vent.erupted, 3);
+  EXPECT_FALSE(vent.IsInvoking("Erupt"));
+  vent.Invoke("Nothing", 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no method Nothing to invoke")));
+}
+
+}  // namespace
+}  // namespace korvath::testing
