@@ -1,13 +1,109 @@
 #include "UiProbe.h"
 
+#include <set>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Label.h"
+#include "platform/canvas/PointerHandlers.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/GameObject.h"
+
 namespace korvath {
 
-// TODO(canvas): find controls and texts through the canvas and its raycast once it is part of the game.
-bool UiProbe::Find(const std::string& name, Control&, std::string& failure) {
-  failure = "no control " + name + ": the game has no canvas yet";
+namespace {
+
+bool EndsWithName(const std::string& path, const std::string& name) {
+  return path == name ||
+         (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+          path[path.size() - name.size() - 1] == '/');
+}
+
+// Objects with an enabled component that answers a click, in scene order.
+std::vector<GameObject*> Controls() {
+  std::vector<GameObject*> controls;
+  std::set<const GameObject*> seen;
+  for (Component* component : GameObject::FindObjectsOfType<Component>())
+    if (dynamic_cast<PointerClickHandler*>(component) && seen.insert(&component->GetGameObject()).second)
+      controls.push_back(&component->GetGameObject());
+  return controls;
+}
+
+// The screen point of an element's centre, or false when it is not on a canvas.
+bool Centre(const GameObject& object, glm::vec2& centre) {
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas) return false;
+  canvas->Layout();
+  centre = canvas->CanvasToScreen(rect->CanvasRect().Center());
+  return true;
+}
+
+bool OnScreen(glm::vec2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::Width()) &&
+         point.y < static_cast<float>(Screen::Height());
+}
+
+// Why a control cannot be touched, or empty when it can.
+std::string Obstacle(const GameObject& control, glm::vec2& centre) {
+  if (!control.ActiveInHierarchy()) return "hidden";
+  if (!Centre(control, centre)) return "not on a canvas";
+  if (!OnScreen(centre)) return "off screen";
+  std::vector<GameObject*> hits = Canvas::RaycastAll(centre);
+  if (hits.empty()) return "not hit at its centre";
+  GameObject* top = hits.front();
+  if (top != &control && !top->GetTransform().IsChildOf(control.GetTransform()))
+    return "covered by " + top->GetTransform().Path();
+  return "";
+}
+
+float GroupAlpha(const GameObject& object) {
+  float alpha = 1;
+  for (const Transform* at = &object.GetTransform(); at; at = at->Parent())
+    if (auto* group = at->GetGameObject().GetComponent<CanvasGroup>(); group && group->Enabled())
+      alpha *= group->Alpha();
+  return alpha;
+}
+
+}  // namespace
+
+bool UiProbe::Find(const std::string& name, Control& control, std::string& failure) {
+  std::string reason;
+  for (GameObject* object : Controls()) {
+    std::string path = object->GetTransform().Path();
+    if (!EndsWithName(path, name)) continue;
+    glm::vec2 centre{0, 0};
+    std::string obstacle = Obstacle(*object, centre);
+    if (obstacle.empty()) {
+      control = {path, centre};
+      return true;
+    }
+    if (reason.empty()) reason = path + " is " + obstacle;
+  }
+  failure = reason.empty() ? "no control " + name : reason;
   return false;
 }
-std::vector<UiProbe::Control> UiProbe::ReachableControls() { return {}; }
-std::vector<std::pair<std::string, std::string>> UiProbe::VisibleTexts() { return {}; }
+
+std::vector<UiProbe::Control> UiProbe::ReachableControls() {
+  std::vector<Control> reachable;
+  for (GameObject* object : Controls()) {
+    glm::vec2 centre{0, 0};
+    if (Obstacle(*object, centre).empty()) reachable.push_back({object->GetTransform().Path(), centre});
+  }
+  return reachable;
+}
+
+std::vector<std::pair<std::string, std::string>> UiProbe::VisibleTexts() {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (Label* label : GameObject::FindObjectsOfType<Label>()) {
+    const GameObject& object = label->GetGameObject();
+    glm::vec2 centre{0, 0};
+    if (label->Text().empty() || label->GetColor().a <= 0 || GroupAlpha(object) <= 0) continue;
+    if (!Centre(object, centre) || !OnScreen(centre)) continue;
+    texts.emplace_back(object.GetTransform().Path(), label->Text());
+  }
+  return texts;
+}
 
 }  // namespace korvath

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/canvas/CanvasRenderer.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Display.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -145,6 +146,9 @@ int Graphics::Draw(bool present) {
   std::vector<Camera*> cameras = ActiveCameras();
   display->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->BackgroundColor());
   _lastDrawCalls = DrawCameras(cameras, glm::vec2(display->DrawableSize()));
+  // The interface lies over every camera's picture.
+  _lastDrawCalls +=
+      CanvasRenderer::Draw(_list, display->Renderer(), glm::vec2(display->DrawableSize()), display->Premultiplied());
   if (present) display->Present();
   return _lastDrawCalls;
 }

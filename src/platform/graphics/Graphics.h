@@ -30,7 +30,7 @@ class Graphics final : public System {
   void EndFrame(bool draw);
   /// Works out visibility against every enabled camera and fires the transitions.
   void UpdateVisibility();
-  /// Draws every camera into the display's frame and shows it; returns the draw calls made.
+  /// Draws every camera into the display's frame, then the interface, and shows it; returns the draw calls made.
   int Draw(bool present = true);
   /// Draws `camera` (the main one when null) into an off-screen texture of `size` pixels (the screen's size
   /// when zero) and reads it back. Empty (logged) without a display or a camera.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/Screen.h"
 
 namespace korvath {
 
@@ -91,6 +92,9 @@ std::optional<InputEvent> SdlInput::Translate(const SDL_Event& event, SDL_Window
 }
 
 void SdlInput::Pump(SDL_Window* window) {
+  // The first size, and any change whose event was lost, reach the screen like a resize.
+  if (window && PixelSize(window, Screen::Size()) != Screen::Size())
+    Input::Post(InputEvent::ResizedTo(PixelSize(window, Screen::Size())));
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (std::optional<InputEvent> translated = Translate(event, window)) Input::Post(*translated);

@@ -16,7 +16,8 @@ class SdlInput {
  public:
   /// The event for `event`, or nothing when the game does not care about it.
   static std::optional<InputEvent> Translate(const SDL_Event& event, SDL_Window* window);
-  /// Polls every waiting SDL event and posts the translated ones to `Input`.
+  /// Polls every waiting SDL event and posts the translated ones to `Input`; a window whose size differs from the
+  /// screen's is reported as resized first (so the first pump gives the screen its size).
   static void Pump(SDL_Window* window);
 };
 

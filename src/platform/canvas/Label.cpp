@@ -1,0 +1,159 @@
+#include "platform/canvas/Label.h"
+
+#include <SDL.h>
+
+#include "platform/canvas/CanvasMesh.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/graphics/Display.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteAtlas.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Log.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(Label);
+
+namespace {
+
+Sprite* PictureSprite(std::string_view name) { return Label::Picture(name); }
+
+SDL_Texture* MakeTexture(const TextImage& image) {
+  Display* display = Display::Current();
+  if (!display || image.width <= 0) return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height);
+  if (!texture) {
+    Log::Error("a label's texture ({}x{}) could not be made: {}", image.width, image.height, SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint32_t> pixels = image.pixels;
+  if (!display->Premultiplied())
+    for (uint32_t& pixel : pixels) {
+      uint32_t a = pixel >> 24;
+      if (a == 0 || a == 255) continue;
+      auto channel = [&](int shift) { return std::min<uint32_t>(255, ((pixel >> shift) & 0xff) * 255 / a) << shift; };
+      pixel = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
+  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
+  return texture;
+}
+
+}  // namespace
+
+Label::Label() { _raycastTarget = false; }
+
+void Label::SetPicture(const std::string& name, Ref<Sprite> sprite) {
+  if (sprite.IsSet())
+    _pictures[name] = sprite;
+  else
+    _pictures.erase(name);
+}
+
+Sprite* Label::Picture(std::string_view name) {
+  auto found = _pictures.find(std::string(name));
+  return found == _pictures.end() ? nullptr : found->second.Get();
+}
+
+Label::~Label() { ReleaseTexture(); }
+
+void Label::OnDestroy() { ReleaseTexture(); }
+
+void Label::ReleaseTexture() {
+  if (_texture) SDL_DestroyTexture(_texture);
+  _texture = nullptr;
+  _textureStale = true;
+}
+
+void Label::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields("text", _text);
+  fields("size", _style.size).Above(0);
+  fields("bold", _style.bold);
+  fields("alignment", _style.alignment);
+  fields("wrap", _style.wrap);
+  fields("shrinkToFit", _style.shrinkToFit);
+  fields("minSize", _style.minSize).Above(0);
+  fields("outlineWidth", _style.outlineWidth).AtLeast(0);
+  fields("outlineColor", _style.outlineColor);
+  fields("rightToLeft", _style.rightToLeft);
+}
+
+TextRequest Label::Request(float density) const {
+  TextRequest request;
+  request.text = _text;
+  request.style = _style;
+  request.style.language = _language;
+  // The colour is drawn into the texture, beneath the outline and the colour tags; only the alpha tints it.
+  request.style.color = _color.WithAlpha(1);
+  request.box = Rect() ? Rect()->Size() : glm::vec2(0, 0);
+  request.density = density;
+  request.pictureAspect = [](std::string_view name) {
+    Sprite* sprite = PictureSprite(name);
+    return sprite && sprite->Size().y > 0 ? sprite->Size().x / sprite->Size().y : 1.0f;
+  };
+  return request;
+}
+
+const TextImage& Label::Rendered(float density) {
+  TextRequest request = Request(density);
+  if (request.text == _renderedText && request.style == _renderedStyle && request.box == _renderedBox &&
+      density == _renderedDensity)
+    return _image;
+  _image = TextRasterizer::Render(request);
+  for (const TextImage::Picture& picture : _image.pictures)
+    if (!PictureSprite(picture.name))
+      Log::Error("label \"{}\": no picture is named \"{}\"", GetTransform().Path(), picture.name);
+  _renderedText = std::move(request.text);
+  _renderedStyle = request.style;
+  _renderedBox = request.box;
+  _renderedDensity = density;
+  ++_renders;
+  ReleaseTexture();
+  return _image;
+}
+
+void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
+  RectTransform* rect = Rect();
+  if (!rect || _text.empty()) return;
+  Color color = _color;
+  color.a *= context.alpha;
+  if (color.a <= 0) return;
+  const TextImage& image = Rendered(context.density);
+  if (_textureStale) {
+    _texture = MakeTexture(image);
+    _textureStale = false;
+  }
+  const Transform& transform = GetTransform();
+  korvath::Rect local = rect->LocalRect();
+  glm::vec2 boxTopLeft{local.min.x, local.max.y};
+  auto quad = [&](glm::vec2 topLeft, glm::vec2 size, glm::vec2(&corners)[4]) {
+    glm::vec2 tl = boxTopLeft + glm::vec2(topLeft.x, -topLeft.y);
+    corners[0] = transform.TransformPoint({tl.x, tl.y - size.y});
+    corners[1] = transform.TransformPoint(tl);
+    corners[2] = transform.TransformPoint({tl.x + size.x, tl.y});
+    corners[3] = transform.TransformPoint({tl.x + size.x, tl.y - size.y});
+  };
+  if (image.width > 0) {
+    glm::vec2 corners[4];
+    quad(image.topLeft, glm::vec2(image.width, image.height) / context.density, corners);
+    mesh.AddQuad(_texture, corners, {0, 0}, {1, 1}, Color(1, 1, 1, color.a));
+  }
+  for (const TextImage::Picture& picture : image.pictures) {
+    Sprite* sprite = PictureSprite(picture.name);
+    if (!sprite || sprite->GetRaster().page < 0) continue;
+    const Sprite::Raster& raster = sprite->GetRaster();
+    // The picture's painted box fills its place; the raster's margin reaches a little past it.
+    glm::vec2 scale = picture.size / glm::max(sprite->Size(), glm::vec2(1e-6f));
+    glm::vec2 topLeft = picture.topLeft + glm::vec2((raster.quadMin.x - sprite->Min().x) * scale.x,
+                                                    (sprite->Max().y - raster.quadMax.y) * scale.y);
+    glm::vec2 corners[4];
+    quad(topLeft, (raster.quadMax - raster.quadMin) * scale, corners);
+    Color tint{1, 1, 1, color.a};
+    mesh.AddQuad(SpriteAtlas::Get().Texture(raster.page), corners, raster.uvMin, raster.uvMax, tint);
+  }
+}
+
+}  // namespace korvath
