@@ -2,6 +2,7 @@
 
 #include "core/AllocationCounter.h"
 #include "core/MonoSingleton.h"
+#include "core/StoreFixture.h"
 #include "core/Singleton.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
@@ -98,12 +99,9 @@ TEST_F(MonoSingletonTest, ADestroyedInstanceReadsAsAbsent) {
   EXPECT_EQ(TestManager::woken, 2);
 }
 
-TEST_F(MonoSingletonTest, ReadingASingletonOrACachedStoredValueAllocatesNothing) {
+TEST_F(MonoSingletonTest, ReadingARegisteredSingletonOrALoadedTableAllocatesNothing) {
   TestManager& manager = TestManager::Instance();
-  // First reads load the table, the counter and the cached flag.
-  GameSettings::MaxEnergyCount();
-  GameData::Resources::Crowns();
-  GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true);
+  GameSettings::MaxEnergyCount();  // loads the table
   {
     testing::CountAllocations probe;
     static int* volatile sink;  // volatile, so the pair is not optimised away
@@ -116,11 +114,27 @@ TEST_F(MonoSingletonTest, ReadingASingletonOrACachedStoredValueAllocatesNothing)
   for (int i = 0; i < 1000; ++i) {
     sum += &TestManager::Instance() == &manager;
     sum += GameSettings::MaxEnergyCount();
-    sum += GameData::Resources::Crowns().Value().Decoded();
-    sum += static_cast<int32_t>(GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true)) != 0;
   }
   EXPECT_EQ(count.Made(), 0u);
   EXPECT_NE(sum, 0);
+}
+
+// In a launch of its own: the stored values it loads stay in memory for the rest of the process.
+using CachedReadTest = StoreFixture;
+
+TEST_F(CachedReadTest, ReadingACachedStoredValueAllocatesNothing) {
+  Launch([] {
+    GameData::Resources::Crowns().SetValue(3);
+    GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true);
+    testing::CountAllocations count;
+    int sum = 0;
+    for (int i = 0; i < 1000; ++i) {
+      sum += GameData::Resources::Crowns().Value().Decoded();
+      sum += static_cast<int32_t>(GameData::Characters::IsUnlocked("a_helmet_with_a_long_name", true)) != 0;
+    }
+    EXPECT_EQ(count.Made(), 0u);
+    EXPECT_EQ(sum, 4000);
+  });
 }
 
 TEST_F(SceneTest, ADesignerTableLoadsOnceAndAMissingOneLogsEveryRead) {
