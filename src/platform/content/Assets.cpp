@@ -49,7 +49,7 @@ Asset* Assets::Find(std::type_index type, std::string_view name, std::string* er
       return kept;
     }
     if (reason.empty()) reason = "not found";
-    reason = fmt::format("unknown {} '{}': {}", entry.name, name, reason);
+    reason = fmt::format("{} '{}': {}", entry.name, name, reason);
   }
   if (error)
     *error = reason;

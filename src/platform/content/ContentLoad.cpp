@@ -94,10 +94,10 @@ void ContentLoad::Check(LoadContext& context) {
   for (const LoadedEntry& entry : context.loaded) {
     Object* target = entry.target.Get();
     if (auto* component = dynamic_cast<Component*>(target)) {
-      CheckFields fields(context, entry.file, entry.offset, component->Type().name);
+      CheckFields fields(context, entry.file, entry.offset, entry.typeName);
       component->Describe(fields);
     } else if (auto* asset = dynamic_cast<Asset*>(target)) {
-      CheckFields fields(context, entry.file, entry.offset, PlainTypeName(typeid(*asset)));
+      CheckFields fields(context, entry.file, entry.offset, entry.typeName);
       asset->Describe(fields);
     }
   }

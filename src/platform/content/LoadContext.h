@@ -30,6 +30,7 @@ struct LoadedEntry {
   Ref<Object> target;  // a component or an asset
   const XmlFile* file = nullptr;
   ptrdiff_t offset = 0;
+  std::string typeName;  // as content names it
 };
 
 /// The state of one load: the faults found, the references still to resolve and what to check afterwards.

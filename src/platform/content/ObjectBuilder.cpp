@@ -82,7 +82,7 @@ void ObjectBuilder::ApplyComponent(GameObject& object, pugi::xml_node element, s
   fields.Reserve("enabled");
   component->Describe(fields);
   fields.Finish();
-  _context.loaded.push_back({Ref<Object>(component), _context.file, element.offset_debug()});
+  _context.loaded.push_back({Ref<Object>(component), _context.file, element.offset_debug(), type->name});
 }
 
 void ObjectBuilder::ApplyChild(GameObject& object, pugi::xml_node element, std::vector<GameObject*>& matched) {

@@ -38,7 +38,7 @@ bool Tables::LoadInto(Asset& table, std::string_view typeName, std::string_view 
       LoadFields fields(file.Root(), context, nullptr, std::string(typeName));
       table.Describe(fields);
       fields.Finish();
-      context.loaded.push_back({Ref<Object>(&table), &file, file.Root().offset_debug()});
+      context.loaded.push_back({Ref<Object>(&table), &file, file.Root().offset_debug(), std::string(typeName)});
       ContentLoad::ResolveReferences(context);
       ContentLoad::Check(context);
     }

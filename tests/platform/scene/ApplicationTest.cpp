@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/Device.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace korvath::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Lifelong final : public Component {
+ public:
+  static inline std::vector<std::string> journal;
+
+ private:
+  void OnApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { journal.push_back("quit"); }
+  void OnDisable() override { journal.push_back(Application::IsQuitting() ? "disable while quitting" : "disable"); }
+  void OnDestroy() override {
+    journal.push_back("destroy");
+    GameObject::Create("MadeWhileQuitting");  // such objects go too
+  }
+};
+
+class ApplicationTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Lifelong::journal.clear();
+    Application::Connect();
+  }
+  void TearDown() override {
+    Device::SetPaused(false);
+    SceneTest::TearDown();
+  }
+};
+
+TEST_F(ApplicationTest, MinimisingPausesComponentsOnActiveObjectsAndStopsFrames) {
+  GameObject::Create("On").AddComponent<Lifelong>();
+  GameObject& off = GameObject::Create("Off");
+  off.AddComponent<Lifelong>();
+  off.SetActive(false);
+  Lifelong::journal.clear();
+  Device::SetPaused(true);
+  Device::SetPaused(false);
+  EXPECT_THAT(Lifelong::journal, ElementsAre("pause", "resume"));
+}
+
+TEST_F(ApplicationTest, QuittingRunsTheQuitAndDestroyHooksAndLeavesNothing) {
+  GameObject::Create("Manager").AddComponent<Lifelong>();
+  Frames();
+  Application::Quit();
+  EXPECT_TRUE(Application::IsQuitting());
+  EXPECT_THAT(Lifelong::journal, ElementsAre("quit", "disable while quitting", "destroy"));
+  EXPECT_TRUE(Scene::Roots().empty());
+}
+
+TEST_F(ApplicationTest, TheSimulatedClockRunsExactFrames) {
+  Application::SetSimulated(true);
+  for (int i = 0; i < 60; ++i) Application::SimulateFrame();
+  EXPECT_EQ(Time::FrameCount(), 60);
+  EXPECT_NEAR(Time::RealNow(), 1.0, 1e-9);
+  EXPECT_NEAR(Time::Now(), 1.0, 1e-5);
+  EXPECT_EQ(Time::FixedStepCount(), 50);
+  Application::SetSimulated(false);
+}
+
+}  // namespace
+}  // namespace korvath::testing
