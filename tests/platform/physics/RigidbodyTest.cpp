@@ -4,7 +4,9 @@
 
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsFixture.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 
 namespace korvath {
 namespace {
@@ -177,6 +179,37 @@ TEST_F(RigidbodyTest, DrawnPoseIsInterpolatedWhileTheBodyKeepsItsOwn) {
   EXPECT_FLOAT_EQ(object.GetTransform().Position2().x, 5.2f);
   Physics2D::Interpolate(0.5f);  // no smear across a teleport
   EXPECT_FLOAT_EQ(object.GetTransform().Position2().x, 5.1f);
+}
+
+TEST_F(RigidbodyTest, TheFrameLoopStepsDeliversAndDrawsBetweenSteps) {
+  FrameLoop::ResetClocks();
+  GameObject& object = Box("Body", {0, 0});
+  auto& body = *object.GetComponent<Rigidbody2D>();
+  body.SetGravityScale(0);
+  body.SetVelocity({10, 0});
+  Wall("Post", {3, 0}, {1, 1});
+  auto& log = object.AddComponent<ContactRecorder>();
+  FrameLoop::RunFrame(1.0 / 60);  // not yet a step's worth of time
+  EXPECT_EQ(Time::FixedStepCount(), 0);
+  EXPECT_EQ(object.GetTransform().Position2().x, 0);
+  FrameLoop::RunFrame(1.0 / 60);  // one step, and two thirds of the next
+  EXPECT_EQ(Time::FixedStepCount(), 1);
+  EXPECT_FLOAT_EQ(body.Position().x, 0.2f);
+  EXPECT_NEAR(object.GetTransform().Position2().x, 0.2f * 2 / 3, 1e-5f);
+  // In slow motion a step comes every twelfth frame; the drawn pose still moves every frame.
+  Time::SetTimeScale(0.1f);
+  float drawn = object.GetTransform().Position2().x;
+  for (int frame = 0; frame < 12; ++frame) {
+    FrameLoop::RunFrame(1.0 / 60);
+    EXPECT_GE(object.GetTransform().Position2().x, drawn);
+    drawn = object.GetTransform().Position2().x;
+  }
+  EXPECT_EQ(Time::FixedStepCount(), 2);
+  Time::SetTimeScale(1);
+  for (int frame = 0; frame < 30 && log.entries.empty(); ++frame) FrameLoop::RunFrame(1.0 / 60);
+  ASSERT_FALSE(log.entries.empty());
+  EXPECT_EQ(log.entries.front().what, "enter");
+  FrameLoop::ResetClocks();
 }
 
 TEST_F(RigidbodyTest, MovePositionArrivesInOneStepAndPushes) {
