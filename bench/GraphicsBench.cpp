@@ -1,10 +1,10 @@
-// A busy frame: 2,000 animated sprites and 2,000 particles, measured as the frame loop runs it (animators,
-// particles, visibility, gathering, sorting and batching) with the draw calls sent to the GPU renderer, and
-// again without sending them, which is our own CPU time alone.
+// A busy frame: 2,000 animated sprites, 2,000 particles and 200 physics bodies, one whole frame of the frame
+// loop (updates, animators, physics steps, particles, visibility) plus gathering, sorting and batching the
+// drawing. Measured without sending the draw calls, which is our own CPU time, and with them sent to the GPU
+// renderer (on a machine without a GPU that includes the driver drawing in software).
 #include <benchmark/benchmark.h>
 
 #include "platform/animation/AnimationLibrary.h"
-#include "platform/animation/AnimationSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
 #include "platform/graphics/Camera.h"
@@ -13,6 +13,10 @@
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/PhysicsSystem.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kParticleSystems = 20;
 constexpr int kParticlesEach = 100;
+constexpr int kBodies = 200;
 
 constexpr const char* kClips = R"(<animations>
 <clip name="bob" length="1" loop="true">
@@ -50,12 +55,24 @@ struct World {
       object.AddComponent<SpriteRenderer>().SetSprite(sprite);
       object.AddComponent<Animator>().SetController(controller);
     }
+    PhysicsSystem::Install();
+    GameObject& floor = GameObject::Create("Floor");
+    floor.GetTransform().SetPosition({0, -5.5f, 0});
+    floor.AddComponent<BoxCollider2D>().SetSize({40, 1});
+    Sprite* crate = SpriteAtlas::Get().Find("pickups/chest_closed");
+    for (int i = 0; i < kBodies; ++i) {
+      GameObject& object = GameObject::Create("Crate");
+      object.GetTransform().SetPosition({(i % 40) * 0.5f - 10, (i / 40) * 1.2f - 4, -0.5f});
+      object.AddComponent<Rigidbody2D>();
+      object.AddComponent<BoxCollider2D>().SetSize({0.4f, 0.4f});
+      object.AddComponent<SpriteRenderer>().SetSprite(crate);
+    }
     for (int i = 0; i < kParticleSystems; ++i) {
       GameObject& object = GameObject::Create("Embers");
       object.GetTransform().SetPosition({i - 10.0f, 0, -1});
       auto& particles = object.AddComponent<ParticleSystem>();
       particles.SetSprite(SpriteAtlas::Get().Find("fx/spark"));
-      particles.SetLifetime({100, 100});
+      particles.SetLifetime({1e6f, 1e6f});  // alive for the whole run
       particles.SetRate(0);
       particles.SetMaxParticles(kParticlesEach);
       particles.SetSpeed({0, 0.02f});  // they keep moving but stay in view for the whole run
@@ -79,21 +96,20 @@ void Frame(benchmark::State& state, bool submit) {
   }
   Graphics& graphics = Graphics::Get();
   graphics.Draw(false);  // the atlas is drawn at the screen's density before the first frame
+  graphics.SetDrawing(submit);
   DrawList list;
   for (auto _ : state) {
-    AnimationSystem::Get().AfterUpdate();
-    graphics.AfterLateUpdate();
-    graphics.UpdateVisibility();
-    if (submit) {
-      graphics.Draw(false);
-    } else {
+    FrameLoop::RunFrame(1.0 / 60);
+    if (!submit) {
       list.Begin(world.camera->GetView(), true);
       graphics.Collect(list.GetView(), list);
       benchmark::DoNotOptimize(list.Flush(nullptr));
     }
   }
+  graphics.SetDrawing(true);
   state.counters["draw_calls"] = submit ? graphics.LastDrawCalls() : list.DrawCalls();
   state.counters["items"] = static_cast<double>(submit ? graphics.LastItemCount() : list.ItemCount());
+  state.counters["particles"] = static_cast<double>(kParticleSystems * kParticlesEach);
 }
 
 void BM_FrameOwnCpu(benchmark::State& state) { Frame(state, false); }
