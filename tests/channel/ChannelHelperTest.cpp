@@ -1,6 +1,7 @@
 #include "channel/ChannelHelper.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,7 +22,8 @@ class ChannelHelperTest : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     _folder = std::filesystem::temp_directory_path() /
-              ("korvath-channel-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("korvath-channel-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     Preferences::SetInt("ShowBanner", 5);

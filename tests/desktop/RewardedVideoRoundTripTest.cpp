@@ -1,5 +1,6 @@
 // A rewarded video asked for by the game, shown by the publisher's stand-in and paid through the channel layer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -30,7 +31,8 @@ class RewardedVideoRoundTripTest : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     _folder = std::filesystem::temp_directory_path() /
-              ("korvath-ads-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("korvath-ads-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     PluginSystem::Install();

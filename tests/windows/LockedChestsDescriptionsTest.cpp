@@ -1,6 +1,7 @@
 #include "windows/LockedChestsDescriptions.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ class LockedChestsDescriptionsTest : public testing::SceneTest {
 
   // A content folder of its own whose table holds `items`.
   void UseTable(const std::string& items) {
-    _folder = std::filesystem::temp_directory_path() / "korvath-chest-table";
+    _folder = std::filesystem::temp_directory_path() / ("korvath-chest-table-" + std::to_string(::getpid()));
     std::filesystem::create_directories(_folder / "tables");
     std::filesystem::copy(std::filesystem::path(_root) / "art", _folder / "art",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);

@@ -1,6 +1,7 @@
 #include "online/ads/AdManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -30,7 +31,8 @@ class AdManagerTest : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     _folder = std::filesystem::temp_directory_path() /
-              ("korvath-admanager-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("korvath-admanager-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     VendraLogger::SetDebug(false);

@@ -1,6 +1,7 @@
 #include "online/notifications/PushNotifications.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -31,7 +32,8 @@ class PushNotificationsTest : public testing::SceneTest {
     ClockSource::Install(&_clock);
     TrustedClock::Reset();
     _folder = std::filesystem::temp_directory_path() /
-              ("korvath-push-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("korvath-push-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     NotificationsStandIn::Install([](const std::string&, const std::string&) {});

@@ -1,6 +1,7 @@
 #include "online/social/RuntimePermissionsHandler.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,8 @@ class RuntimePermissionsHandlerTest : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     _folder = std::filesystem::temp_directory_path() /
-              ("korvath-permissions-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("korvath-permissions-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     PluginSystem::Install();
