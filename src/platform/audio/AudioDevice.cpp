@@ -5,6 +5,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -68,6 +69,8 @@ void Unhold(ALuint voice) { std::erase(State().heldByPause, voice); }
 void AudioDevice::Open() {
   Close();
   Output& output = State();
+  // A machine without sound is normal here; the line below says so once, without the library's own errors.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   output.device = alcOpenDevice(nullptr);
   if (output.device && MakeContext(output, nullptr)) {
     output.mode = Mode::Speakers;

@@ -87,8 +87,7 @@ bool Preferences::Open(const std::string& folder, std::string* error) {
   Store& store = State();
   std::string reason;
   if (!store.lock.Acquire(folder + "/preferences.lock", &reason)) {
-    if (error) *error = reason;
-    Log::Error("preferences: {}", reason);
+    if (error) *error = reason;  // the caller tells the player
     return false;
   }
   bool opened = store.database.Open(folder + "/preferences.db", store.entries, &reason);
