@@ -46,6 +46,11 @@ std::unique_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
   auto clip = std::make_unique<AudioClip>();
   if (!OggDecoder::Probe(path, clip->_info, &error)) return nullptr;
   clip->_path = path;
+  clip->_decoding = std::async(std::launch::async, [path] {
+    Decoded decoded;
+    if (!OggDecoder::Decode(path, decoded.sound, &decoded.error)) decoded.sound.samples.clear();
+    return decoded;
+  });
   clip->SetName(std::filesystem::path(path).stem().string());
   return clip;
 }
@@ -60,13 +65,17 @@ unsigned AudioClip::Buffer() {
     _deviceGeneration = AudioDevice::Generation();
   }
   if (_buffer || !AudioDevice::Audible()) return _buffer;
-  PcmSound sound;
-  std::string error;
-  if (!OggDecoder::Decode(_path, sound, &error)) {
-    if (!std::exchange(_reported, true)) Log::Error("audio: {}", error);
+  Decoded decoded;
+  if (_decoding.valid()) {
+    decoded = _decoding.get();
+  } else if (!OggDecoder::Decode(_path, decoded.sound, &decoded.error)) {  // for a device opened anew
+    decoded.sound.samples.clear();
+  }
+  if (!decoded.error.empty()) {
+    if (!std::exchange(_reported, true)) Log::Error("audio: {}", decoded.error);
     return 0;
   }
-  _buffer = AudioDevice::CreateBuffer(sound);
+  _buffer = AudioDevice::CreateBuffer(decoded.sound);
   return _buffer;
 }
 

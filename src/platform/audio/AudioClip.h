@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,9 +11,10 @@ namespace korvath {
 
 /// A sound of content: `content/audio/<name>.ogg`, named in content as "<name>" ("sfx/coin", "music/menu").
 ///
-/// Loading reads only the file's layout, so a scene full of references costs nothing; the samples are decoded on
-/// the first play into a buffer of the sound device, and kept there. An unknown name is refused like any missing
-/// asset.
+/// Loading reads the file's layout and starts decoding the samples on a thread of their own, so that loading a
+/// scene does not wait for its music (45 s of it takes about 60 ms); the first play waits for the samples only
+/// if they are not ready yet, hands them to the sound device and keeps the device's buffer. An unknown name is
+/// refused like any missing asset.
 class AudioClip final : public Asset {
  public:
   /// The loader that `Assets` calls for a name.
@@ -30,6 +32,11 @@ class AudioClip final : public Asset {
  private:
   std::string _path;
   OggDecoder::Info _info;
+  struct Decoded {
+    PcmSound sound;
+    std::string error;
+  };
+  std::future<Decoded> _decoding;  // until the samples have gone to the device
   unsigned _buffer = 0;
   int _deviceGeneration = -1;  // the device `_buffer` belongs to
   bool _reported = false;      // a decoding failure is logged once
