@@ -20,11 +20,12 @@ bool EndsWithName(const std::string& path, const std::string& name) {
           path[path.size() - name.size() - 1] == '/');
 }
 
-// Objects with an enabled component that answers a click, in scene order.
-std::vector<GameObject*> Controls() {
+// Objects with a component that answers a click, in scene order; inactive ones too when asked, so that a tap
+// can say that its control is hidden rather than absent.
+std::vector<GameObject*> Controls(bool includeInactive = false) {
   std::vector<GameObject*> controls;
   std::set<const GameObject*> seen;
-  for (Component* component : GameObject::FindObjectsOfType<Component>())
+  for (Component* component : GameObject::FindObjectsOfType<Component>(includeInactive))
     if (dynamic_cast<PointerClickHandler*>(component) && seen.insert(&component->GetGameObject()).second)
       controls.push_back(&component->GetGameObject());
   return controls;
@@ -48,6 +49,8 @@ bool OnScreen(glm::vec2 point) {
 // Why a control cannot be touched, or empty when it can.
 std::string Obstacle(const GameObject& control, glm::vec2& centre) {
   if (!control.ActiveInHierarchy()) return "hidden";
+  for (const auto& component : control.Components())
+    if (dynamic_cast<const PointerClickHandler*>(component.get()) && !component->Enabled()) return "switched off";
   if (!Centre(control, centre)) return "not on a canvas";
   if (!OnScreen(centre)) return "off screen";
   std::vector<GameObject*> hits = Canvas::RaycastAll(centre);
@@ -70,7 +73,7 @@ float GroupAlpha(const GameObject& object) {
 
 bool UiProbe::Find(const std::string& name, Control& control, std::string& failure) {
   std::string reason;
-  for (GameObject* object : Controls()) {
+  for (GameObject* object : Controls(true)) {
     std::string path = object->GetTransform().Path();
     if (!EndsWithName(path, name)) continue;
     glm::vec2 centre{0, 0};
