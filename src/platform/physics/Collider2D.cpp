@@ -62,6 +62,12 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
   return GetGameObject().GetComponentInParent<Rigidbody2D>();
 }
 
+// Normally the disable hook has taken the shapes out; this covers a collider freed without its hooks.
+Collider2D::~Collider2D() {
+  if (!_fixtures.empty() || _ownBody) Clear();
+  PhysicsWorld::Instance().Remove(*this);
+}
+
 void Collider2D::OnEnable() {
   PhysicsWorld::Instance().Add(*this);
   _seenAttachEpoch = ~0ull;

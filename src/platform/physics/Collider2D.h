@@ -22,6 +22,8 @@ class ShapeSink;
 /// destroying it ends its contacts, and the touched side is told.
 class Collider2D : public Component {
  public:
+  ~Collider2D() override;
+
   bool IsTrigger() const { return _isTrigger; }
   void SetIsTrigger(bool trigger);
   /// Local units, before the transform's scale.

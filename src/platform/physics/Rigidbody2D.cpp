@@ -43,6 +43,9 @@ void Rigidbody2D::Describe(Fields& fields) {
   fields("interpolate", _interpolate);
 }
 
+// Normally the disable hook has taken the body out; this covers a body freed without its hooks.
+Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
+
 void Rigidbody2D::OnEnable() { CreateBody(); }
 void Rigidbody2D::OnDisable() { DestroyBody(); }
 

@@ -28,6 +28,8 @@ struct EnumNames<RigidbodyType2D> {
 /// is off the body and its colliders leave the world. The drawn transform is interpolated between steps.
 class Rigidbody2D final : public Component {
  public:
+  ~Rigidbody2D() override;
+
   RigidbodyType2D BodyType() const { return _bodyType; }
   void SetBodyType(RigidbodyType2D type);
   bool IsKinematic() const { return _bodyType == RigidbodyType2D::Kinematic; }
