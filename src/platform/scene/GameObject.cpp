@@ -101,11 +101,13 @@ void GameObject::ForEachInScene(bool includeInactive, const std::function<void(G
 }
 
 GameObject* GameObject::Find(std::string_view name) {
+  const bool rootOnly = name.starts_with('/');
+  if (rootOnly) name.remove_prefix(1);
   const size_t slash = name.find('/');
   const std::string_view first = name.substr(0, slash);
   GameObject* found = nullptr;
   ForEachInScene(false, [&](GameObject& object) {
-    if (found || object.Name() != first) return;
+    if (found || object.Name() != first || (rootOnly && object._transform->Parent())) return;
     if (slash == std::string_view::npos) {
       found = &object;
     } else if (Transform* below = object._transform->Find(name.substr(slash + 1));

@@ -110,7 +110,7 @@ class GameObject final : public Object {
   bool Persistent() const { return _persistent; }
 
   // Searches over the running scene.
-  /// The first active object with that name ("A/B" follows the hierarchy), or null.
+  /// The first active object with that name ("A/B" follows the hierarchy, "/A" is a root), or null.
   static GameObject* Find(std::string_view name);
   static std::vector<GameObject*> FindWithTag(std::string_view tag);
   template <class T>

@@ -76,13 +76,16 @@ void Scene::RefreshActivity(GameObject& object) {
   if (object._activeInHierarchy != active) return;
   const auto& children = object.GetTransform()._children;
   if (children.empty()) return;
-  // Hooks may reparent or destroy children meanwhile, so walk a copy and skip those that left.
-  std::vector<Ref<GameObject>> snapshot;
-  snapshot.reserve(children.size());
-  for (Transform* child : children) snapshot.emplace_back(&child->GetGameObject());
-  for (const Ref<GameObject>& child : snapshot)
-    if (GameObject* live = child.Get(); live && live->GetTransform().Parent() == &object.GetTransform())
+  // Hooks may reparent or destroy children meanwhile, so walk a copy and skip those that left. The copies of
+  // nested calls stand one above the other in one buffer, which stops allocating once it has grown.
+  static std::vector<Ref<GameObject>> snapshots;
+  const size_t base = snapshots.size();
+  for (Transform* child : children) snapshots.emplace_back(&child->GetGameObject());
+  const size_t end = snapshots.size();
+  for (size_t i = base; i < end; ++i)
+    if (GameObject* live = snapshots[i].Get(); live && live->GetTransform().Parent() == &object.GetTransform())
       RefreshActivity(*live);
+  snapshots.resize(base);
 }
 
 void Scene::RefreshEnabled(Component& component) {

@@ -7,6 +7,7 @@
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentFixture.h"
 #include "platform/content/SceneLoader.h"
+#include "platform/scene/FrameLoop.h"
 
 namespace korvath::testing {
 namespace {
@@ -91,6 +92,20 @@ TEST_F(SceneLoaderTest, TheContentCheckReportsEveryFaultAndRunsNoGameCode) {
                                    HasSubstr("unknown template 'props/missing'"), HasSubstr("unknown table type")));
   EXPECT_TRUE(Waker::journal.empty());
   EXPECT_TRUE(Scene::Roots().empty());
+}
+
+TEST_F(SceneLoaderTest, AnotherSceneReplacesAllButPersistentObjectsAtTheFrameEnd) {
+  Write("scenes/launcher/main.xml", R"(<scene><object name="Launcher"/><object name="Keeper"/></scene>)");
+  Write("scenes/game/main.xml", R"(<scene><object name="Game"/></scene>)");
+  ASSERT_TRUE(SceneLoader::Load("launcher"));
+  GameObject::Find("Keeper")->MarkPersistent();
+  FrameLoop::RequestSceneLoad("game");
+  EXPECT_NE(GameObject::Find("Launcher"), nullptr);
+  Frames();
+  EXPECT_EQ(GameObject::Find("Launcher"), nullptr);
+  EXPECT_NE(GameObject::Find("/Keeper"), nullptr);
+  EXPECT_NE(GameObject::Find("Game"), nullptr);
+  EXPECT_EQ(SceneLoader::Current(), "game");
 }
 
 }  // namespace
