@@ -87,6 +87,7 @@ void PublisherStandIn::PlayVideo() {
     return;
   }
   s.video = video;
+  video->OpenView();
 }
 
 }  // namespace korvath

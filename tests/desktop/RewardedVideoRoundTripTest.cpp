@@ -12,6 +12,7 @@
 #include "desktop/RewardedVideoPlaceholder.h"
 #include "online/ads/AdManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/canvas/Label.h"
 #include "platform/input/Input.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/plugins/PluginSystem.h"
@@ -67,6 +68,14 @@ class RewardedVideoRoundTripTest : public testing::SceneTest {
     return count;
   }
 
+  // A text of the placeholder on the screen, or "-" when it is not there.
+  static std::string Text(std::string_view path) {
+    GameObject* view = GameObject::Find("RewardedVideoPlaceholder");
+    Transform* found = view ? view->GetTransform().Find(path) : nullptr;
+    Label* label = found ? found->GetGameObject().GetComponent<Label>() : nullptr;
+    return label ? label->Text() : "-";
+  }
+
   static inline std::vector<std::string> finished;
   std::filesystem::path _folder;
   float _volume = 1;
@@ -85,11 +94,16 @@ TEST_F(RewardedVideoRoundTripTest, AWatchedVideoPaysItsTagOnceAndTheSoundComesBa
   EXPECT_TRUE(AudioListener::Paused());
   ASSERT_TRUE(ServiceScreen::IsShown());
   const double gameTime = Time::Now();
+  EXPECT_EQ(Text("Frame/Title"), "Advertisement (desktop stand-in)");
+  EXPECT_EQ(Text("Frame/Countdown"), "Reward in 3 s. Back skips without a reward.");
+  Frames(70);
+  EXPECT_EQ(Text("Frame/Countdown"), "Reward in 2 s. Back skips without a reward.");
 
-  Frames(60 * 3 + 1);                       // the placeholder's real seconds; its answer waits for the next frame
+  Frames(60 * 3 + 1 - 70);                  // the placeholder's real seconds; its answer waits for the next frame
   EXPECT_DOUBLE_EQ(Time::Now(), gameTime);  // held still meanwhile
   EXPECT_FALSE(ServiceScreen::IsShown());
   Frames(1);
+  EXPECT_EQ(GameObject::Find("RewardedVideoPlaceholder"), nullptr);
   EXPECT_EQ(finished, std::vector<std::string>{"Revive"});
   EXPECT_FALSE(AudioListener::Paused());
   EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.8f);
