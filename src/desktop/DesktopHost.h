@@ -10,8 +10,8 @@ class DesktopHost {
   /// Opens the store (a second running copy on the same folder is refused: false, and why) and the trusted clock.
   static bool OpenData(std::string& error);
   /// Joins every system to the frame loop: the window's events when `windowEvents` (the playtest makes its own),
-  /// physics, animation, drawing, sound, HTTP and the plug-in bridge (the frame loop commits the store itself). The
-  /// sound device is the caller's to open.
+  /// physics, animation, drawing, sound, HTTP, the plug-in bridge and the stand-ins that serve it (the frame loop
+  /// commits the store itself). The sound device is the caller's to open.
   static void InstallSystems(bool windowEvents);
 };
 
