@@ -6,6 +6,7 @@
 
 #include "core/ExtentionMethods.h"
 #include "core/settings/GameSettings.h"
+#include "platform/canvas/Label.h"
 #include "platform/content/Content.h"
 #include "platform/support/Log.h"
 
@@ -46,6 +47,7 @@ Observable<SystemLanguage>& LocalizationText::Language() {
     Table();  // made first, so the table is there before anyone can change the language
     auto* made = new Observable<SystemLanguage>(GameSettings::Language());
     made->Changed.Add(&LocalizationText::LanguageOnChanged);
+    Label::SetLanguage(made->Value());
     return made;
   }();
   return *language;
@@ -71,6 +73,7 @@ std::map<std::string, std::string, std::less<>>& LocalizationText::Content() {
 
 void LocalizationText::LanguageOnChanged(SystemLanguage language) {
   GameSettings::SetLanguage(language);
+  Label::SetLanguage(language);  // the labels' fonts follow the language
   CreateContent();
 }
 
