@@ -64,8 +64,10 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 
 // Normally the disable hook has taken the shapes out; this covers a collider freed without its hooks.
 Collider2D::~Collider2D() {
+  PhysicsWorld* world = PhysicsWorld::Existing();
+  if (!world) return;
   if (!_fixtures.empty() || _ownBody) Clear();
-  PhysicsWorld::Instance().Remove(*this);
+  world->Remove(*this);
 }
 
 void Collider2D::OnEnable() {

@@ -39,10 +39,17 @@ bool Overlap(const std::vector<b2Fixture*>& fa, const std::vector<b2Fixture*>& f
 
 }  // namespace
 
+namespace {
+PhysicsWorld* g_world =
+    nullptr;  // made on first use; lives as long as the process, since colliders may outlive statics
+}  // namespace
+
 PhysicsWorld& PhysicsWorld::Instance() {
-  static PhysicsWorld* world = new PhysicsWorld();  // lives as long as the process: colliders may outlive statics
-  return *world;
+  if (!g_world) g_world = new PhysicsWorld();
+  return *g_world;
 }
+
+PhysicsWorld* PhysicsWorld::Existing() { return g_world; }
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(ToB2(_gravity))) {
   _world->SetContactFilter(this);

@@ -25,6 +25,8 @@ class Rigidbody2D;
 class PhysicsWorld final : b2ContactFilter, b2ContactListener {
  public:
   static PhysicsWorld& Instance();
+  /// The world if it was ever made: what a component freed late (a template at exit) may touch.
+  static PhysicsWorld* Existing();
 
   b2World& World() { return *_world; }
   /// Every body leaves through here, so that an emptied world can start afresh.

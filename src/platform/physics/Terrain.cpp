@@ -27,6 +27,8 @@ bool g_liveChanged = true;
 
 }  // namespace
 
+Terrain::~Terrain() { std::erase(Live(), this); }
+
 void Terrain::Describe(Fields& fields) {
   Collider2D::Describe(fields);
   fields("outline", _outline).NotEmpty();

@@ -26,6 +26,8 @@ class Sprite;
 /// nearer) that the terrain makes when that sprite is set.
 class Terrain final : public Collider2D {
  public:
+  ~Terrain() override;
+
   /// A strip along runs of the outline: two vertices a point (outside the line, then inside), two triangles a
   /// segment.
   struct Strip {
