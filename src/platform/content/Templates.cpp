@@ -53,7 +53,9 @@ GameObject* Build(std::string_view name, std::unique_ptr<XmlFile> file, ContentE
     Scene::DestroyNow(*built);
     built = nullptr;
   }
-  registry.loaded[std::string(name)] = {Ref<GameObject>(built), std::move(file)};
+  Entry& entry = registry.loaded[std::string(name)];
+  if (GameObject* replaced = entry.object.Get()) Scene::DestroyNow(*replaced);
+  entry = {Ref<GameObject>(built), std::move(file)};
   return built;
 }
 
@@ -68,7 +70,7 @@ GameObject* Templates::Find(std::string_view name, ContentErrors& errors) {
   }
   if (registry.loading.count(name)) {
     errors.Add(Content::Path("templates/" + std::string(name) + ".xml"), 0,
-               fmt::format("the template '{}' extends itself", name));
+               fmt::format("the template '{}' reaches itself while it loads (through from or a reference)", name));
     return nullptr;
   }
   const std::string path = Content::Path("templates/" + std::string(name) + ".xml");
