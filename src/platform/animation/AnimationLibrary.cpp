@@ -78,6 +78,8 @@ void AnimationLibrary::Clear() {
   _documents.clear();
   _clips.clear();
   _controllers.clear();
+  _folderLoaded = false;
+  _folderErrors.clear();
 }
 
 std::vector<std::string> AnimationLibrary::LoadFolder(const std::string& folder) {
@@ -142,13 +144,14 @@ const AnimationLibrary::Source* AnimationLibrary::Find(const std::unordered_map<
 }
 
 std::vector<std::string> AnimationLibrary::LoadAnimations() {
-  if (_folderLoaded) return {};
+  if (_folderLoaded) return _folderErrors;
   _folderLoaded = true;
-  return LoadFolder(Content::Path("animations"));
+  _folderErrors = LoadFolder(Content::Path("animations"));
+  return _folderErrors;
 }
 
 void AnimationLibrary::LoadOnFirstUse() {
-  if (_documents.empty())
+  if (_documents.empty() && !_folderLoaded)
     for (const std::string& refused : LoadAnimations()) Log::Error("{}", refused);
 }
 

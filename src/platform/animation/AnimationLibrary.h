@@ -19,7 +19,7 @@ class AnimationLibrary {
   static AnimationLibrary& Get();
 
   /// Reads the content's animations folder, once; the first request for a clip or a controller does it when
-  /// nothing is loaded.
+  /// nothing is loaded. Returns one "file:line: reason" per fault (the same again on later calls).
   std::vector<std::string> LoadAnimations();
   /// Reads every file of `folder`; returns one "file:line: reason" per fault found in their structure.
   std::vector<std::string> LoadFolder(const std::string& folder);
@@ -48,6 +48,7 @@ class AnimationLibrary {
   std::unordered_map<std::string, Source> _clips;
   std::unordered_map<std::string, Source> _controllers;
   bool _folderLoaded = false;
+  std::vector<std::string> _folderErrors;
 };
 
 }  // namespace korvath

@@ -77,8 +77,8 @@ std::vector<Camera*> Graphics::ActiveCameras() const {
 void Graphics::UpdateVisibility() {
   std::vector<Camera*> cameras = ActiveCameras();
   glm::vec2 pixels(ScreenSize());
-  std::vector<View> views;
-  views.reserve(cameras.size());
+  std::vector<View>& views = _views;
+  views.clear();
   for (Camera* camera : cameras) views.push_back(camera->GetView(pixels));
 
   _changed.clear();
@@ -93,8 +93,9 @@ void Graphics::UpdateVisibility() {
     _changed.push_back(renderer);
   }
   // Handlers may add renderers or components: walk by index, and hold each renderer by reference.
-  std::vector<Ref<Renderer>> changed(_changed.begin(), _changed.end());
-  for (const Ref<Renderer>& ref : changed) {
+  _changedRefs.assign(_changed.begin(), _changed.end());
+  for (size_t c = 0; c < _changedRefs.size(); ++c) {
+    Ref<Renderer> ref = _changedRefs[c];
     Renderer* renderer = ref.Get();
     if (!renderer) continue;
     bool visible = renderer->_visible;

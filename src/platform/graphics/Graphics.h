@@ -5,6 +5,7 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Registry.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/System.h"
 
 namespace korvath {
@@ -67,7 +68,10 @@ class Graphics final : public System {
   Registry<Camera> _cameras;
   Registry<ParticleSystem> _particleSystems;
   Registry<TrailRenderer> _trails;
-  std::vector<Renderer*> _changed;  // scratch: this pass's transitions
+  // Scratch of the visibility pass, kept so that a frame allocates nothing.
+  std::vector<View> _views;
+  std::vector<Renderer*> _changed;
+  std::vector<Ref<Renderer>> _changedRefs;
   DrawList _list;
   int _lastDrawCalls = 0;
   bool _drawing = true;

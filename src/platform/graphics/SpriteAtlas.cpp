@@ -156,18 +156,21 @@ void SpriteAtlas::Clear() {
   _entries.clear();
   _families.clear();
   _stale = true;
+  _artLoaded = false;
+  _artErrors.clear();
 }
 
 Sprite* SpriteAtlas::Find(std::string_view name) { return Assets::Load<Sprite>(name); }
 
 std::vector<std::string> SpriteAtlas::LoadArt() {
-  if (_artLoaded) return {};
+  if (_artLoaded) return _artErrors;
   _artLoaded = true;
-  return LoadFolder(Content::Path("art"));
+  _artErrors = LoadFolder(Content::Path("art"));
+  return _artErrors;
 }
 
 std::unique_ptr<Sprite> SpriteAtlas::Make(std::string_view name, std::string& error) {
-  if (_entries.empty())
+  if (_entries.empty() && !_artLoaded)
     for (const std::string& refused : LoadArt()) Log::Error("{}", refused);
   auto found = _byName.find(std::string(name));
   if (found == _byName.end()) {

@@ -33,7 +33,7 @@ class SpriteAtlas {
   static inline Event<> Rebuilt;
 
   /// Loads the content's art folder, once; the first request for a sprite does it when nothing is loaded.
-  /// Returns one "file:line: reason" per refused file.
+  /// Returns one "file:line: reason" per refused file (the same again on later calls).
   std::vector<std::string> LoadArt();
   /// Loads every family in `folder`; returns one "file:line: reason" per refused file.
   std::vector<std::string> LoadFolder(const std::string& folder);
@@ -108,6 +108,7 @@ class SpriteAtlas {
   int _pageSize = 2048;
   bool _stale = true;
   bool _artLoaded = false;
+  std::vector<std::string> _artErrors;
 };
 
 }  // namespace korvath

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/animation/AnimationLibrary.h"
 #include "platform/content/Content.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/graphics/GraphicsFixture.h"
@@ -18,6 +19,7 @@ class LookTest : public SceneTest {
     if (!Display::Current()) Display::Open({"test", {1280, 720}, true, true});
     ASSERT_NE(Display::Current(), nullptr);
     SpriteAtlas::Get().Clear();
+    AnimationLibrary::Get().Clear();
     Assets::Clear();
     Content::SetRoot(KORVATH_CONTENT_DIR);
   }
