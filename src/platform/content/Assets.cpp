@@ -15,8 +15,9 @@ struct TypeEntry {
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded;
 };
 
+// Never destroyed: assets left at exit are not torn down after the object table.
 std::unordered_map<std::type_index, TypeEntry>& Types() {
-  static std::unordered_map<std::type_index, TypeEntry> types;
+  static auto& types = *new std::unordered_map<std::type_index, TypeEntry>;
   return types;
 }
 

@@ -24,8 +24,9 @@ struct Registry {
   std::set<std::string, std::less<>> loading;  // a template that reaches itself through `from` is a cycle
 };
 
+// Never destroyed, like the scene that owns the templates.
 Registry& GetRegistry() {
-  static Registry registry;
+  static Registry& registry = *new Registry;
   return registry;
 }
 

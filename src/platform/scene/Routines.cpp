@@ -38,8 +38,9 @@ struct Pool {
   bool Waiting(Entry entry) const { return slots[entry.slot].generation == entry.generation && slots[entry.slot].waiting; }
 };
 
+// Never destroyed: what the actions hold is not torn down at exit.
 Pool& GetPool() {
-  static Pool pool;
+  static Pool& pool = *new Pool;
   return pool;
 }
 

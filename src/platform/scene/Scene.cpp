@@ -9,8 +9,9 @@
 
 namespace korvath {
 
+// Never destroyed: objects left at exit must not be torn down after the tables they deregister from.
 Scene::Data& Scene::State() {
-  static Data data;
+  static Data& data = *new Data;
   return data;
 }
 
