@@ -4,8 +4,10 @@
 
 #include "channel/SDKFactory.h"
 #include "channel/VendraLogger.h"
+#include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/content/Templates.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
@@ -196,14 +198,30 @@ void ChannelHelper::Awake() {
 void ChannelHelper::Update() {
   if (Input::GetKeyDown(Key::Alpha1)) ExitApp();
   if (Input::GetKeyDown(Key::Alpha2)) GetChannelIDCallBack("vd003");  // a stand-in for the plug-in's answer
-  // TODO(canvas): the "QSDebugAD" button (x 200, y 200, 150 by 40, font size 20) that calls QessaPOPAdDebug,
-  // drawn while VendraLogger::Debug() is on.
+  ShowDebugButton(VendraLogger::Debug());
   if (AdVdioSwitch) return;
   isMediaTime += Time::FixedDeltaTime();
   if (isMediaTime >= kVideoPollPeriod) {
     GetVideoAD();
     isMediaTime = 0;
   }
+}
+
+void ChannelHelper::ShowDebugButton(bool shown) {
+  if (shown == static_cast<bool>(_debugButton)) return;
+  if (!shown) {
+    Destroy(_debugButton.Get());
+    _debugButton.Reset();
+    return;
+  }
+  GameObject* authored = Templates::Get(kDebugButton);
+  if (!authored) return;  // its faults are logged
+  GameObject& button = Instantiate(*authored);
+  button.MarkPersistent();
+  _debugButton = &button;
+  if (Transform* found = button.GetTransform().Find("QSDebugAD"))
+    if (auto* control = found->GetGameObject().GetComponent<Button>())
+      control->Clicked.Add(this, &ChannelHelper::QessaPOPAdDebug);
 }
 
 void ChannelHelper::Describe(Fields& fields) {

@@ -15,7 +15,7 @@ namespace korvath {
 /// flow and sign-in; each writes its trace line and forwards to one `SDKFactory` wrapper. The plug-in answers
 /// later, between frames, with a message to the object named `kObjectName` that carries this component; the
 /// answer operations below receive them. While no rewarded video is ready the component polls the plug-in for
-/// one every 5 s of accumulated physics-step length.
+/// one every 5 s of accumulated physics-step length. While the traces are on it shows the publisher's debug button.
 class ChannelHelper final : public Component {
  public:
   /// The scene object the plug-in addresses its answers to.
@@ -118,9 +118,14 @@ class ChannelHelper final : public Component {
   void Awake() override;
   void Update() override;
   void QessaPOPAdDebug();
+  /// The publisher's debug button (the template `kDebugButton`), on while the channel's traces are.
+  void ShowDebugButton(bool shown);
+
+  static constexpr std::string_view kDebugButton = "channel/debug_button";
 
   static inline bool bFirstNotice = true;
   float isMediaTime = 0;
+  Ref<GameObject> _debugButton;
 };
 
 }  // namespace korvath

@@ -8,6 +8,7 @@
 
 #include "channel/SDKFactory.h"
 #include "channel/VendraLogger.h"
+#include "platform/canvas/Button.h"
 #include "platform/input/Input.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/SceneFixture.h"
@@ -131,6 +132,21 @@ TEST_F(ChannelHelperTest, KeyOneAsksForTheExitFlowAndKeyTwoPlaysTheChannelIdAnsw
   EXPECT_EQ(Count("Android_ExitApp"), 1);
   EXPECT_EQ(ChannelHelper::Current_ChannelID, "vd003");
   Input::Reset();
+}
+
+TEST_F(ChannelHelperTest, TheDebugButtonShowsWhileTheTracesAreOnAndOpensTheAdDebugScreen) {
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("ChannelDebug"), nullptr);
+  VendraLogger::SetDebug(true);
+  Frames(1);
+  GameObject* button = GameObject::Find("ChannelDebug/QSDebugAD");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<Button>()->Clicked.Invoke();
+  EXPECT_EQ(Count("Android_QessaDebug"), 1);
+  TakeErrors();  // the traces
+  Answer("SetDebugCallBack", "false");
+  Frames(2);
+  EXPECT_EQ(GameObject::Find("ChannelDebug"), nullptr);
 }
 
 TEST_F(ChannelHelperTest, LevelIdsAreTheNumberAfterTheFirstUnderscore) {
