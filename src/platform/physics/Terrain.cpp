@@ -7,6 +7,7 @@
 #include "platform/content/Fields.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/ShapeSink.h"
 #include "platform/scene/GameObject.h"
 
@@ -37,6 +38,7 @@ void Terrain::Describe(Fields& fields) {
   fields("fill", _fill).Optional();
   fields("fringe", _fringe).Optional();
   fields("edge", _edge).Optional();
+  fields("fringeEnd", _fringeEnd).Optional();
 }
 
 void Terrain::SetOutline(std::vector<glm::vec2> outline) {
@@ -163,6 +165,35 @@ void Terrain::UpdateMeshes() {
   }
   if (MeshRenderer* fringe = Part("Fringe", _fringe, 1)) SetStripMesh(*fringe, g.fringe, *_fringe);
   if (MeshRenderer* edge = Part("Edge", _edge, 1)) SetStripMesh(*edge, g.edge, *_edge);
+  PlaceEnds();
+}
+
+void Terrain::PlaceEnds() {
+  Transform* holder = GetTransform().Find("Ends");
+  const auto& ends = GetGeometry().ends;
+  if (!_fringeEnd || ends.empty()) {
+    if (holder) holder->GetGameObject().SetActive(false);
+    return;
+  }
+  if (!holder) holder = &GameObject::Create("Ends", &GetTransform()).GetTransform();
+  holder->GetGameObject().SetActive(true);
+  for (int i = 0; i < static_cast<int>(ends.size()) || i < holder->ChildCount(); ++i) {
+    if (i >= static_cast<int>(ends.size())) {
+      holder->Child(i).GetGameObject().SetActive(false);
+      continue;
+    }
+    if (i >= holder->ChildCount()) {
+      GameObject::Create("End", holder).AddComponent<SpriteRenderer>();
+    }
+    GameObject& end = holder->Child(i).GetGameObject();
+    end.SetActive(true);
+    end.GetTransform().SetLocalPosition({ends[static_cast<size_t>(i)].corner, 0});
+    auto* renderer = end.GetComponent<SpriteRenderer>();
+    if (!renderer) renderer = &end.AddComponent<SpriteRenderer>();
+    renderer->SetSprite(_fringeEnd.Get());
+    renderer->SetFlipX(!ends[static_cast<size_t>(i)].rightHand);
+    renderer->SetSortingOrder(2);
+  }
 }
 
 }  // namespace korvath

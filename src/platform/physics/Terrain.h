@@ -23,7 +23,8 @@ class Sprite;
 /// up (more than 45 degrees from the horizontal), the edge sprite along the others (walls, undersides); each strip
 /// is as deep as its sprite is tall, `rise` of it outside the outline, and repeats along the line at the
 /// sprite's width. Each part is drawn by a mesh renderer on a child object ("Fill", "Fringe", "Edge", the strips
-/// nearer) that the terrain makes when that sprite is set.
+/// nearer) that the terrain makes when that sprite is set. The end sprite, drawn for a right-hand end and
+/// mirrored for a left-hand one, closes the grass where it turns into a wall (children of "Ends").
 class Terrain final : public Collider2D {
  public:
   ~Terrain() override;
@@ -35,11 +36,17 @@ class Terrain final : public Collider2D {
     std::vector<float> along;  // distance from the run's first point, one per vertex
     std::vector<int> indices;
   };
+  /// Where grass turns into a wall: the corner, and whether the grass lies left of it.
+  struct End {
+    glm::vec2 corner{0, 0};
+    bool rightHand = true;
+  };
   struct Geometry {
     std::vector<glm::vec2> fillVertices;
     std::vector<std::array<int, 3>> fillTriangles;  // counter-clockwise
     Strip fringe;                                   // the edges that face up
     Strip edge;                                     // the others
+    std::vector<End> ends;                          // none at the outline's own ends: the next block goes on
   };
 
   const std::vector<glm::vec2>& Outline() const { return _outline; }
@@ -69,6 +76,7 @@ class Terrain final : public Collider2D {
   void UpdateMeshes();
   MeshRenderer* Part(const char* name, const Ref<Sprite>& sprite, int order);
   void SetStripMesh(MeshRenderer& renderer, const Strip& strip, const Sprite& sprite) const;
+  void PlaceEnds();
 
   std::vector<glm::vec2> _outline;
   float _depth = 10;
@@ -76,6 +84,7 @@ class Terrain final : public Collider2D {
   Ref<Sprite> _fill;
   Ref<Sprite> _fringe;
   Ref<Sprite> _edge;
+  Ref<Sprite> _fringeEnd;
 
   std::optional<glm::vec2> _before, _after;
   uint64_t _linkedVersion = ~0ull;

@@ -58,10 +58,13 @@ void Terrain::BuildGeometry() const {
     bool up = Outward(outline[i], outline[i + 1]).y > kFacesUp;
     bool endsHere = i + 2 == outline.size() || (Outward(outline[i + 1], outline[i + 2]).y > kFacesUp) != up;
     if (!endsHere) continue;
-    if (up)
+    if (up) {
       AddRun(g.fringe, outline, start, i + 1, StripDepth(_fringe), _rise);
-    else
+      if (start > 0) g.ends.push_back({outline[start], false});
+      if (i + 2 < outline.size()) g.ends.push_back({outline[i + 1], true});
+    } else {
       AddRun(g.edge, outline, start, i + 1, StripDepth(_edge), _rise);
+    }
     start = i + 1;
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/content/Templates.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SpriteAtlas.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/Polygon.h"
 #include "platform/scene/Transform.h"
@@ -45,7 +46,12 @@ TEST_F(TerrainTest, FillCoversTheOutlineDownToItsDepth) {
   EXPECT_FLOAT_EQ(g.fringe.vertices[0].y, 0.5f / 16);        // 2.5 of 40 above the line ...
   EXPECT_FLOAT_EQ(g.fringe.vertices[1].y, -0.5f * 15 / 16);  // ... the rest below
   EXPECT_FLOAT_EQ(g.fringe.along[3], 10);
-  EXPECT_FLOAT_EQ(g.edge.along.back(), 2);            // each wall on its own: the pit's floor faces up
+  EXPECT_FLOAT_EQ(g.edge.along.back(), 2);  // each wall on its own: the pit's floor faces up
+  ASSERT_EQ(g.ends.size(), 4u);             // grass turns into the pit's walls on both sides of it, and on its floor
+  EXPECT_EQ(g.ends[0].corner, glm::vec2(10, 0));
+  EXPECT_TRUE(g.ends[0].rightHand);
+  EXPECT_EQ(g.ends[1].corner, glm::vec2(10, -2));
+  EXPECT_FALSE(g.ends[1].rightHand);
   EXPECT_EQ(terrain.GetTransform().ChildCount(), 0);  // no sprites, nothing drawn
 }
 
@@ -132,6 +138,7 @@ TEST_F(TerrainTest, SpritesAreDrawnByMeshesOnChildParts) {
   constexpr const char* kGround = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">
 <g id="fill" transform="translate(10 10)"><rect width="256" height="256" fill="#a86a48"/></g>
 <g id="grass" transform="translate(300 10)"><rect width="64" height="40" fill="#3f9d57"/></g>
+<g id="lip" transform="translate(300 100)"><rect x="-10" width="20" height="30" fill="#3f9d57"/></g>
 </svg>)svg";
   SpriteAtlas& atlas = SpriteAtlas::Get();
   atlas.Clear();
@@ -140,7 +147,8 @@ TEST_F(TerrainTest, SpritesAreDrawnByMeshesOnChildParts) {
   ASSERT_TRUE(atlas.LoadFamilyText("terrain_test", kGround, error)) << error;
   ContentErrors faults;
   GameObject* block = Templates::Define("grassy", R"(<object name="Grassy">
-  <Terrain outline="0 0, 8 0, 8 -1, 12 -1" fill="terrain_test/fill" fringe="terrain_test/grass"/>
+  <Terrain outline="0 0, 8 0, 8 -1, 12 -1" fill="terrain_test/fill" fringe="terrain_test/grass"
+           fringeEnd="terrain_test/lip"/>
 </object>)",
                                         faults);
   ASSERT_TRUE(block) << faults.All().front().Text();
@@ -159,6 +167,13 @@ TEST_F(TerrainTest, SpritesAreDrawnByMeshesOnChildParts) {
   ASSERT_EQ(fringeMesh->Vertices().size(), 8u);  // the two level runs
   EXPECT_FLOAT_EQ(fringeMesh->Vertices()[0].position.y, 0.625f / 16);
   EXPECT_FLOAT_EQ(fringeMesh->Vertices()[2].uv.x, 8);  // eight strip widths along the first run
+  // The grass closes where it drops into the step, on both sides of it.
+  Transform* ends = placed.GetTransform().Find("Ends");
+  ASSERT_TRUE(ends);
+  ASSERT_EQ(ends->ChildCount(), 2);
+  EXPECT_EQ(ends->Child(0).LocalPosition(), glm::vec3(8, 0, 0));
+  EXPECT_FALSE(ends->Child(0).GetGameObject().GetComponent<SpriteRenderer>()->FlipX());
+  EXPECT_TRUE(ends->Child(1).GetGameObject().GetComponent<SpriteRenderer>()->FlipX());
   // Moved, the fill's tiling follows the world.
   placed.GetTransform().SetPosition2({4, 0});
   Physics2D::Simulate();
