@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "online/server/TournamentPlayerData.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/support/Log.h"
@@ -50,6 +52,8 @@ std::string ExtentionMethods::UnescapeCharacters(std::string_view text) {
   }
   return result;
 }
+
+void ExtentionMethods::SetAlpha(CanvasImage& image, float alpha) { image.SetColor(image.GetColor().WithAlpha(alpha)); }
 
 std::string ExtentionMethods::GetObjectPath(const Transform& transform) {
   const std::string& name = transform.GetGameObject().Name();

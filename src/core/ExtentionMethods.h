@@ -16,6 +16,7 @@ namespace korvath {
 
 struct TournamentPlayerData;
 class Transform;
+class CanvasImage;
 
 /// Small helpers that several features share: raising events, float comparison, unescaping texts, and the game's
 /// conversions and league arithmetic.
@@ -35,6 +36,9 @@ class ExtentionMethods {
 
   /// Resolves the escapes \n, \r, \t and \\ of a text table entry. Any other backslash pair is logged and kept.
   static std::string UnescapeCharacters(std::string_view text);
+
+  /// Keeps the image's colour and sets its alpha.
+  static void SetAlpha(CanvasImage& image, float alpha);
 
   /// "Root/Child/Grandchild", root first.
   static std::string GetObjectPath(const Transform& transform);

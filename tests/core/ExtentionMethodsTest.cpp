@@ -8,6 +8,8 @@
 #include "core/Money.h"
 #include "core/RewardInformation.h"
 #include "online/server/TournamentPlayerData.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
@@ -120,6 +122,11 @@ TEST_F(SceneTest, ObjectPathsAndChildren) {
   EXPECT_EQ(ExtentionMethods::GetChilds(menu.GetTransform()),
             (std::vector<Transform*>{&play.GetTransform(), &quit.GetTransform()}));
   EXPECT_TRUE(ExtentionMethods::GetChilds(play.GetTransform()).empty());
+
+  CanvasImage& image = play.AddComponent<CanvasImage>();
+  image.SetColor(Color(0.2f, 0.4f, 0.6f, 1));
+  ExtentionMethods::SetAlpha(image, 0.25f);
+  EXPECT_EQ(image.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.25f));
 }
 
 TEST(MoneyTest, PrintsTheAmountWithItsPicture) {
