@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -13,6 +14,7 @@
 #include "Script.h"
 #include "StateLines.h"
 #include "UiProbe.h"
+#include "platform/content/Content.h"
 #include "platform/input/InputEvent.h"
 #include "platform/storage/Preferences.h"
 
@@ -205,6 +207,16 @@ bool AllowError(GameProcess& game, const ScriptLine& line, std::string& failure)
   return true;
 }
 
+bool Scene(GameProcess& game, const ScriptLine& line, std::string& failure) {
+  if (!Words(line, 1, "scene NAME", failure)) return false;
+  if (!std::filesystem::is_directory(Content::Path("scenes/" + line.words[1]))) {
+    failure = fmt::format("no scene {}", line.words[1]);
+    return false;
+  }
+  game.UseScene(line.words[1]);
+  return true;
+}
+
 const std::map<std::string, Handler>& Table() {
   static const std::map<std::string, Handler> table = {
       {"wait", Wait},
@@ -224,6 +236,7 @@ const std::map<std::string, Handler>& Table() {
       {"until", Until},
       {"screenshot", Screenshot},
       {"allow-error", AllowError},
+      {"scene", Scene},
   };
   return table;
 }

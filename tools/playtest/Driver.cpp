@@ -22,8 +22,9 @@ int Driver::Run(const std::vector<ScriptLine>& lines) {
       passed = line.words.size() == 1 ? Stop(command == "restart", failure) && Start(failure)
                                       : (failure = fmt::format("{} takes nothing more", command), false);
     } else {
-      if (command == "allow-error") _allowed.push_back(line.Rest(1));
       passed = Exchange(line.text, failure);
+      // These hold for the processes that follow too.
+      if (passed && (command == "allow-error" || command == "scene")) _replayed.push_back(line.text);
     }
     if (!passed)
       std::fprintf(stderr, "%s:%d: %s: %s\n", _options.script.c_str(), line.number, line.text.c_str(), failure.c_str());
@@ -67,8 +68,8 @@ bool Driver::Start(std::string& failure) {
   close(replies[1]);
   _channel = Channel(replies[0], commands[1]);
   if (!Exchange("hello", failure)) return false;
-  for (const std::string& text : _allowed)
-    if (!Exchange("allow-error " + text, failure)) return false;
+  for (const std::string& command : _replayed)
+    if (!Exchange(command, failure)) return false;
   return true;
 }
 

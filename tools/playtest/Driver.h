@@ -32,7 +32,7 @@ class Driver {
   std::string DeathOf(const std::string& what);
 
   PlaytestOptions _options;
-  std::vector<std::string> _allowed;  // allow-error texts, given again to each new process
+  std::vector<std::string> _replayed;  // allow-error and scene commands, given again to each new process
   pid_t _child = -1;
   Channel _channel;
 };

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <exception>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 
 #include "Commands.h"
@@ -31,7 +31,6 @@ namespace korvath {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr const char* kLauncherScene = "launcher";
 constexpr int kMixRate = 48000;  // 800 stereo frames of sound a frame
 
 GameProcess* current = nullptr;
@@ -121,7 +120,7 @@ void GameProcess::Boot() {
   DesktopHost::InstallSystems(false);
   Graphics::Get().SetDrawing(false);  // only screenshots draw
   AudioDevice::OpenLoopback(kMixRate);
-  SceneLoader::Load(kLauncherScene);
+  SceneLoader::Load(_scene);
 }
 
 void GameProcess::RunFrames(int count) {
@@ -132,6 +131,13 @@ void GameProcess::RunFrames(int count) {
     Application::SimulateFrame();
     AudioDevice::Render(mix.data(), kMixRate / 60);  // sounds move on at the game's pace
   }
+}
+
+void GameProcess::UseScene(std::string name) {
+  _scene = std::move(name);
+  if (!_booted) return;
+  FrameLoop::RequestSceneLoad(_scene);
+  RunFrames(1);
 }
 
 void GameProcess::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }

@@ -53,6 +53,8 @@ class GameProcess {
   std::mt19937_64& Monkey() { return _monkey; }
   const PlaytestOptions& Options() const { return _options; }
   void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+  /// The scene the game boots into (the launcher unless a script chose another), or loads now once booted.
+  void UseScene(std::string name);
 
  private:
   bool Open(std::string& failure);
@@ -66,6 +68,7 @@ class GameProcess {
   std::unique_ptr<Display> _display;
   std::mt19937_64 _monkey;
   glm::vec2 _pointer{0, 0};
+  std::string _scene = "launcher";
   bool _booted = false;
   bool _quitting = false;
   int _logListener = 0;
