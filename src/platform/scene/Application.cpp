@@ -107,8 +107,7 @@ void Application::Quit() {
   Scene::ForEachComponent([](Component& component) {
     if (component.GetGameObject().ActiveInHierarchy()) ComponentHooks::OnApplicationQuit(component);
   });
-  // Destroy hooks may make objects; they go too, a few rounds at most.
-  for (int round = 0; round < 4 && !Scene::Roots().empty(); ++round) Scene::Unload(false);
+  Scene::Unload(false);
   FrameLoop::ForEachSystem([](System& system) { ComponentHooks::Guard(nullptr, "quit", [&] { system.OnQuit(); }); });
   if (Preferences::IsOpen()) Preferences::Commit();
 }

@@ -23,8 +23,9 @@ class Application {
   /// Asks the running loop to stop after this frame.
   static void RequestQuit();
   static bool QuitRequested();
-  /// Quits: OnApplicationQuit, then every object destroyed with its hooks, then the systems' OnQuit (the store
-  /// commits). While this runs, IsQuitting is true: singletons are not made again.
+  /// Quits: OnApplicationQuit, then every object destroyed with its hooks, then the systems' OnQuit and the
+  /// store's commit. From then on IsQuitting is true and nothing made is placed in the scene, so no singleton
+  /// wakes again.
   static void Quit();
   static bool IsQuitting();
   /// Clears the quit flags (tests, the playtest's restart).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Application.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
@@ -30,6 +31,7 @@ void Scene::MarkInScene(GameObject& object, bool inScene) {
 void Scene::Place(GameObject& root) { Place(std::vector<GameObject*>{&root}); }
 
 void Scene::Place(const std::vector<GameObject*>& roots) {
+  if (Application::IsQuitting()) return;  // what is made while quitting stays outside the scene and never wakes
   for (GameObject* root : roots) {
     MarkInScene(*root, true);
     if (!root->GetTransform().Parent()) AttachRoot(*root);

@@ -18,8 +18,10 @@ class Lifelong final : public Component {
   void OnDisable() override { journal.push_back(Application::IsQuitting() ? "disable while quitting" : "disable"); }
   void OnDestroy() override {
     journal.push_back("destroy");
-    GameObject::Create("MadeWhileQuitting");  // such objects go too
+    if (Application::IsQuitting())
+      GameObject::Create("MadeWhileQuitting").AddComponent<Lifelong>();  // stays outside the scene, never wakes
   }
+  void Awake() override { journal.push_back("wake"); }
 };
 
 class ApplicationTest : public SceneTest {
@@ -38,8 +40,8 @@ class ApplicationTest : public SceneTest {
 TEST_F(ApplicationTest, MinimisingPausesComponentsOnActiveObjectsAndStopsFrames) {
   GameObject::Create("On").AddComponent<Lifelong>();
   GameObject& off = GameObject::Create("Off");
-  off.AddComponent<Lifelong>();
   off.SetActive(false);
+  off.AddComponent<Lifelong>();
   Lifelong::journal.clear();
   Device::SetPaused(true);
   Device::SetPaused(false);
@@ -51,7 +53,7 @@ TEST_F(ApplicationTest, QuittingRunsTheQuitAndDestroyHooksAndLeavesNothing) {
   Frames();
   Application::Quit();
   EXPECT_TRUE(Application::IsQuitting());
-  EXPECT_THAT(Lifelong::journal, ElementsAre("quit", "disable while quitting", "destroy"));
+  EXPECT_THAT(Lifelong::journal, ElementsAre("wake", "quit", "disable while quitting", "destroy"));
   EXPECT_TRUE(Scene::Roots().empty());
 }
 
