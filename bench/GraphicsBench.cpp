@@ -119,3 +119,24 @@ BENCHMARK(BM_FrameWithGpuSubmit)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Drawing every sprite of the art into pages, as a change of window size class does.
+void BM_RasteriseArt(benchmark::State& state) {
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  atlas.LoadArt();
+  float density = 60;
+  for (auto _ : state) {
+    density = density > 100 ? 60 : density * 1.2f;  // a new size class every time
+    atlas.SetDensity(density, density / 60);
+    atlas.Rasterise();
+  }
+  state.counters["sprites"] = static_cast<double>(atlas.SpriteCount());
+  state.counters["pages"] = atlas.PageCount();
+}
+BENCHMARK(BM_RasteriseArt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace korvath
