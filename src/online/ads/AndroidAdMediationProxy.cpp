@@ -11,7 +11,9 @@ namespace korvath {
 KORVATH_COMPONENT(AndroidAdMediationProxy);
 
 AndroidAdMediationProxy& AndroidAdMediationProxy::Create() {
-  return GameObject::Create(std::string(kObjectName)).AddComponent<AndroidAdMediationProxy>();
+  GameObject& object = GameObject::Create(std::string(kObjectName));
+  object.MarkPersistent();  // made once and never destroyed, whatever scene is loaded later
+  return object.AddComponent<AndroidAdMediationProxy>();
 }
 
 bool AndroidAdMediationProxy::IsRewardedVideoAvailable() const { return ChannelHelper::AdVdioSwitch; }
