@@ -138,10 +138,12 @@ void Canvas::Layout() {
   if (!(_scale > 0)) _scale = 1;
   _size = screen / _scale;
 
+  // The canvas's own transform puts canvas units where the elements' transforms say; touched only on a change.
   Transform& transform = GetTransform();
-  transform.SetLocalPosition({_size.x / 2, _size.y / 2, transform.LocalPosition().z});
-  transform.SetLocalRotation(0);
-  transform.SetLocalScale({1, 1});
+  glm::vec3 center{_size.x / 2, _size.y / 2, transform.LocalPosition().z};
+  if (transform.LocalPosition() != center) transform.SetLocalPosition(center);
+  if (transform.LocalRotation() != 0) transform.SetLocalRotation(0);
+  if (transform.LocalScale() != glm::vec2(1, 1)) transform.SetLocalScale({1, 1});
   RectTransform* rect = GetComponent<RectTransform>();
   if (!rect) return;
   rect->_pivot = {0.5f, 0.5f};

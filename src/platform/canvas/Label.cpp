@@ -64,7 +64,6 @@ void Label::OnDestroy() { ReleaseTexture(); }
 void Label::ReleaseTexture() {
   if (_texture) SDL_DestroyTexture(_texture);
   _texture = nullptr;
-  _textureStale = true;
 }
 
 void Label::Describe(Fields& fields) {
@@ -122,10 +121,7 @@ void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   color.a *= context.alpha;
   if (color.a <= 0) return;
   const TextImage& image = Rendered(context.density);
-  if (_textureStale) {
-    _texture = MakeTexture(image);
-    _textureStale = false;
-  }
+  if (!_texture && image.width > 0) _texture = MakeTexture(image);
   const Transform& transform = GetTransform();
   korvath::Rect local = rect->LocalRect();
   glm::vec2 boxTopLeft{local.min.x, local.max.y};

@@ -75,8 +75,7 @@ class Label final : public Graphic {
   glm::vec2 _renderedBox{-1, -1};
   float _renderedDensity = 0;
   int _renders = 0;
-  SDL_Texture* _texture = nullptr;  // made from _image on first draw with a display
-  bool _textureStale = true;
+  SDL_Texture* _texture = nullptr;  // made from _image when first drawn with a display
 };
 
 }  // namespace korvath

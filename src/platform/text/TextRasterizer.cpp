@@ -237,6 +237,7 @@ TextImage Run(const TextRequest& request, bool draw) {
                           style.outlineColor.a);
     cairo_set_line_width(cairo, 2.0 * style.outlineWidth * density);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_tolerance(cairo, 0.5);  // half a pixel of flattening halves the stroke's cost, unseen
     cairo_stroke(cairo);
   }
   cairo_set_source_rgba(cairo, style.color.r, style.color.g, style.color.b, style.color.a);
