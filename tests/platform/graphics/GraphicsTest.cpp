@@ -5,6 +5,7 @@
 #include "platform/graphics/GraphicsFixture.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SkyRenderer.h"
+#include "platform/graphics/WorldText.h"
 
 namespace korvath::testing {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(GraphicsTest, TheSkyFollowsItsMaterial) {
   renderer.GetMaterial().SetFloat("_GradientOffset", 1);
   Graphics::Get().Draw(false);
   EXPECT_GT(PixelAt({0, -2.45f}) >> 8 & 0xff, 240u) << "moved up by a whole height: blue everywhere";
+}
+
+TEST_F(GraphicsTest, WorldTextIsDrawnInItsBoxAtItsObject) {
+  GameObject& bubble = GameObject::Create("Bubble");
+  bubble.GetTransform().SetPosition({1, 0, 0});
+  auto& text = bubble.AddComponent<WorldText>();
+  text.SetText("HHHH");
+  text.SetBox({2, 1});
+  TextStyle style = text.Style();
+  style.size = 0.8f;
+  text.SetStyle(style);
+  Graphics::Get().Draw(false);
+  Image image = Display::Current()->ReadPixels();
+  auto litPixels = [&](glm::vec2 low, glm::vec2 high) {
+    glm::vec2 a = camera->WorldToScreenPoint({low.x, high.y}), b = camera->WorldToScreenPoint({high.x, low.y});
+    int lit = 0;
+    for (int y = int(a.y); y < int(b.y); ++y)
+      for (int x = int(a.x); x < int(b.x); ++x) lit += (image.Pixel(x, y) >> 24) > 128;
+    return lit;
+  };
+  EXPECT_GT(litPixels({0, -0.5f}, {2, 0.5f}), 50) << "white letters in the box";
+  EXPECT_EQ(litPixels({-3, -2}, {-0.5f, 2}), 0) << "nothing left of it";
+  text.SetText("");
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({1, 0}), kBlack);
 }
 
 }  // namespace
