@@ -1,12 +1,17 @@
 #include "platform/audio/AudioSource.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/content/Assets.h"
+#include "platform/content/Content.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -85,6 +90,25 @@ TEST_F(AudioSourceTest, VolumePitchAndOneShotsApplyAndThePausedListenerSilencesT
   source.Stop();
   Peak(0.05f);
   EXPECT_LE(Peak(0.1f), kSilence) << "stop ends the one-shots too";
+}
+
+TEST(AudioClipTest, ContentNamesASoundByItsPathBelowAudio) {
+  auto root = std::filesystem::temp_directory_path() / fmt::format("korvath-audio-{}", getpid());
+  std::filesystem::create_directories(root / "audio/sfx");
+  std::filesystem::copy_file(std::string(KORVATH_SOURCE_DIR) + "/tests/platform/audio/data/tone.ogg",
+                             root / "audio/sfx/tone.ogg");
+  std::string savedRoot = Content::Root();
+  Content::SetRoot(root.string());
+  std::string error;
+  auto* clip = static_cast<AudioClip*>(Assets::Find(typeid(AudioClip), "sfx/tone", &error));
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip->Name(), "sfx/tone");
+  EXPECT_NEAR(clip->Length(), 0.25f, 0.01f);
+  EXPECT_FALSE(Assets::Find(typeid(AudioClip), "sfx/missing", &error));
+  EXPECT_NE(error.find("sfx/missing"), std::string::npos) << error;
+  Assets::Clear();
+  Content::SetRoot(savedRoot);
+  std::filesystem::remove_all(root);
 }
 
 TEST(AudioClipTest, UnknownNamesAreRefused) {
