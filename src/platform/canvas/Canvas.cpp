@@ -92,7 +92,7 @@ void Canvas::Describe(Fields& fields) {
 std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> canvases;
   for (const Ref<Canvas>& canvas : EnabledCanvases())
-    if (Canvas* live = canvas.Get()) canvases.push_back(live);
+    if (Canvas* live = canvas.Get(); live && live->IsRoot()) canvases.push_back(live);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
   return canvases;
@@ -131,7 +131,19 @@ glm::vec2 Canvas::CanvasToScreen(glm::vec2 point) const {
   return {point.x * _scale, static_cast<float>(Screen::Height()) - point.y * _scale};
 }
 
+bool Canvas::IsRoot() const {
+  for (const Transform* at = GetTransform().Parent(); at; at = at->Parent())
+    if (at->GetGameObject().GetComponent<Canvas>()) return false;
+  return true;
+}
+
 void Canvas::Layout() {
+  if (!IsRoot()) {
+    // A canvas inside another is an element of it, laid out with it.
+    if (Canvas* root = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->RootCanvas() : nullptr)
+      if (root != this) root->Layout();
+    return;
+  }
   glm::vec2 screen = Screen::Size();
   glm::vec2 reference = ReferenceSize();
   _scale = reference.x > 0 && reference.y > 0 ? std::min(screen.x / reference.x, screen.y / reference.y) : 1.0f;

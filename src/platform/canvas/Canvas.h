@@ -31,7 +31,7 @@ struct TextPicture {
 /// its labels (`textPictures`).
 class Canvas final : public Component {
  public:
-  /// Enabled canvases, lowest sorting order first.
+  /// Enabled root canvases (those inside no other), lowest sorting order first.
   static std::vector<Canvas*> All();
   /// Every element under a screen point over all canvases, topmost first (see Raycast).
   static std::vector<GameObject*> RaycastAll(glm::vec2 screenPoint);
@@ -42,6 +42,8 @@ class Canvas final : public Component {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   glm::vec2 ReferenceSize() const;
+  /// Inside no other canvas. A canvas inside another is one of its elements: laid out, drawn and hit with it.
+  bool IsRoot() const;
 
   /// Screen pixels (top left, y down) to canvas units, and back.
   glm::vec2 ScreenToCanvas(glm::vec2 screen) const;

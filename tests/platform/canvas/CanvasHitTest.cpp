@@ -81,6 +81,13 @@ TEST_F(CanvasHitTest, CanvasesHitByTheirSortingOrder) {
   top.AddComponent<Canvas>().SetSortingOrder(10);
   Image(Element("High", {0, 0}, {1, 1}, {0, 0}, {}, &top));
   EXPECT_EQ(NamesAt({5, 5}), (Names{"High", "Low"}));
+  // A canvas inside another is one of its elements: hit once, where its parent puts it.
+  RectTransform& inner = Element("Inner", {0, 0}, {0.5f, 1}, {0, 0}, {}, &top);
+  inner.GetGameObject().AddComponent<Canvas>();
+  Image(Element("Deep", {0, 0}, {1, 1}, {0, 0}, {}, &inner.GetGameObject()));
+  EXPECT_EQ(NamesAt({5, 5}), (Names{"Deep", "High", "Low"}));
+  EXPECT_EQ(NamesAt({1000, 5}), (Names{"High", "Low"}));
+  EXPECT_EQ(Canvas::All().size(), 2u);
 }
 
 class ClickTest : public CanvasHitTest {
