@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/Graphic.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -50,7 +53,9 @@ void Animator::Enter(int state) {
         Log::Error("{}: clip '{}' animates '{}', which is not there", GetTransform().Path(), clip->Name(), track.path);
         continue;
       }
-      _bindings.push_back({&track, target, target->GetGameObject().GetComponent<SpriteRenderer>()});
+      GameObject& part = target->GetGameObject();
+      _bindings.push_back({&track, target, part.GetComponent<SpriteRenderer>(), part.GetComponent<Graphic>(),
+                           part.GetComponent<CanvasImage>(), part.GetComponent<CanvasGroup>()});
     }
   }
   Apply();
@@ -144,13 +149,24 @@ void Animator::Apply() {
       case P::ScaleX: transform->SetLocalScale({v[0], transform->LocalScale().y}); break;
       case P::ScaleY: transform->SetLocalScale({transform->LocalScale().x, v[0]}); break;
       case P::Color:
-        if (SpriteRenderer* renderer = binding.renderer.Get()) renderer->SetColor({v[0], v[1], v[2], v[3]});
+        if (SpriteRenderer* renderer = binding.renderer.Get())
+          renderer->SetColor({v[0], v[1], v[2], v[3]});
+        else if (Graphic* graphic = binding.graphic.Get())
+          graphic->SetColor({v[0], v[1], v[2], v[3]});
         break;
       case P::Alpha:
-        if (SpriteRenderer* renderer = binding.renderer.Get()) renderer->SetColor(renderer->GetColor().WithAlpha(v[0]));
+        if (CanvasGroup* group = binding.group.Get())
+          group->SetAlpha(v[0]);
+        else if (SpriteRenderer* renderer = binding.renderer.Get())
+          renderer->SetColor(renderer->GetColor().WithAlpha(v[0]));
+        else if (Graphic* graphic = binding.graphic.Get())
+          graphic->SetColor(graphic->GetColor().WithAlpha(v[0]));
         break;
       case P::Sprite:
-        if (SpriteRenderer* renderer = binding.renderer.Get()) renderer->SetSprite(key.sprite.Get());
+        if (SpriteRenderer* renderer = binding.renderer.Get())
+          renderer->SetSprite(key.sprite.Get());
+        else if (CanvasImage* image = binding.image.Get())
+          image->SetSprite(key.sprite.Get());
         break;
       case P::Active: {
         bool active = key.value[0] != 0;

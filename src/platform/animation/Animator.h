@@ -9,11 +9,15 @@
 
 namespace korvath {
 
+class CanvasGroup;
+class CanvasImage;
 class GameObject;
+class Graphic;
 class SpriteRenderer;
 class Transform;
 
-/// Plays a controller's states on its object and the parts below it.
+/// Plays a controller's states on its object and the parts below it, in the world or on the interface (where a
+/// part's colour is its element's, its alpha its canvas group's when it has one, and its sprite its image's).
 ///
 /// Each frame, after the updates, the state's clip advances by the frame's time (game time, or real time when
 /// `unscaledTime`, so it runs on at time scale 0) times `speed` and the state's own speed, the transitions are tried,
@@ -60,6 +64,9 @@ class Animator final : public Component {
     const AnimationClip::Track* track;
     Ref<Transform> transform;
     Ref<SpriteRenderer> renderer;
+    Ref<Graphic> graphic;  // an interface element's, when the part has no sprite renderer
+    Ref<CanvasImage> image;
+    Ref<CanvasGroup> group;
   };
 
   void OnEnable() override;

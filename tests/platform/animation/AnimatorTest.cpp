@@ -2,6 +2,8 @@
 
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/CanvasImage.h"
 #include "platform/graphics/GraphicsFixture.h"
 
 namespace korvath::testing {
@@ -19,6 +21,13 @@ constexpr const char* kAnimations = R"(<animations>
   <track path="Eyes" property="active"><key time="0" value="true"/><key time="0.25" value="false"/></track>
   <track property="scale"><key time="0" value="1 1" interpolation="step"/><key time="0.5" value="2 0.5"/></track>
 </clip>
+<clip name="open" length="0.2">
+  <track property="alpha"><key time="0" value="0"/><key time="0.2" value="1"/></track>
+  <track property="scale"><key time="0" value="0.5 0.5"/><key time="0.15" value="1.1 1.1"/><key time="0.2" value="1 1"/></track>
+  <track path="Icon" property="sprite"><key time="0" value="probe/white"/><key time="0.1" value="probe/red"/></track>
+  <track path="Icon" property="color"><key time="0" value="#ffffff"/><key time="0.2" value="#00ff00"/></track>
+</clip>
+<controller name="window"><state name="Open" clip="open"/></controller>
 <controller name="hero">
   <parameter name="Hop" type="trigger"/>
   <parameter name="Dead" type="bool"/>
@@ -124,6 +133,23 @@ TEST_F(AnimatorTest, TheFrameMovesAnimatorsByScaledOrUnscaledTime) {
   Frames(6);  // 0.1 s of real time at twice the speed
   EXPECT_NEAR(animator->StateTime(), 0.2f, 1e-4);
   Time::SetTimeScale(1);
+}
+
+TEST_F(AnimatorTest, ClipsDriveInterfaceElementsToo) {
+  GameObject& window = GameObject::Create("Window");
+  auto& group = window.AddComponent<CanvasGroup>();
+  GameObject& icon = GameObject::Create("Icon", &window.GetTransform());
+  auto& image = icon.AddComponent<CanvasImage>();
+  auto& opener = window.AddComponent<Animator>();
+  opener.SetController(Assets::Load<AnimatorController>("window"));
+  EXPECT_FLOAT_EQ(group.Alpha(), 0);
+  opener.Advance(0.15f);
+  EXPECT_NEAR(group.Alpha(), 0.75f, 1e-4);
+  EXPECT_NEAR(window.GetTransform().LocalScale().x, 1.1f, 1e-4) << "overshoots as it opens";
+  EXPECT_EQ(image.GetSprite()->Name(), "probe/red");
+  opener.Advance(0.05f);
+  EXPECT_EQ(image.GetColor(), Color(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(window.GetTransform().LocalScale().y, 1);
 }
 
 TEST(AnimationLibraryTest, RefusesBadContentWithFileAndLine) {
