@@ -19,11 +19,15 @@ struct Page {
 
 }  // namespace
 
-std::vector<AtlasPacker::Placement> AtlasPacker::Pack(const std::vector<glm::ivec2>& sizes, int pageSize, int padding) {
+std::vector<AtlasPacker::Placement> AtlasPacker::Pack(const std::vector<glm::ivec2>& sizes, int pageSize, int padding,
+                                                      const std::vector<int>* groups) {
   std::vector<Placement> placements(sizes.size());
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].y > sizes[b].y; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    if (groups && (*groups)[a] != (*groups)[b]) return (*groups)[a] < (*groups)[b];
+    return sizes[a].y > sizes[b].y;
+  });
 
   std::vector<Page> pages;
   for (size_t index : order) {

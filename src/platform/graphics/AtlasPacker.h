@@ -13,8 +13,10 @@ class AtlasPacker {
     glm::ivec2 position{0, 0};
   };
 
-  /// `padding` transparent pixels are kept between rectangles and from the page's edges.
-  static std::vector<Placement> Pack(const std::vector<glm::ivec2>& sizes, int pageSize, int padding);
+  /// `padding` transparent pixels are kept between rectangles and from the page's edges. With `groups` (one
+  /// number a rectangle), each group is packed before the next, so that what is drawn together shares pages.
+  static std::vector<Placement> Pack(const std::vector<glm::ivec2>& sizes, int pageSize, int padding,
+                                     const std::vector<int>* groups = nullptr);
   /// How many pages a packing uses.
   static int PageCount(const std::vector<Placement>& placements);
 };

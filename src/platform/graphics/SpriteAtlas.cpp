@@ -234,6 +234,7 @@ void SpriteAtlas::Rasterise() {
   };
   std::vector<Plan> plans;
   std::vector<glm::ivec2> sizes;
+  std::vector<int> families;
   const int largest = _pageSize - 2 * kPadding;
   for (Entry& entry : _entries) {
     entry.raster = {};
@@ -250,8 +251,10 @@ void SpriteAtlas::Rasterise() {
               glm::ivec2(std::ceil(high.x), std::ceil(high.y)) + 1};
     plans.push_back(plan);
     sizes.push_back(plan.high - plan.low);
+    families.push_back(entry.family);
   }
-  auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding);
+  // Family by family: a world's art is drawn together, and shares pages so it shares draw calls.
+  auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &families);
   _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
   for (Page& page : _pages) page.pixels.assign(static_cast<size_t>(_pageSize) * _pageSize, 0);
 

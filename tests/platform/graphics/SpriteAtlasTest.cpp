@@ -150,5 +150,16 @@ TEST(AtlasPackerTest, PacksWithoutOverlapAndOpensPagesAsNeeded) {
   }
 }
 
+TEST(AtlasPackerTest, GroupsArePackedOneAfterAnother) {
+  // Two families, given interleaved; each page holds four.
+  std::vector<glm::ivec2> sizes(20, glm::ivec2(100, 100));
+  std::vector<int> groups;
+  for (int i = 0; i < 20; ++i) groups.push_back(i % 2);
+  auto placements = AtlasPacker::Pack(sizes, 256, 1, &groups);
+  for (int i = 0; i < 20; ++i)
+    if (placements[static_cast<size_t>(i)].page < 2) EXPECT_EQ(groups[static_cast<size_t>(i)], 0) << i;
+  EXPECT_EQ(AtlasPacker::PageCount(placements), 5);
+}
+
 }  // namespace
 }  // namespace korvath
