@@ -25,6 +25,7 @@ void AudioSource::Describe(Fields& fields) {
   fields("_volume", _volume).Range(0, 1);
   fields("_pitch", _pitch).Above(0);
   fields("_loop", _loop);
+  fields("_mute", _mute);
   fields("_playOnAwake", _playOnAwake);
   fields.Message("Play", &AudioSource::Play);
   fields.Message("Stop", &AudioSource::Stop);
@@ -51,6 +52,11 @@ void AudioSource::SetLoop(bool loop) {
   Apply();
 }
 
+void AudioSource::SetMute(bool mute) {
+  _mute = mute;
+  Apply();
+}
+
 void AudioSource::Play() {
   AudioClip* clip = _clip.Get();
   unsigned voice = Voice();
@@ -71,6 +77,7 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
+  if (_mute) return;
   AudioDevice::PlayOneShot(clip.Buffer(), SafeVolume(_volume * volumeScale), SafePitch(_pitch), Id());
 }
 
@@ -97,7 +104,7 @@ unsigned AudioSource::Voice() {
 
 void AudioSource::Apply() {
   if (!_voice || _deviceGeneration != AudioDevice::Generation()) return;
-  AudioDevice::SetParameters(_voice, SafeVolume(_volume), SafePitch(_pitch), _loop);
+  AudioDevice::SetParameters(_voice, _mute ? 0 : SafeVolume(_volume), SafePitch(_pitch), _loop);
 }
 
 }  // namespace korvath

@@ -22,6 +22,9 @@ class AudioSource final : public Component {
   void SetPitch(float pitch);
   bool Loop() const { return _loop; }
   void SetLoop(bool loop);
+  /// A muted source goes on playing, silently; one-shots asked for meanwhile are not played.
+  bool Mute() const { return _mute; }
+  void SetMute(bool mute);
   bool PlayOnAwake() const { return _playOnAwake; }
   void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
 
@@ -45,6 +48,7 @@ class AudioSource final : public Component {
   float _volume = 1;
   float _pitch = 1;
   bool _loop = false;
+  bool _mute = false;
   bool _playOnAwake = true;
 
   unsigned _voice = 0;

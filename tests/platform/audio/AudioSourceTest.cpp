@@ -54,12 +54,19 @@ class AudioSourceTest : public ::testing::Test {
   std::unique_ptr<AudioClip> _clip;
 };
 
-TEST_F(AudioSourceTest, PlaysOnEnableLoopsAndStopsWhenDisabled) {
+TEST_F(AudioSourceTest, PlaysOnEnableLoopsMutesAndStopsWhenDisabled) {
   AudioSource& source = MakeSource(true);
   source.SetLoop(true);
   EXPECT_TRUE(source.IsPlaying());
   EXPECT_GT(Peak(0.6f), 8000) << "heard";
   EXPECT_GT(Peak(0.1f), 8000) << "a looping clip goes on past its end";
+  source.SetMute(true);
+  Peak(0.1f);  // the mixer glides to the new gain over its next block
+  EXPECT_LE(Peak(0.1f), kSilence);
+  EXPECT_TRUE(source.IsPlaying()) << "muted, not stopped";
+  source.SetMute(false);
+  Peak(0.05f);
+  EXPECT_GT(Peak(0.1f), 8000);
   source.GetGameObject().SetActive(false);
   Peak(0.05f);
   EXPECT_FALSE(source.IsPlaying());
