@@ -156,8 +156,11 @@ TEST(AtlasPackerTest, GroupsArePackedOneAfterAnother) {
   std::vector<int> groups;
   for (int i = 0; i < 20; ++i) groups.push_back(i % 2);
   auto placements = AtlasPacker::Pack(sizes, 256, 1, &groups);
-  for (int i = 0; i < 20; ++i)
-    if (placements[static_cast<size_t>(i)].page < 2) EXPECT_EQ(groups[static_cast<size_t>(i)], 0) << i;
+  for (size_t i = 0; i < 20; ++i) {
+    if (placements[i].page < 2) {
+      EXPECT_EQ(groups[i], 0) << i;
+    }
+  }
   EXPECT_EQ(AtlasPacker::PageCount(placements), 5);
 }
 
