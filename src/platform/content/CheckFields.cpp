@@ -29,7 +29,8 @@ void CheckFields::CheckReference(const void* ref, const fields_detail::RefOps& o
 // References are settled when the next field begins, because Optional() comes after the field.
 void CheckFields::Finish() {
   if (_ref && _list) {
-    for (size_t i = 0; i < _list->size(_value); ++i) CheckReference(_list->at(_value, i), *_ref, fmt::format(" at {}", i));
+    for (size_t i = 0; i < _list->size(_value); ++i)
+      CheckReference(_list->at(_value, i), *_ref, fmt::format(" at {}", i));
   } else if (_ref) {
     CheckReference(_value, *_ref, "");
   }

@@ -1,22 +1,9 @@
 #include "platform/content/CloneFields.h"
 
-#include <algorithm>
-
+#include "platform/content/CloneMap.h"
 #include "platform/support/Log.h"
 
 namespace korvath {
-
-void CloneMap::Seal() {
-  std::sort(_pairs.begin(), _pairs.end(), [](const auto& a, const auto& b) { return a.first.index < b.first.index; });
-}
-
-Object* CloneMap::Map(Object* original) const {
-  if (!original) return nullptr;
-  const ObjectId id = original->Id();
-  auto at = std::lower_bound(_pairs.begin(), _pairs.end(), id.index,
-                             [](const auto& pair, uint32_t index) { return pair.first.index < index; });
-  return at != _pairs.end() && at->first == id ? at->second : original;
-}
 
 CloneFields::CloneFields(const void* original, void* copy, size_t size, const CloneMap& map)
     : Fields(Mode::Clone),

@@ -1,24 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <utility>
-#include <vector>
 
 #include "platform/content/Fields.h"
-#include "platform/scene/Object.h"
 
 namespace korvath {
 
-/// Pairs each object of a copied tree (objects and components) with its copy.
-class CloneMap {
- public:
-  void Add(const Object& original, Object& copy) { _pairs.push_back({original.Id(), &copy}); }
-  void Seal();
-  /// The copy of `original` when it lies inside the copied tree; otherwise `original` itself.
-  Object* Map(Object* original) const;
-
- private:
-  std::vector<std::pair<ObjectId, Object*>> _pairs;
-};
+class CloneMap;
 
 /// Copies described fields from an original to its copy. Both have the same type, so a field of the copy lies
 /// at the same offset as the original's; references into the copied tree are remapped to the copy.

@@ -1,6 +1,7 @@
 #include "platform/content/Cloner.h"
 
 #include "platform/content/CloneFields.h"
+#include "platform/content/CloneMap.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 

@@ -11,7 +11,9 @@ struct ContentError {
   std::string file;
   int line = 0;
   std::string reason;
-  std::string Text() const { return line > 0 ? fmt::format("{}:{}: {}", file, line, reason) : fmt::format("{}: {}", file, reason); }
+  std::string Text() const {
+    return line > 0 ? fmt::format("{}:{}: {}", file, line, reason) : fmt::format("{}: {}", file, reason);
+  }
 };
 
 /// The faults found while loading or checking content.

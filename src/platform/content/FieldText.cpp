@@ -23,7 +23,8 @@ bool ParseNumbers(std::string_view text, T* values, int least, int count, std::s
     text = space == std::string_view::npos ? std::string_view() : Numbers::Trim(text.substr(space));
   }
   if (!text.empty() || read < least) {
-    error = least == count ? fmt::format("expected {} numbers", count) : fmt::format("expected {} to {} numbers", least, count);
+    error = least == count ? fmt::format("expected {} numbers", count)
+                           : fmt::format("expected {} to {} numbers", least, count);
     return false;
   }
   return true;
@@ -45,8 +46,8 @@ bool ParseInts(std::string_view text, int* values, int least, int count, std::st
   });
 }
 
-bool ParseEnumTokens(std::string_view text, const std::pair<const char*, int64_t>* names, size_t count,
-                     int64_t& value, std::string& error) {
+bool ParseEnumTokens(std::string_view text, const std::pair<const char*, int64_t>* names, size_t count, int64_t& value,
+                     std::string& error) {
   value = 0;
   text = Numbers::Trim(text);
   for (size_t start = 0; start <= text.size();) {

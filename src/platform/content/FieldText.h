@@ -27,10 +27,12 @@ struct TextKey;
 namespace fields_detail {
 
 template <class E>
-concept NamedEnum = requires { EnumNames<E>::values; };
+concept NamedEnum = requires {
+  EnumNames<E>::values;
+};
 
-bool ParseEnumTokens(std::string_view text, const std::pair<const char*, int64_t>* names, size_t count,
-                     int64_t& value, std::string& error);
+bool ParseEnumTokens(std::string_view text, const std::pair<const char*, int64_t>* names, size_t count, int64_t& value,
+                     std::string& error);
 /// Whitespace-separated numbers: at least `least`, at most `count`; the ones not written keep their value.
 bool ParseFloats(std::string_view text, float* values, int least, int count, std::string& error);
 bool ParseInts(std::string_view text, int* values, int least, int count, std::string& error);
@@ -72,7 +74,8 @@ struct FieldText {
       if constexpr (fields_detail::NamedEnum<T>) {
         constexpr auto& values = EnumNames<T>::values;
         std::pair<const char*, int64_t> names[std::size(values)];
-        for (size_t i = 0; i < std::size(values); ++i) names[i] = {values[i].first, static_cast<int64_t>(values[i].second)};
+        for (size_t i = 0; i < std::size(values); ++i)
+          names[i] = {values[i].first, static_cast<int64_t>(values[i].second)};
         if (!fields_detail::ParseEnumTokens(text, names, std::size(values), number, error)) return false;
       } else if (!fields_detail::ParseEnumTokens(text, nullptr, 0, number, error)) {
         return false;

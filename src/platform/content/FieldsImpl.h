@@ -71,52 +71,52 @@ struct IsVector<std::vector<T, A>> : std::true_type {
   using Element = T;
 };
 template <class T>
-concept Record = requires(T& value, Fields& fields) { value.Describe(fields); };
+concept Record = requires(T& value, Fields& fields) {
+  value.Describe(fields);
+};
 
 template <class T>
 const ScalarOps& ScalarOpsOf() {
-  static const ScalarOps ops{
-      &typeid(T),
-      [](std::string_view text, void* value, std::string& error) {
-        return FieldText<T>::Parse(text, *static_cast<T*>(value), error);
-      },
-      [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
-      [](const void* value, double& out) {
-        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
-          out = static_cast<double>(*static_cast<const T*>(value));
-          return true;
-        } else {
-          return false;
-        }
-      },
-      [](const void* value) -> size_t {
-        if constexpr (std::is_same_v<T, std::string>)
-          return static_cast<const std::string*>(value)->size();
-        else
-          return std::string::npos;
-      }};
+  static const ScalarOps ops{&typeid(T),
+                             [](std::string_view text, void* value, std::string& error) {
+                               return FieldText<T>::Parse(text, *static_cast<T*>(value), error);
+                             },
+                             [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+                             [](const void* value, double& out) {
+                               if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+                                 out = static_cast<double>(*static_cast<const T*>(value));
+                                 return true;
+                               } else {
+                                 return false;
+                               }
+                             },
+                             [](const void* value) -> size_t {
+                               if constexpr (std::is_same_v<T, std::string>)
+                                 return static_cast<const std::string*>(value)->size();
+                               else
+                                 return std::string::npos;
+                             }};
   return ops;
 }
 
 template <class T>
 const RefOps& RefOpsOf() {
-  static const RefOps ops{
-      &typeid(T), std::is_base_of_v<Asset, T>,
-      [](const void* ref) -> Object* {
-        T* target = static_cast<const Ref<T>*>(ref)->Get();
-        return target ? static_cast<Object*>(target) : nullptr;
-      },
-      [](const void* ref) { return static_cast<const Ref<T>*>(ref)->IsSet(); },
-      [](void* ref, Object* target) {
-        if (!target) {
-          *static_cast<Ref<T>*>(ref) = nullptr;
-          return true;
-        }
-        T* typed = dynamic_cast<T*>(target);
-        if (!typed) return false;
-        *static_cast<Ref<T>*>(ref) = Ref<T>(typed);
-        return true;
-      }};
+  static const RefOps ops{&typeid(T), std::is_base_of_v<Asset, T>,
+                          [](const void* ref) -> Object* {
+                            T* target = static_cast<const Ref<T>*>(ref)->Get();
+                            return target ? static_cast<Object*>(target) : nullptr;
+                          },
+                          [](const void* ref) { return static_cast<const Ref<T>*>(ref)->IsSet(); },
+                          [](void* ref, Object* target) {
+                            if (!target) {
+                              *static_cast<Ref<T>*>(ref) = nullptr;
+                              return true;
+                            }
+                            T* typed = dynamic_cast<T*>(target);
+                            if (!typed) return false;
+                            *static_cast<Ref<T>*>(ref) = Ref<T>(typed);
+                            return true;
+                          }};
   return ops;
 }
 
@@ -132,23 +132,22 @@ const ListOps& ListOpsOf() {
   static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements: use std::vector<char>");
   static_assert(!IsVector<E>::value, "lists of lists are not supported: use a list of records");
   using List = std::vector<E>;
-  static const ListOps ops{
-      [](const void* list) { return static_cast<const List*>(list)->size(); },
-      [](void* list, size_t count) { static_cast<List*>(list)->resize(count); },
-      [](void* list, size_t index) -> void* { return &(*static_cast<List*>(list))[index]; },
-      sizeof(E),
-      [] {
-        if constexpr (!IsRef<E>::value && !Record<E>) return &ScalarOpsOf<E>();
-        return static_cast<const ScalarOps*>(nullptr);
-      }(),
-      [] {
-        if constexpr (IsRef<E>::value) return &RefOpsOf<typename IsRef<E>::Target>();
-        return static_cast<const RefOps*>(nullptr);
-      }(),
-      [] {
-        if constexpr (Record<E>) return &RecordOpsOf<E>();
-        return static_cast<const RecordOps*>(nullptr);
-      }()};
+  static const ListOps ops{[](const void* list) { return static_cast<const List*>(list)->size(); },
+                           [](void* list, size_t count) { static_cast<List*>(list)->resize(count); },
+                           [](void* list, size_t index) -> void* { return &(*static_cast<List*>(list))[index]; },
+                           sizeof(E),
+                           [] {
+                             if constexpr (!IsRef<E>::value && !Record<E>) return &ScalarOpsOf<E>();
+                             return static_cast<const ScalarOps*>(nullptr);
+                           }(),
+                           [] {
+                             if constexpr (IsRef<E>::value) return &RefOpsOf<typename IsRef<E>::Target>();
+                             return static_cast<const RefOps*>(nullptr);
+                           }(),
+                           [] {
+                             if constexpr (Record<E>) return &RecordOpsOf<E>();
+                             return static_cast<const RecordOps*>(nullptr);
+                           }()};
   return ops;
 }
 

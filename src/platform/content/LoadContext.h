@@ -37,12 +37,14 @@ struct LoadedEntry {
 struct LoadContext {
   explicit LoadContext(ContentErrors& errors) : errors(errors) {}
 
-  void Error(const XmlFile& in, pugi::xml_node node, std::string reason) const { in.Error(node, std::move(reason), errors); }
+  void Error(const XmlFile& in, pugi::xml_node node, std::string reason) const {
+    in.Error(node, std::move(reason), errors);
+  }
 
   ContentErrors& errors;
-  const XmlFile* file = nullptr;  // the file being read
-  bool inTemplate = false;        // templates cannot point into the scene
-  std::vector<GameObject*> roots; // the scene's roots being built, for "/" paths
+  const XmlFile* file = nullptr;   // the file being read
+  bool inTemplate = false;         // templates cannot point into the scene
+  std::vector<GameObject*> roots;  // the scene's roots being built, for "/" paths
   std::vector<PendingRef> refs;
   std::vector<const void*> unresolved;  // references already reported; the check passes over them
   std::vector<LoadedEntry> loaded;

@@ -22,8 +22,7 @@ std::vector<std::string_view> SplitList(std::string_view text) {
 
 }  // namespace
 
-LoadFields::LoadFields(pugi::xml_node element, LoadContext& context, GameObject* owner, std::string typeName,
-                       int flags)
+LoadFields::LoadFields(pugi::xml_node element, LoadContext& context, GameObject* owner, std::string typeName, int flags)
     : Fields(Mode::Load),
       _element(element),
       _context(context),
@@ -61,8 +60,8 @@ void LoadFields::AddReference(pugi::xml_node at, std::string_view name, std::str
     ops.assign(ref, nullptr);  // written empty on purpose
     return;
   }
-  _context.refs.push_back({ref, &ops, std::string(text), fmt::format("{} of {}", name, _typeName), Ref<GameObject>(_owner),
-                           _context.file, at.offset_debug()});
+  _context.refs.push_back({ref, &ops, std::string(text), fmt::format("{} of {}", name, _typeName),
+                           Ref<GameObject>(_owner), _context.file, at.offset_debug()});
 }
 
 FieldRule& LoadFields::OnScalar(std::string_view name, void* value, const fields_detail::ScalarOps& ops) {
@@ -93,7 +92,8 @@ FieldRule& LoadFields::OnRecord(std::string_view name, void* record, const field
     ops.describe(record, nested);
     nested.Finish();
   } else if (_element.attribute(key.c_str())) {
-    _context.Error(*_context.file, _element, fmt::format("{} of {} is a record: write it as an element", name, _typeName));
+    _context.Error(*_context.file, _element,
+                   fmt::format("{} of {} is a record: write it as an element", name, _typeName));
   }
   return NoRule();
 }
@@ -103,7 +103,8 @@ FieldRule& LoadFields::OnList(std::string_view name, void* list, const fields_de
   const std::string key(name);
   if (pugi::xml_attribute attribute = _element.attribute(key.c_str())) {
     if (ops.record) {
-      _context.Error(*_context.file, _element, fmt::format("{} of {} is a list of records: write it as an element", name, _typeName));
+      _context.Error(*_context.file, _element,
+                     fmt::format("{} of {} is a list of records: write it as an element", name, _typeName));
       return NoRule();
     }
     const std::vector<std::string_view> items = SplitList(attribute.value());

@@ -24,7 +24,9 @@ std::string Describe(const ContentErrors& errors) {
 
 }  // namespace
 
-void Tables::Add(std::string_view typeName, std::type_index type) { Types().insert_or_assign(std::string(typeName), type); }
+void Tables::Add(std::string_view typeName, std::type_index type) {
+  Types().insert_or_assign(std::string(typeName), type);
+}
 
 bool Tables::LoadInto(Asset& table, std::string_view typeName, std::string_view name, std::string& error) {
   ContentErrors errors;

@@ -32,8 +32,7 @@ XmlFile::XmlFile(std::string path, ContentErrors& errors) : _path(std::move(path
   Parse(errors);
 }
 
-XmlFile::XmlFile(std::string path, std::string_view text, ContentErrors& errors)
-    : _path(std::move(path)), _text(text) {
+XmlFile::XmlFile(std::string path, std::string_view text, ContentErrors& errors) : _path(std::move(path)), _text(text) {
   Parse(errors);
 }
 

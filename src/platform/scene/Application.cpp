@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 // While paused only input is read, slowly, so that a restore is noticed.
 void IdleWhilePaused() {
-  FrameLoop::ForEachSystem([](System& system) { ComponentHooks::Guard(nullptr, "input", [&] { system.PollInput(); }); });
+  FrameLoop::ForEachSystem(
+      [](System& system) { ComponentHooks::Guard(nullptr, "input", [&] { system.PollInput(); }); });
   Input::BeginFrame();
   if (!State().simulated) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
@@ -73,7 +74,8 @@ void Application::Run() {
     const auto now = Clock::now();
     FrameLoop::RunFrame(std::chrono::duration<double>(now - last).count());
     last = now;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / state.frameRate));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / state.frameRate));
     next += period;
     const auto after = Clock::now();
     if (after < next)

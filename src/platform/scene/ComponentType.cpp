@@ -13,7 +13,8 @@ std::string PlainTypeName(const std::type_info& info) {
                                                    std::free);
   std::string name = status == 0 && demangled ? demangled.get() : info.name();
   for (const char* prefix : {"korvath::"})
-    for (size_t at; (at = name.find(prefix)) != std::string::npos;) name.erase(at, std::char_traits<char>::length(prefix));
+    for (size_t at; (at = name.find(prefix)) != std::string::npos;)
+      name.erase(at, std::char_traits<char>::length(prefix));
   return name;
 }
 

@@ -147,7 +147,7 @@ class GameObject final : public Object {
   bool _inScene = false;
   bool _persistent = false;
   bool _destroyPending = false;
-  bool _dying = false;  // its destruction is being carried out: nothing wakes or enables it again
+  bool _dying = false;       // its destruction is being carried out: nothing wakes or enables it again
   int64_t _storeIndex = -1;  // place among the scene's owned objects, or -1 when owned elsewhere
 };
 

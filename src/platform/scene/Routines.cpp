@@ -15,9 +15,9 @@ constexpr double kTimeSlack = 1e-5;
 struct Routine {
   std::function<void()> action;
   Wait wait = Wait::Frames(0);
-  double due = 0;       // seconds, game or real
-  int64_t mark = 0;     // the frame or physics step at which it may run
-  ObjectId owner;       // empty for a free routine
+  double due = 0;    // seconds, game or real
+  int64_t mark = 0;  // the frame or physics step at which it may run
+  ObjectId owner;    // empty for a free routine
   bool bound = false;
   bool waiting = false;
   uint32_t generation = 1;
@@ -35,7 +35,9 @@ struct Pool {
   std::vector<Entry> frame, fixed, endOfFrame;  // waiting routines by the step that runs them
   size_t waiting = 0;
 
-  bool Waiting(Entry entry) const { return slots[entry.slot].generation == entry.generation && slots[entry.slot].waiting; }
+  bool Waiting(Entry entry) const {
+    return slots[entry.slot].generation == entry.generation && slots[entry.slot].waiting;
+  }
 };
 
 // Never destroyed: what the actions hold is not torn down at exit.
@@ -148,7 +150,9 @@ RoutineHandle Routines::StartRoutine(const Object* owner, Wait wait, std::functi
   }
   routine.wait = std::move(wait);
   const Wait::Kind kind = routine.wait.kind;
-  (kind == Wait::Kind::FixedStep ? pool.fixed : kind == Wait::Kind::EndOfFrame ? pool.endOfFrame : pool.frame)
+  (kind == Wait::Kind::FixedStep    ? pool.fixed
+   : kind == Wait::Kind::EndOfFrame ? pool.endOfFrame
+                                    : pool.frame)
       .push_back({slot, routine.generation});
   return {slot, routine.generation};
 }

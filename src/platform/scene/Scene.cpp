@@ -45,8 +45,8 @@ void Scene::Place(const std::vector<GameObject*>& roots) {
 // Sets the activity flags of a subtree without running hooks, so that searches see it as authored.
 void Scene::SettleActivity(GameObject& object) {
   const Transform* parent = object.GetTransform().Parent();
-  object._activeInHierarchy =
-      object._inScene && object._activeSelf && !object._dying && (!parent || parent->GetGameObject()._activeInHierarchy);
+  object._activeInHierarchy = object._inScene && object._activeSelf && !object._dying &&
+                              (!parent || parent->GetGameObject()._activeInHierarchy);
   for (Transform* child : object.GetTransform()._children) SettleActivity(child->GetGameObject());
 }
 
@@ -256,8 +256,7 @@ void Scene::DestroyObjectNow(GameObject& object) {
 
 // Deletes an object and its subtree: children first, so each destructor finds its parent still there.
 void Scene::Release(GameObject& object) {
-  while (!object.GetTransform()._children.empty())
-    Release(object.GetTransform()._children.back()->GetGameObject());
+  while (!object.GetTransform()._children.empty()) Release(object.GetTransform()._children.back()->GetGameObject());
   Data& state = State();
   if (object._storeIndex < 0) return;  // owned elsewhere; its owner deletes it
   const auto index = static_cast<size_t>(object._storeIndex);

@@ -23,9 +23,7 @@ glm::mat3 LocalMatrix(glm::vec2 position, float degrees, glm::vec2 scale) {
   return glm::mat3(c * scale.x, s * scale.x, 0, -s * scale.y, c * scale.y, 0, position.x, position.y, 1);
 }
 
-glm::vec2 SafeDivide(glm::vec2 a, glm::vec2 b) {
-  return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0};
-}
+glm::vec2 SafeDivide(glm::vec2 a, glm::vec2 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0}; }
 
 }  // namespace
 
@@ -116,7 +114,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   _parent = parent;
   if (parent) {
     parent->_children.push_back(this);
-    if (parent->GetGameObject()._inScene != object._inScene) Scene::MarkInScene(object, parent->GetGameObject()._inScene);
+    if (parent->GetGameObject()._inScene != object._inScene)
+      Scene::MarkInScene(object, parent->GetGameObject()._inScene);
   } else {
     Scene::AttachRoot(object);
   }

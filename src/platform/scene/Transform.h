@@ -26,7 +26,7 @@ class Transform : public Component {
 
   glm::vec3 Position() const;
   void SetPosition(glm::vec3 position);
-  glm::vec2 Position2() const;  // x and y of Position()
+  glm::vec2 Position2() const;            // x and y of Position()
   void SetPosition2(glm::vec2 position);  // keeps the world z
   float Rotation() const;
   void SetRotation(float degrees);

@@ -20,7 +20,8 @@ TEST_F(BadContentTest, MangledTemplatesNeverCrash) {
       const size_t at = static_cast<size_t>(Random::Range(0, static_cast<int>(text.size())));
       const size_t length = static_cast<size_t>(Random::Range(0, 12));
       const size_t from = static_cast<size_t>(Random::Range(0, static_cast<int>(good.size())));
-      text.replace(at, std::min(length, text.size() - at), good.substr(from, static_cast<size_t>(Random::Range(0, 12))));
+      text.replace(at, std::min(length, text.size() - at),
+                   good.substr(from, static_cast<size_t>(Random::Range(0, 12))));
     }
     faults = {};
     Define("mangled", text);

@@ -7,8 +7,8 @@
 #include "platform/content/Fields.h"
 #include "platform/content/Templates.h"
 #include "platform/scene/GameObject.h"
-#include "platform/support/Color.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/support/Color.h"
 
 namespace korvath::testing {
 

@@ -62,8 +62,8 @@ TEST_F(SceneLoaderTest, FilesJoinInNameOrderAndEverythingIsFoundBeforeAnythingWa
   Write("scenes/main/10_ui.xml",
         R"(<scene><object name="UI"><Waker/><object name="Menu"><Waker _other="/Level"/></object></object></scene>)");
   ASSERT_TRUE(SceneLoader::Load("main"));
-  EXPECT_THAT(Waker::journal, ElementsAre("wake UI", "found 3", "wake Menu sees Level", "found 3", "wake Level sees Menu",
-                                          "found 3"));
+  EXPECT_THAT(Waker::journal,
+              ElementsAre("wake UI", "found 3", "wake Menu sees Level", "found 3", "wake Level sees Menu", "found 3"));
   Waker::journal.clear();
   Frames();
   EXPECT_THAT(Waker::journal, ElementsAre("start UI", "start Menu", "start Level"));
