@@ -120,6 +120,24 @@ TEST_F(GraphicsTest, MeshesRepeatTheirSpriteBeyondOneTile) {
   EXPECT_EQ(PixelAt({0.75f, 0}), kBlue);
 }
 
+TEST_F(GraphicsTest, TiledSpritesRepeatOverTheirAreaAndScroll) {
+  // "halves" is red on its left half and blue on its right; tiled over 3 units around its centre.
+  SpriteRenderer& strip = Square("halves", {0, 0, 0});
+  strip.SetDrawMode(SpriteRenderer::DrawMode::Tiled);
+  strip.SetSize({3, 0});
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({-1.25f, 0}), kRed);
+  EXPECT_EQ(PixelAt({-0.75f, 0}), kBlue);
+  EXPECT_EQ(PixelAt({0.75f, 0}), kRed);
+  EXPECT_EQ(PixelAt({1.25f, 0}), kBlue);
+  EXPECT_EQ(PixelAt({1.75f, 0}), kBlack) << "nothing past its area";
+  EXPECT_EQ(PixelAt({0, 0.75f}), kBlack) << "a height of 0 is the sprite's own";
+  strip.SetTileOffset({0.5f, 0});  // half a tile: the colours trade places
+  Graphics::Get().Draw(false);
+  EXPECT_EQ(PixelAt({-1.25f, 0}), kBlue);
+  EXPECT_EQ(PixelAt({-0.75f, 0}), kRed);
+}
+
 TEST_F(GraphicsTest, TheSkyFollowsItsMaterial) {
   GameObject& sky = GameObject::Create("Sky");
   sky.GetTransform().SetPosition({0, 0, 100});
