@@ -67,5 +67,20 @@ TEST_F(ApplicationTest, TheSimulatedClockRunsExactFrames) {
   Application::SetSimulated(false);
 }
 
+TEST_F(ApplicationTest, ALongFrameCountsAsAShortOneInGameTimeButNotInRealTime) {
+  FrameLoop::RunFrame(1.0);
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::kMaxDeltaTime);
+  EXPECT_NEAR(Time::RealNow(), 1.0, 1e-9);
+  EXPECT_NEAR(Time::Now(), Time::kMaxDeltaTime, 1e-6);
+  Time::SetTimeScale(0);
+  FrameLoop::RunFrame(1.0 / 60);
+  EXPECT_EQ(Time::DeltaTime(), 0);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 60);
+  const int64_t steps = Time::FixedStepCount();
+  Frames(10);
+  EXPECT_EQ(Time::FixedStepCount(), steps);  // no physics at time scale 0
+  Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace korvath::testing
