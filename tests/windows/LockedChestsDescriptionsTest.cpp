@@ -36,6 +36,10 @@ class LockedChestsDescriptionsTest : public testing::SceneTest {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     std::ofstream(_folder / "tables" / "LockedChestsDescriptions.xml")
         << "<LockedChestsDescriptions><_descriptions>" << items << "</_descriptions></LockedChestsDescriptions>";
+    // The titles are text keys, which loading checks against the folder's text table.
+    std::filesystem::create_directories(_folder / "texts");
+    std::ofstream(_folder / "texts" / "chests.xml") << "<Texts><TextKey name=\"t\"><English>T</English></TextKey>"
+                                                       "<TextKey name=\"s\"><English>S</English></TextKey></Texts>";
     Content::SetRoot(_folder.string());
   }
   static std::string Item(const char* type, int stars, const char* coefs = "1") {

@@ -3,11 +3,13 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <set>
 
 #include "core/ExtentionMethods.h"
 #include "core/settings/GameSettings.h"
 #include "platform/canvas/Label.h"
 #include "platform/content/Content.h"
+#include "platform/content/TextKey.h"
 #include "platform/support/Log.h"
 
 namespace korvath {
@@ -35,7 +37,38 @@ std::string InnerText(const pugi::xml_node& element) {
   return text;
 }
 
+// Calls `visit` with the root element of every file of the table, in name order.
+template <class Visit>
+void ForEachFile(Visit visit) {
+  for (const std::string& name : Content::List("texts", ".xml")) {
+    const std::string path = Content::Path("texts/" + name + ".xml");
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_file(path.c_str()); !parsed) {
+      Log::Error("{}: {} at byte {}", path, parsed.description(), parsed.offset);
+      continue;
+    }
+    visit(document.document_element());
+  }
+}
+
+// Content refers to texts by key; loading refuses a key that no entry has.
+[[maybe_unused]] const bool keysChecked = (TextKey::SetCheck(&LocalizationText::HasKey), true);
+
 }  // namespace
+
+bool LocalizationText::HasKey(std::string_view key) {
+  // Every key of every language, read again when the content folder changes (tools and tests move it).
+  static auto* keys = new std::set<std::string, std::less<>>();
+  static auto* root = new std::string();
+  if (*root != Content::Root() || keys->empty()) {
+    *root = Content::Root();
+    keys->clear();
+    ForEachFile([&](const pugi::xml_node& table) {
+      for (const pugi::xml_node entry : table.children("TextKey")) keys->insert(entry.attribute("name").value());
+    });
+  }
+  return keys->contains(key);
+}
 
 std::map<std::string, std::string, std::less<>>& LocalizationText::Table() {
   static auto* table = new std::map<std::string, std::string, std::less<>>();
@@ -79,15 +112,7 @@ void LocalizationText::LanguageOnChanged(SystemLanguage language) {
 
 void LocalizationText::CreateContent() {
   Table().clear();
-  for (const std::string& name : Content::List("texts", ".xml")) {
-    const std::string path = Content::Path("texts/" + name + ".xml");
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_file(path.c_str()); !parsed) {
-      Log::Error("{}: {} at byte {}", path, parsed.description(), parsed.offset);
-      continue;
-    }
-    AddContent(document.document_element());
-  }
+  ForEachFile([](const pugi::xml_node& root) { AddContent(root); });
 }
 
 void LocalizationText::AddContent(const pugi::xml_node& root) {

@@ -26,6 +26,8 @@ class LocalizationText {
   static void Initialize();
   /// The key's text, or the key itself when it has none in the current language.
   static std::string GetText(std::string_view key);
+  /// Whether some entry of the table has this key, in any language; content's text keys are checked with it.
+  static bool HasKey(std::string_view key);
   /// Whether the language is written right to left.
   static bool IsRightToLeft(SystemLanguage language) { return language == SystemLanguage::Arabic; }
 

@@ -29,11 +29,11 @@ void TextLocalizator::OnDestroy() {
 }
 
 void TextLocalizator::TrySetLocalizationKey() {
-  if (_localizationKey.empty()) _localizationKey = TextComponent().Text();
+  if (_localizationKey.key.empty()) _localizationKey.key = TextComponent().Text();
 }
 
 void TextLocalizator::SetLocalizationKey(std::string newLocalizationKey) {
-  _localizationKey = std::move(newLocalizationKey);
+  _localizationKey.key = std::move(newLocalizationKey);
   LanguageOnChanged(LocalizationText::Language().Value());
 }
 
@@ -42,14 +42,14 @@ void TextLocalizator::LanguageOnChanged(SystemLanguage) {
     SetParams(*_params);
     return;
   }
-  TextComponent().SetText(LocalizationText::GetText(_localizationKey));
+  TextComponent().SetText(LocalizationText::GetText(_localizationKey.key));
   TextComponent().SetRightToLeft(LocalizationText::IsRightToLeft(LocalizationText::Language().Value()));
 }
 
 void TextLocalizator::SetParams(std::vector<FormatArg> args) {
   TrySetLocalizationKey();
   _params = std::move(args);
-  const std::string text = LocalizationText::GetText(_localizationKey);
+  const std::string text = LocalizationText::GetText(_localizationKey.key);
   if (!LocalizationText::IsRightToLeft(LocalizationText::Language().Value())) {
     TextComponent().SetText(TextFormat::Format(text, *_params));
     TextComponent().SetRightToLeft(false);

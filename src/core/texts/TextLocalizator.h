@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/TextKey.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/SystemLanguage.h"
@@ -32,7 +33,7 @@ class TextLocalizator final : public Component {
   void LanguageOnChanged(SystemLanguage language);
 
   Ref<Label> _textComponent;
-  std::string _localizationKey;
+  TextKey _localizationKey;  // empty: the label's authored text
   std::optional<std::vector<FormatArg>> _params;
 };
 

@@ -6,6 +6,7 @@
 #include "core/StoreFixture.h"
 #include "core/texts/LocalizationText.h"
 #include "platform/content/Content.h"
+#include "platform/content/TextKey.h"
 #include "platform/input/Device.h"
 
 namespace korvath {
@@ -105,6 +106,14 @@ TEST_F(LocalizationTextTest, MissingDuplicateEmptyAndEscapedTexts) {
     EXPECT_EQ(LocalizationText::GetText("Lines"), "one\ntwo & three");
     EXPECT_EQ(LocalizationText::GetText("Odd"), "a\\qb");
     EXPECT_EQ(errors, (std::vector<std::string>{"Unexpected escape sequence: \\q"}));
+  });
+}
+
+TEST_F(LocalizationTextTest, ContentMayNameOnlyKeysThatSomeEntryHas) {
+  LaunchIn(SystemLanguage::English, [] {
+    EXPECT_TRUE(TextKey::Exists("Play"));
+    EXPECT_TRUE(TextKey::Exists("FrenchOnly")) << "in any language";
+    EXPECT_FALSE(TextKey::Exists("NoSuchKey"));
   });
 }
 
