@@ -15,11 +15,13 @@
 namespace korvath {
 namespace {
 
+constexpr size_t kMaxVoices = 128;   // below OpenAL Soft's 256 sources
 constexpr size_t kMaxOneShots = 32;  // the oldest one-shot gives way beyond this
 
-struct OneShot {
+struct ClaimedVoice {
   ALuint voice;
   ObjectId owner;
+  bool oneShot;
 };
 
 struct Output {
@@ -30,9 +32,9 @@ struct Output {
   int rate = 0;
   int generation = 0;
   std::vector<ALuint> buffers;
-  std::vector<ALuint> voices;
-  std::vector<OneShot> oneShots;  // oldest first
-  std::vector<ALuint> idleOneShots;
+  std::vector<ALuint> voices;         // every voice made
+  std::vector<ClaimedVoice> claimed;  // oldest first
+  std::vector<ALuint> idle;
   std::vector<ALuint> heldByPause;
   bool paused = false;
   float volume = 1;
@@ -63,6 +65,44 @@ ALint StateOf(ALuint voice) {
 }
 
 void Unhold(ALuint voice) { std::erase(State().heldByPause, voice); }
+
+ALuint MakeVoice() {
+  Output& output = State();
+  if (output.voices.size() >= kMaxVoices) return 0;
+  ALuint voice = 0;
+  alGetError();
+  alGenSources(1, &voice);
+  if (alGetError() != AL_NO_ERROR) return 0;
+  // 2D: the sound sits on the listener and does not fade with distance.
+  alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+  alSource3f(voice, AL_POSITION, 0, 0, 0);
+  alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
+  output.voices.push_back(voice);
+  return voice;
+}
+
+ALuint ClaimVoice(ObjectId owner, bool oneShot) {
+  Output& output = State();
+  if (!output.context) return 0;
+  ALuint voice = 0;
+  if (!output.idle.empty()) {
+    voice = output.idle.back();
+    output.idle.pop_back();
+  } else {
+    voice = MakeVoice();
+  }
+  if (!voice && oneShot) {
+    // Every voice is busy: the oldest one-shot gives way.
+    auto oldest = std::ranges::find(output.claimed, true, &ClaimedVoice::oneShot);
+    if (oldest == output.claimed.end()) return 0;
+    voice = oldest->voice;
+    alSourceStop(voice);
+    Unhold(voice);
+    output.claimed.erase(oldest);
+  }
+  if (voice) output.claimed.push_back({voice, owner, oneShot});
+  return voice;
+}
 
 }  // namespace
 
@@ -149,28 +189,26 @@ unsigned AudioDevice::CreateBuffer(const PcmSound& sound) {
   return buffer;
 }
 
-unsigned AudioDevice::CreateVoice() {
-  Output& output = State();
-  if (!output.context) return 0;
-  ALuint voice = 0;
-  alGenSources(1, &voice);
-  if (alGetError() != AL_NO_ERROR) return 0;
-  // 2D: the sound sits on the listener and does not fade with distance.
-  alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
-  alSource3f(voice, AL_POSITION, 0, 0, 0);
-  alSourcef(voice, AL_ROLLOFF_FACTOR, 0);
-  output.voices.push_back(voice);
-  return voice;
+unsigned AudioDevice::Claim(ObjectId owner) { return ClaimVoice(owner, false); }
+
+bool AudioDevice::Owns(unsigned voice, ObjectId owner) {
+  if (!voice) return false;
+  for (const ClaimedVoice& claim : State().claimed)
+    if (claim.voice == voice) return claim.owner == owner;
+  return false;
 }
 
-void AudioDevice::DeleteVoice(unsigned voice) {
+void AudioDevice::Release(unsigned voice) {
   Output& output = State();
-  if (!output.context || !voice) return;
-  alSourceStop(voice);
-  alDeleteSources(1, &voice);
-  std::erase(output.voices, voice);
-  Unhold(voice);
+  auto claim = std::ranges::find(output.claimed, voice, &ClaimedVoice::voice);
+  if (!output.context || claim == output.claimed.end()) return;
+  Halt(voice);
+  SetBuffer(voice, 0);
+  output.claimed.erase(claim);
+  output.idle.push_back(voice);
 }
+
+int AudioDevice::VoicesClaimed() { return static_cast<int>(State().claimed.size()); }
 
 void AudioDevice::SetBuffer(unsigned voice, unsigned buffer) {
   if (!State().context || !voice) return;
@@ -210,50 +248,35 @@ bool AudioDevice::IsPlaying(unsigned voice) {
 void AudioDevice::PlayOneShot(unsigned buffer, float gain, float pitch, ObjectId owner) {
   Output& output = State();
   if (!output.context || !buffer) return;
-  ALuint voice = 0;
-  if (!output.idleOneShots.empty()) {
-    voice = output.idleOneShots.back();
-    output.idleOneShots.pop_back();
-  } else if (output.oneShots.size() >= kMaxOneShots) {
-    voice = output.oneShots.front().voice;
-    output.oneShots.erase(output.oneShots.begin());
-    Halt(voice);
-  } else if (!(voice = CreateVoice())) {
-    return;
+  if (OneShotsPlaying() >= static_cast<int>(kMaxOneShots)) {
+    auto oldest = std::ranges::find(output.claimed, true, &ClaimedVoice::oneShot);
+    Release(oldest->voice);
   }
+  ALuint voice = ClaimVoice(owner, true);
+  if (!voice) return;
   SetBuffer(voice, buffer);
   SetParameters(voice, gain, pitch, false);
-  output.oneShots.push_back({voice, owner});
   Start(voice);
 }
 
 void AudioDevice::StopOneShots(ObjectId owner) {
-  Output& output = State();
-  for (auto it = output.oneShots.begin(); it != output.oneShots.end();) {
-    if (it->owner != owner) {
-      ++it;
-      continue;
-    }
-    Halt(it->voice);
-    output.idleOneShots.push_back(it->voice);
-    it = output.oneShots.erase(it);
-  }
+  std::vector<ALuint> mine;
+  for (const ClaimedVoice& claim : State().claimed)
+    if (claim.oneShot && claim.owner == owner) mine.push_back(claim.voice);
+  for (ALuint voice : mine) Release(voice);
 }
 
-int AudioDevice::OneShotsPlaying() { return static_cast<int>(State().oneShots.size()); }
+int AudioDevice::OneShotsPlaying() {
+  return static_cast<int>(std::ranges::count(State().claimed, true, &ClaimedVoice::oneShot));
+}
 
 void AudioDevice::Update() {
   Output& output = State();
   if (!output.context) return;
-  for (auto it = output.oneShots.begin(); it != output.oneShots.end();) {
-    if (IsPlaying(it->voice)) {
-      ++it;
-      continue;
-    }
-    SetBuffer(it->voice, 0);
-    output.idleOneShots.push_back(it->voice);
-    it = output.oneShots.erase(it);
-  }
+  std::vector<ALuint> finished;
+  for (const ClaimedVoice& claim : output.claimed)
+    if (!IsPlaying(claim.voice)) finished.push_back(claim.voice);
+  for (ALuint voice : finished) Release(voice);
 }
 
 void AudioDevice::Suspend(bool suspended) {

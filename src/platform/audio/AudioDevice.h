@@ -12,8 +12,10 @@ struct PcmSound;
 /// silent). Every OpenAL name is made and freed here, so closing the device frees them all; holders compare
 /// `Generation()` to notice that theirs are gone.
 ///
-/// Voices are OpenAL sources set up for 2D: relative to the listener, no falloff. A one-shot voice belongs to
-/// an owner until it finishes; `Update` takes finished ones back once a frame.
+/// Voices are OpenAL sources set up for 2D: relative to the listener, no falloff. A voice is claimed by an owner
+/// (a sound source) while it plays; `Update` takes back, once a frame, every voice that has stopped, so that the
+/// number of voices is the number of sounds playing, not of sources in the scene. Owners check `Owns` before
+/// they touch their voice again.
 class AudioDevice {
  public:
   enum class Mode { Closed, Speakers, Loopback, Silent };
@@ -35,8 +37,13 @@ class AudioDevice {
 
   /// An OpenAL buffer holding `sound`; 0 when not audible.
   static unsigned CreateBuffer(const PcmSound& sound);
-  static unsigned CreateVoice();
-  static void DeleteVoice(unsigned voice);
+  /// A voice for `owner`; 0 when none can be had (no device, or every voice busy).
+  static unsigned Claim(ObjectId owner);
+  /// Whether `voice` is still `owner`'s (it has not been taken back since it was claimed).
+  static bool Owns(unsigned voice, ObjectId owner);
+  /// Stops `voice` and takes it back.
+  static void Release(unsigned voice);
+  static int VoicesClaimed();
   /// What `voice` plays (0: nothing), how loud (0 to 1), at what pitch (above 0) and whether it loops.
   static void SetBuffer(unsigned voice, unsigned buffer);
   static void SetParameters(unsigned voice, float gain, float pitch, bool loop);

@@ -59,8 +59,10 @@ void AudioSource::SetMute(bool mute) {
 
 void AudioSource::Play() {
   AudioClip* clip = _clip.Get();
+  if (!clip) return;
   unsigned voice = Voice();
-  if (!clip || !voice) return;
+  if (!voice) voice = _voice = AudioDevice::Claim(Id());
+  if (!voice) return;
   AudioDevice::Halt(voice);
   AudioDevice::SetBuffer(voice, clip->Buffer());
   Apply();
@@ -69,12 +71,11 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   AudioDevice::StopOneShots(Id());
-  if (_voice && _deviceGeneration == AudioDevice::Generation()) AudioDevice::Halt(_voice);
+  if (unsigned voice = Voice()) AudioDevice::Release(voice);
+  _voice = 0;
 }
 
-bool AudioSource::IsPlaying() const {
-  return _voice && _deviceGeneration == AudioDevice::Generation() && AudioDevice::IsPlaying(_voice);
-}
+bool AudioSource::IsPlaying() const { return AudioDevice::Owns(_voice, Id()) && AudioDevice::IsPlaying(_voice); }
 
 void AudioSource::PlayOneShot(AudioClip& clip, float volumeScale) {
   if (_mute) return;
@@ -87,24 +88,17 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-void AudioSource::OnDestroy() {
-  Stop();
-  if (_voice && _deviceGeneration == AudioDevice::Generation()) AudioDevice::DeleteVoice(_voice);
-  _voice = 0;
-}
+void AudioSource::OnDestroy() { Stop(); }
 
 unsigned AudioSource::Voice() {
-  if (_deviceGeneration != AudioDevice::Generation()) {
-    _voice = 0;  // freed with the device it was made on
-    _deviceGeneration = AudioDevice::Generation();
-  }
-  if (!_voice) _voice = AudioDevice::CreateVoice();
+  // The device takes a voice back once it stops, and may have handed it on since.
+  if (!AudioDevice::Owns(_voice, Id())) _voice = 0;
   return _voice;
 }
 
 void AudioSource::Apply() {
-  if (!_voice || _deviceGeneration != AudioDevice::Generation()) return;
-  AudioDevice::SetParameters(_voice, _mute ? 0 : SafeVolume(_volume), SafePitch(_pitch), _loop);
+  if (unsigned voice = Voice())
+    AudioDevice::SetParameters(voice, _mute ? 0 : SafeVolume(_volume), SafePitch(_pitch), _loop);
 }
 
 }  // namespace korvath

@@ -40,7 +40,7 @@ class AudioSource final : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  /// The voice of this source on the open device, made on first need; 0 when nothing is heard.
+  /// The voice this source plays on, while the device has not taken it back; else 0.
   unsigned Voice();
   void Apply();
 
@@ -52,7 +52,6 @@ class AudioSource final : public Component {
   bool _playOnAwake = true;
 
   unsigned _voice = 0;
-  int _deviceGeneration = -1;
 };
 
 }  // namespace korvath

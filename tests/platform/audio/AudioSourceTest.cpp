@@ -99,6 +99,27 @@ TEST_F(AudioSourceTest, VolumePitchAndOneShotsApplyAndThePausedListenerSilencesT
   EXPECT_LE(Peak(0.1f), kSilence) << "stop ends the one-shots too";
 }
 
+TEST_F(AudioSourceTest, VoicesGoBackToTheDeviceWhenTheirSoundsEnd) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 100; ++i) sources.push_back(&MakeSource(true));
+    EXPECT_TRUE(sources.front()->IsPlaying());
+    EXPECT_TRUE(sources.back()->IsPlaying());
+    EXPECT_EQ(AudioDevice::VoicesClaimed(), 100);
+    Peak(0.3f);
+    AudioDevice::Update();
+    EXPECT_EQ(AudioDevice::VoicesClaimed(), 0) << "round " << round;
+    EXPECT_FALSE(sources.front()->IsPlaying());
+    for (AudioSource* source : sources) Scene::DestroyNow(source->GetGameObject());
+  }
+  AudioSource& looping = MakeSource(false);
+  looping.SetLoop(true);
+  looping.Play();
+  Peak(0.6f);
+  AudioDevice::Update();
+  EXPECT_TRUE(looping.IsPlaying()) << "a loop keeps its voice";
+}
+
 TEST(AudioClipTest, ContentNamesASoundByItsPathBelowAudio) {
   auto root = std::filesystem::temp_directory_path() / fmt::format("korvath-audio-{}", getpid());
   std::filesystem::create_directories(root / "audio/sfx");
