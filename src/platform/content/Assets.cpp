@@ -64,6 +64,16 @@ size_t Assets::LoadedCount(std::type_index type) {
   return found == Types().end() ? 0 : found->second.loaded.size();
 }
 
+bool Assets::Unload(const Asset& asset) {
+  for (auto& [type, entry] : Types())
+    for (auto at = entry.loaded.begin(); at != entry.loaded.end(); ++at)
+      if (at->second.get() == &asset) {
+        entry.loaded.erase(at);
+        return true;
+      }
+  return false;
+}
+
 void Assets::Clear() {
   for (auto& [type, entry] : Types()) entry.loaded.clear();
 }

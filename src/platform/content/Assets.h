@@ -35,6 +35,8 @@ class Assets {
   static bool HasLoader(std::type_index type);
   /// Every asset of a type loaded so far.
   static size_t LoadedCount(std::type_index type);
+  /// Unloads one loaded asset (Destroy of an asset lands here); false when it is not one of the loaded ones.
+  static bool Unload(const Asset& asset);
   /// Forgets every loaded asset (tests; a reload of content).
   static void Clear();
 

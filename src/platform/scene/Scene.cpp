@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/Assets.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/ComponentHooks.h"
 #include "platform/scene/GameObject.h"
@@ -219,8 +220,8 @@ void Scene::CarryOutDestruction() {
         DestroyObjectNow(*gameObject);
       else if (auto* component = dynamic_cast<Component*>(object))
         DestroyComponentNow(*component);
-      else if (object)
-        delete object;  // assets made at run time
+      else if (auto* asset = dynamic_cast<Asset*>(object); asset && !Assets::Unload(*asset))
+        Log::Error("cannot destroy {}: it is not a loaded asset", asset->Name());
     }
     state._destroyingNow.clear();
   }

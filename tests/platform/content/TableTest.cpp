@@ -62,6 +62,17 @@ TEST_F(TableTest, ATableLoadsOnceByNameWithItsReferences) {
   EXPECT_EQ(Assets::Load<Tuning>("Tuning"), tuning);
 }
 
+TEST_F(TableTest, DestroyingAnAssetUnloadsItAndTheNextLoadReadsItAgain) {
+  Write("Tuning.xml", R"(<Tuning _energy="5" _prices="10"/>)");
+  Ref<Tuning> first(Assets::Load<Tuning>("Tuning"));
+  ASSERT_TRUE(first);
+  Destroy(first.Get());
+  Scene::CarryOutDestruction();
+  EXPECT_FALSE(first);
+  Write("Tuning.xml", R"(<Tuning _energy="6" _prices="10"/>)");
+  EXPECT_EQ(Assets::Load<Tuning>("Tuning")->_energy, 6);
+}
+
 TEST_F(TableTest, ABrokenTableIsRefusedWithItsFaultsAndTriedAgain) {
   Write("Tuning.xml", R"(<Tuning _energy="0"/>)");
   std::string error;
