@@ -142,13 +142,13 @@ void CanvasImage::Describe(Fields& fields) {
 void CanvasImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
-  RectTransform* rectTransform = Rect();
+  RectTransform* rectTransform = GetRectTransform();
   if (!rectTransform) return;
   Color color = _color;
   color.a *= context.alpha;
   if (color.a <= 0) return;
   const Sprite* sprite = _sprite.Get();
-  korvath::Rect rect = rectTransform->LocalRect();
+  Rect rect = rectTransform->LocalRect();
   Emitter emit(mesh, GetTransform(), color);
 
   if (_imageType == ImageType::Sliced && sprite && sprite->GetRaster().page >= 0) {
@@ -168,7 +168,7 @@ void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
     Placed whole{PageTexture(raster), {raster.quadMin, raster.quadMax}, raster.uvMin, raster.uvMax};
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
-        korvath::Rect cell{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
+        Rect cell{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
         if (cell.Size().x <= 0 || cell.Size().y <= 0) continue;
         Placed piece{whole.texture, cell, whole.Uv({xsSprite[i], ysSprite[j + 1]}),
                      whole.Uv({xsSprite[i + 1], ysSprite[j]})};
@@ -182,7 +182,7 @@ void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   if (_imageType != ImageType::Filled || _fillAmount >= 1) return emit.Box(placed, placed.quad);
   if (_fillAmount <= 0) return;
 
-  korvath::Rect shown = placed.quad;
+  Rect shown = placed.quad;
   switch (_fillMethod) {
     case FillMethod::Horizontal: {
       float edge = rect.min.x + rect.Size().x * (_fillOrigin == 0 ? _fillAmount : 1 - _fillAmount);

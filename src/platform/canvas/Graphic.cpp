@@ -11,10 +11,10 @@ void Graphic::Describe(Fields& fields) {
   fields("raycastTarget", _raycastTarget);
 }
 
-RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 bool Graphic::HitTest(glm::vec2 canvasPoint) const {
-  RectTransform* rect = Rect();
+  RectTransform* rect = GetRectTransform();
   return rect && rect->ContainsCanvasPoint(canvasPoint);
 }
 

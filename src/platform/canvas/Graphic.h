@@ -32,7 +32,7 @@ class Graphic : public Component {
   void Describe(Fields& fields) override;
 
  protected:
-  RectTransform* Rect() const;
+  RectTransform* GetRectTransform() const;
 
   Color _color = Color::White();
   bool _raycastTarget = true;

@@ -87,7 +87,7 @@ TextRequest Label::Request(float density) const {
   request.style.language = _language;
   // The colour is drawn into the texture, beneath the outline and the colour tags; only the alpha tints it.
   request.style.color = _color.WithAlpha(1);
-  request.box = Rect() ? Rect()->Size() : glm::vec2(0, 0);
+  request.box = GetRectTransform() ? GetRectTransform()->Size() : glm::vec2(0, 0);
   request.density = density;
   request.pictureAspect = [](std::string_view name) {
     Sprite* sprite = PictureSprite(name);
@@ -115,7 +115,7 @@ const TextImage& Label::Rendered(float density) {
 }
 
 void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
-  RectTransform* rect = Rect();
+  RectTransform* rect = GetRectTransform();
   if (!rect || _text.empty()) return;
   Color color = _color;
   color.a *= context.alpha;
@@ -123,7 +123,7 @@ void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   const TextImage& image = Rendered(context.density);
   if (!_texture && image.width > 0) _texture = MakeTexture(image);
   const Transform& transform = GetTransform();
-  korvath::Rect local = rect->LocalRect();
+  Rect local = rect->LocalRect();
   glm::vec2 boxTopLeft{local.min.x, local.max.y};
   auto quad = [&](glm::vec2 topLeft, glm::vec2 size, glm::vec2(&corners)[4]) {
     glm::vec2 tl = boxTopLeft + glm::vec2(topLeft.x, -topLeft.y);

@@ -16,16 +16,6 @@ namespace korvath {
 
 class Sprite;
 
-template <>
-struct EnumNames<TextAlignment> {
-  static constexpr std::pair<const char*, TextAlignment> values[] = {
-      {"TopLeft", TextAlignment::TopLeft},        {"Top", TextAlignment::Top},
-      {"TopRight", TextAlignment::TopRight},      {"Left", TextAlignment::Left},
-      {"Center", TextAlignment::Center},          {"Right", TextAlignment::Right},
-      {"BottomLeft", TextAlignment::BottomLeft},  {"Bottom", TextAlignment::Bottom},
-      {"BottomRight", TextAlignment::BottomRight}};
-};
-
 /// A text on the canvas: wrapped in its rectangle or shrunk to fit it, outlined, with colour and bold tags and
 /// inline pictures (`<sprite name="Crowns">` draws the sprite that the canvas's content names for "Crowns").
 ///

@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+
+#include "platform/content/Fields.h"
 #include "platform/support/Color.h"
 #include "platform/text/SystemLanguage.h"
 
@@ -6,6 +9,16 @@ namespace korvath {
 
 /// Where the text sits in its box.
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+template <>
+struct EnumNames<TextAlignment> {
+  static constexpr std::pair<const char*, TextAlignment> values[] = {
+      {"TopLeft", TextAlignment::TopLeft},        {"Top", TextAlignment::Top},
+      {"TopRight", TextAlignment::TopRight},      {"Left", TextAlignment::Left},
+      {"Center", TextAlignment::Center},          {"Right", TextAlignment::Right},
+      {"BottomLeft", TextAlignment::BottomLeft},  {"Bottom", TextAlignment::Bottom},
+      {"BottomRight", TextAlignment::BottomRight}};
+};
 
 /// How a label's text looks. Sizes are in canvas units; the rasteriser multiplies them by the density.
 struct TextStyle {
