@@ -1,0 +1,161 @@
+# Sound effects as sox recipes; run by scripts/render-audio, which sets SFX_OUT (where the .ogg files go) and
+# SFX_WORK (a scratch folder). Every recipe is made of layers (`sox synth` with effects), joined end to end
+# (`chain`) or played together (`mix`), then brought to a peak level in dBFS and encoded. Frequent sounds (hop,
+# dash, hits, coins) are short, soft (-12 to -9 dB) and come in variants.
+
+rate=44100
+
+# layer NAME SYNTH-AND-EFFECTS...: one mono layer in the scratch folder.
+layer() {
+  local name=$1
+  shift
+  sox -G -n -r $rate -c 1 -b 16 "$SFX_WORK/$name.wav" synth "$@"
+}
+
+# finish NAME PEAK WAV: normalised to PEAK dBFS, with a 5 ms fade at both ends so no effect starts or ends on a
+# click, then encoded.
+finish() {
+  sox -G "$3" -r $rate -c 1 "$SFX_WORK/$1.final.wav" fade t 0.005 -0 0.005 gain -n "$2"
+  oggenc -Q -q 3 "$SFX_WORK/$1.final.wav" -o "$SFX_OUT/$1.ogg"
+  printf '  sfx/%s\n' "$1"
+}
+
+# fx NAME PEAK SYNTH-AND-EFFECTS...: a one-layer effect.
+fx() {
+  local name=$1 peak=$2
+  shift 2
+  layer "$name.l" "$@"
+  finish "$name" "$peak" "$SFX_WORK/$name.l.wav"
+}
+
+# mix NAME PEAK LAYER...: layers played together.
+mix() {
+  local name=$1 peak=$2 files=()
+  shift 2
+  for l in "$@"; do files+=("$SFX_WORK/$l.wav"); done
+  sox -G -m "${files[@]}" "$SFX_WORK/$name.m.wav"
+  finish "$name" "$peak" "$SFX_WORK/$name.m.wav"
+}
+
+# chain NAME PEAK LAYER...: layers one after the other.
+chain() {
+  local name=$1 peak=$2 files=()
+  shift 2
+  for l in "$@"; do files+=("$SFX_WORK/$l.wav"); done
+  sox -G "${files[@]}" "$SFX_WORK/$name.c.wav"
+  finish "$name" "$peak" "$SFX_WORK/$name.c.wav"
+}
+
+# --- The hero --------------------------------------------------------------------------------------------
+fx hop_1 -12 0.12 sine 260-560 fade q 0.003 0.12 0.08
+fx hop_2 -12 0.12 sine 240-520 fade q 0.003 0.12 0.08
+fx hop_3 -12 0.13 triangle 280-600 fade q 0.003 0.13 0.09
+layer land.a 0.09 sine 120-55 fade q 0.002 0.09 0.07
+layer land.b 0.05 brownnoise lowpass 600 fade q 0.002 0.05 0.04
+mix land -14 land.a land.b
+for i in 1 2 3; do
+  lo=$((600 + i * 150)) hi=$((3600 + i * 400))
+  layer dash_$i.a 0.22 pinknoise highpass $lo lowpass $hi fade q 0.015 0.22 0.16
+  layer dash_$i.b 0.18 sine $((380 + i * 40))-$((900 + i * 60)) fade q 0.01 0.18 0.14 vol 0.25
+  mix dash_$i -10 dash_$i.a dash_$i.b
+done
+layer hero_hit.a 0.14 sine 140-50 fade q 0.002 0.14 0.1
+layer hero_hit.b 0.06 whitenoise lowpass 2500 fade q 0.001 0.06 0.05
+mix hero_hit -6 hero_hit.a hero_hit.b
+fx scream_1 -6 0.55 sawtooth 720-240 tremolo 28 60 lowpass 2600 fade q 0.01 0.55 0.2
+fx scream_2 -6 0.5 sawtooth 800-300 tremolo 34 55 lowpass 2400 fade q 0.01 0.5 0.2
+fx exclamation -10 0.1 square 880-1320 lowpass 4000 fade q 0.002 0.1 0.05
+fx slowmo -8 0.9 sawtooth 320-50 lowpass 900 fade q 0.05 0.9 0.4
+
+# --- Orcs ------------------------------------------------------------------------------------------------
+for i in 1 2 3 4; do
+  f=$((150 + i * 22))
+  fx orc_cry_$i -8 0.32 square $f-$((f - 45)) tremolo $((18 + i * 3)) 40 bandpass $((700 + i * 90)) 1.2q \
+    overdrive 8 fade q 0.01 0.32 0.12
+done
+for i in 1 2 3; do
+  layer orc_hit_$i.a 0.1 sine $((170 + i * 20))-60 fade q 0.002 0.1 0.08
+  layer orc_hit_$i.b 0.05 whitenoise lowpass $((2400 + i * 400)) fade q 0.001 0.05 0.04
+  mix orc_hit_$i -9 orc_hit_$i.a orc_hit_$i.b
+  layer orc_death_$i.a 0.28 brownnoise lowpass $((650 + i * 100)) fade q 0.003 0.28 0.2
+  layer orc_death_$i.b 0.2 sine $((100 + i * 12))-40 fade q 0.002 0.2 0.15
+  mix orc_death_$i -6 orc_death_$i.a orc_death_$i.b
+done
+fx bones -8 0.36 square 14-24 bandpass 2600 0.6q fade q 0.003 0.36 0.15
+
+# --- Weapons ---------------------------------------------------------------------------------------------
+fx sword_swing_1 -11 0.16 whitenoise bandpass 3000 1.5q fade h 0.03 0.16 0.11
+fx sword_swing_2 -11 0.17 whitenoise bandpass 2500 1.5q fade h 0.03 0.17 0.12
+layer clank.a 0.45 sine 1250 fade q 0.001 0.45 0.42
+layer clank.b 0.35 sine 1873 fade q 0.001 0.35 0.33
+layer clank.c 0.25 sine 2711 fade q 0.001 0.25 0.24
+layer clank.d 0.03 whitenoise highpass 2000
+mix clank -8 clank.a clank.b clank.c clank.d
+layer explosion.a 1.1 brownnoise lowpass 1100 overdrive 10 fade q 0.005 1.1 0.9
+layer explosion.b 0.6 sine 70-28 fade q 0.002 0.6 0.5
+mix explosion -3 explosion.a explosion.b
+fx dragon_roar -4 1.2 sawtooth 95-58 tremolo 12 50 overdrive 15 lowpass 1500 fade q 0.08 1.2 0.5
+for i in 1 2 3; do
+  layer ice_$i.a 0.12 whitenoise highpass $((2600 + i * 300)) fade q 0.001 0.12 0.1
+  layer ice_$i.b 0.2 sine $((2900 + i * 350)) fade q 0.001 0.2 0.19 vol 0.5
+  layer ice_$i.c 0.16 sine $((3900 + i * 280)) fade q 0.001 0.16 0.15 vol 0.4
+  mix ice_shatter_$i -8 ice_$i.a ice_$i.b ice_$i.c
+done
+
+# --- Pickups and chests ----------------------------------------------------------------------------------
+for i in 1 2 3; do
+  shift_hz=$((i * 40))
+  layer coin_$i.a 0.055 sine $((988 + shift_hz)) fade q 0.002 0.055 0.01
+  layer coin_$i.b 0.2 sine $((1319 + shift_hz)) fade q 0.002 0.2 0.17
+  chain coin_$i -12 coin_$i.a coin_$i.b
+done
+layer shop_coins.a 0.07 sine 1175 fade q 0.002 0.07 0.02
+layer shop_coins.b 0.07 sine 1397 fade q 0.002 0.07 0.02
+layer shop_coins.c 0.07 sine 1568 fade q 0.002 0.07 0.02
+layer shop_coins.d 0.25 sine 1760 fade q 0.002 0.25 0.22
+chain collect_shop_currency -10 shop_coins.a shop_coins.b shop_coins.c shop_coins.d
+layer chest_break.a 0.3 brownnoise lowpass 1600 fade q 0.002 0.3 0.25
+layer chest_break.b 0.12 pinknoise bandpass 900 2q fade q 0.001 0.12 0.1
+layer chest_break.c 0.15 sine 130-60 fade q 0.002 0.15 0.1
+mix chest_break -6 chest_break.a chest_break.b chest_break.c
+layer chest_open.a 0.35 sawtooth 210-330 tremolo 22 70 lowpass 1400 fade q 0.02 0.35 0.1 vol 0.6
+layer chest_open.b 0.3 sine 1568 fade q 0.002 0.3 0.28
+chain chest_open -8 chest_open.a chest_open.b
+for n in 523 659 784; do layer kc.$n 0.11 triangle $n fade q 0.003 0.11 0.03; done
+layer kc.end 0.6 triangle 1047 fade q 0.003 0.6 0.5
+chain king_chest_open -6 kc.523 kc.659 kc.784 kc.end
+layer open_chest.a 0.08 pinknoise bandpass 1200 1q fade q 0.002 0.08 0.06
+layer open_chest.b 0.25 sine 1319 fade q 0.002 0.25 0.22
+chain open_chest -9 open_chest.a open_chest.b
+
+# --- Interface -------------------------------------------------------------------------------------------
+layer click.a 0.025 sine 1600 fade q 0.001 0.025 0.02
+layer click.b 0.008 whitenoise highpass 3000
+mix button_click -12 click.a click.b
+layer appear.a 0.24 sine 300-900 fade q 0.02 0.24 0.1
+layer appear.b 0.24 pinknoise highpass 1500 fade q 0.1 0.24 0.1 vol 0.3
+mix window_appear -12 appear.a appear.b
+sox "$SFX_WORK/window_appear.m.wav" "$SFX_WORK/disappear.wav" reverse
+finish window_disappear -12 "$SFX_WORK/disappear.wav"
+fx button_appearance -12 0.08 sine 420-1250 fade q 0.003 0.08 0.04
+for n in 784 988 1175; do layer pw1.$n 0.09 sine $n fade q 0.002 0.09 0.02; done
+chain purchase_window_1 -10 pw1.784 pw1.988 pw1.1175
+for n in 1175 1397 1760; do layer pw2.$n 0.09 triangle $n fade q 0.002 0.09 0.02; done
+layer pw2.end 0.35 triangle 2349 fade q 0.002 0.35 0.3
+chain purchase_window_2 -10 pw2.1175 pw2.1397 pw2.1760 pw2.end
+layer nsa.a 0.6 sine 1568 fade q 0.02 0.6 0.5
+layer nsa.b 0.6 sine 2093 fade q 0.12 0.6 0.4 vol 0.6
+layer nsa.c 0.6 sine 2637 fade q 0.24 0.6 0.3 vol 0.4
+mix new_screen_appear -12 nsa.a nsa.b nsa.c
+for n in 523 659 784 1047; do layer nh.$n 0.13 square $n lowpass 3000 fade q 0.003 0.13 0.03; done
+layer nh.end 0.8 square 1319 lowpass 3000 tremolo 6 20 fade q 0.003 0.8 0.6
+chain new_helm -8 nh.523 nh.659 nh.784 nh.1047 nh.end
+layer thunder.a 1.6 brownnoise lowpass 320 fade q 0.01 1.6 1.3
+layer thunder.b 0.12 whitenoise lowpass 4000 fade q 0.001 0.12 0.1
+mix thunder -4 thunder.a thunder.b
+for n in 784 659 523; do layer go.$n 0.28 triangle $n-$((n - 30)) fade q 0.01 0.28 0.05; done
+layer go.end 0.8 triangle 392-370 tremolo 5 30 fade q 0.01 0.8 0.6
+chain game_over -8 go.784 go.659 go.523 go.end
+for n in 523 659 784 1047 1319; do layer hs.$n 0.09 square $n lowpass 3500 fade q 0.002 0.09 0.02; done
+layer hs.end 0.7 sine 1568 tremolo 12 40 fade q 0.002 0.7 0.6
+chain new_highscore -8 hs.523 hs.659 hs.784 hs.1047 hs.1319 hs.end
