@@ -112,6 +112,7 @@ void GameProcess::Boot() {
   if (_booted) return;
   _booted = true;
   Application::SetSimulated(true);
+  Application::Connect();
   Display::Options window;
   window.size = {_options.width, _options.height};
   window.hidden = true;
@@ -128,6 +129,10 @@ void GameProcess::RunFrames(int count) {
   std::vector<int16_t> mix(static_cast<size_t>(kMixRate / 60) * 2);
   for (int i = 0; i < count && !Application::QuitRequested(); ++i) {
     _clock.Advance(kFrame);
+    if (Device::IsPaused()) {
+      Input::BeginFrame();  // a minimised game runs no frame; it only notices when it is restored
+      continue;
+    }
     Application::SimulateFrame();
     AudioDevice::Render(mix.data(), kMixRate / 60);  // sounds move on at the game's pace
   }
