@@ -54,6 +54,8 @@ class FieldRule {
 /// `AnimationCurve`, `Gradient`, `std::vector` of any of these, and records with a `void Describe(Fields&)`.
 /// In content a reference is written as an asset or template name ("hazards/lava_drop"), as a path from the
 /// described object ("./Blade", "../Shield"), or as a path from the scene's root ("/UI/StartMenu").
+/// Describing a `Ref<T>` checks the target's type, so T must be complete where Describe is defined: include its
+/// header, or define Describe in the source file. See docs/content.md for how each type is written.
 class Fields {
  public:
   enum class Mode {
