@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
-#include "platform/canvas/LayoutGroup.h"
+#include "platform/canvas/GridLayout.h"
+#include "platform/canvas/LinearLayout.h"
 
 namespace korvath::testing {
 namespace {
