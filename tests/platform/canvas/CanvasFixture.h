@@ -11,7 +11,7 @@
 
 namespace korvath::testing {
 
-/// A canvas on a screen of a chosen size, and helpers to build elements on it and to touch them.
+/// A canvas on a screen of a chosen size, with ways to build elements on it and to touch them.
 class CanvasTest : public SceneTest {
  protected:
   void SetUp() override {
