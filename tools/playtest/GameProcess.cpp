@@ -72,6 +72,11 @@ int GameProcess::Run() {
     } catch (const std::exception& exception) {
       failure = fmt::format("an exception: {}", exception.what());
     }
+    if (_booted && !_ended && Application::QuitRequested()) {
+      // The game quit by itself (its quit dialog): it ends cleanly, as it would on a phone.
+      Application::Quit();
+      _ended = true;
+    }
     if (passed && !_unallowed.empty()) {
       failure = fmt::format("an error line in the log: {}", _unallowed.front());
       passed = false;
@@ -213,6 +218,10 @@ bool GameProcess::Execute(const ScriptLine& line, std::string& failure) {
     Quit();
     return true;
   }
+  if (_ended && name != "print" && name != "expect" && name != "allow-error") {
+    failure = "the game has quit; restart starts it again";
+    return false;
+  }
   CommandResult result = RunCommand(*this, line, failure);
   if (result != CommandResult::Unknown) return result == CommandResult::Passed;
   if (const PlaytestHooks::Command* command = PlaytestHooks::FindCommand(name)) {
@@ -224,7 +233,7 @@ bool GameProcess::Execute(const ScriptLine& line, std::string& failure) {
 }
 
 void GameProcess::Quit() {
-  if (_booted) Application::Quit();
+  if (_booted && !_ended) Application::Quit();
   Preferences::Close();
   AudioDevice::Close();
   _display.reset();

@@ -70,7 +70,8 @@ class GameProcess {
   glm::vec2 _pointer{0, 0};
   std::string _scene = "launcher";
   bool _booted = false;
-  bool _quitting = false;
+  bool _quitting = false;  // the driver asked to end this process
+  bool _ended = false;     // the game quit by itself
   int _logListener = 0;
   std::vector<std::string> _allowed;
   std::vector<std::string> _unallowed;  // error lines of the command running now

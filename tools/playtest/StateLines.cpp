@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "PlaytestHooks.h"
+#include "platform/scene/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
@@ -11,10 +12,9 @@ namespace korvath {
 
 std::vector<std::pair<std::string, std::string>> StateLines() {
   std::vector<std::pair<std::string, std::string>> lines = {
-      {"frame", fmt::format("{}", Time::FrameCount())},
-      {"time", fmt::format("{:.3f}", Time::Now())},
-      {"timeScale", fmt::format("{}", Time::TimeScale())},
-      {"objects", fmt::format("{}", Scene::ObjectCount())},
+      {"frame", fmt::format("{}", Time::FrameCount())},    {"time", fmt::format("{:.3f}", Time::Now())},
+      {"timeScale", fmt::format("{}", Time::TimeScale())}, {"objects", fmt::format("{}", Scene::ObjectCount())},
+      {"quit", Application::QuitRequested() ? "1" : "0"},
   };
   for (auto& line : PlaytestHooks::State()) lines.push_back(std::move(line));
   return lines;
