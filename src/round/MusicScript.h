@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <utility>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routines.h"
@@ -39,6 +42,7 @@ class MusicScript final : public Component {
   void Update() override;
   void OnDestroy() override;
   void StartWorldTrack(AudioSource& track);
+  std::array<std::pair<AudioSource*, float>, 3> WorldTracks() const;
   static void Glide(AudioSource& track, float target, float rate, float step);
 
   Ref<AudioSource> _backgroundTrack;

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/View.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/support/Color.h"

@@ -1,0 +1,291 @@
+#include "round/CameraMover.h"
+
+#include <cmath>
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "round/GameController.h"
+#include "round/GameplayCamera.h"
+#include "round/RoundWorld.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(CameraMover);
+
+namespace {
+constexpr float kRiseSpeed = 3;         // up to the tower's top between rounds
+constexpr float kRiseAboveTower = 1.4f;
+constexpr float kCatchUpSpeed = 4;      // back into the height band from below
+constexpr float kHiddenCatchUpSpeed = 10;
+constexpr float kIntroGain = 2.5f;
+constexpr float kFlightTime = 1;        // seconds to the tower and back
+constexpr float kTowerHeightDelta = 8;
+constexpr float kTowerDistDelta = 0.6f;
+}  // namespace
+
+void CameraMover::Describe(Fields& fields) {
+  fields("Speed", Speed);
+  fields("FollowSpeed", FollowSpeed).Above(0);
+  fields("DistDelta", DistDelta);
+  fields("_baseHeightDelta", _baseHeightDelta).AtLeast(0);
+  fields("_baseHeightCorrectDelta", _baseHeightCorrectDelta);
+  fields("_tropicsHeightDelta", _tropicsHeightDelta).AtLeast(0);
+  fields("_tropicsHeightCorrectDelta", _tropicsHeightCorrectDelta);
+  fields("_downhillHeightDelta", _downhillHeightDelta).AtLeast(0);
+  fields("_fallFollofSpeed", _fallFollofSpeed);
+  fields("_slidingOffsetLandscape", _slidingOffsetLandscape);
+  fields("_slidingOffsetPortrait", _slidingOffsetPortrait);
+}
+
+void CameraMover::Awake() {
+  GameController::Reset.Add(this, &CameraMover::GameControllerOnReset);
+  GameplayCamera::OrientationChanged.Add(this, &CameraMover::GameplayCameraOnOrientationChanged);
+  // TODO(hero): CharacterController::Died and Revived reach CharacterControllerOnDied / OnRevived.
+}
+
+void CameraMover::OnDestroy() {
+  GameController::Reset.Remove(this, &CameraMover::GameControllerOnReset);
+  GameplayCamera::OrientationChanged.Remove(this, &CameraMover::GameplayCameraOnOrientationChanged);
+}
+
+void CameraMover::Start() {
+  CurSpeed = Speed;
+  StartPosition = GetTransform().Position();
+  _heightDelta = _baseHeightDelta;
+  _heighCorrectDelta = _baseHeightCorrectDelta;
+}
+
+bool CameraMover::IsPortrait() const { return GameplayCamera::Instance().IsPortrait(); }
+
+glm::vec3 CameraMover::TowerTargetPosition() const {
+  // TODO(level): HeroTower::CameraTargetTransform's position; until the tower lands, the rig's start.
+  return StartPosition;
+}
+
+void CameraMover::Update() {
+  const float dt = Time::DeltaTime();
+  if (!_isGameOver) {
+    Follow(dt);
+  } else if (_isFalling && _characterTransform) {
+    FallFollow(dt);
+  }
+  if (IntroTimer > 0) IntroFlight(dt);
+  if (_introGoBack) IntroReturn(dt);
+  if (_isHeightCor) HeightCorrection(dt);
+}
+
+void CameraMover::Follow(float dt) {
+  Transform& rig = GetTransform();
+  _curPos = rig.Position();
+  if (_characterTransform) {
+    // TODO(hero): while the hero slides (Downhill), SlidingFollow(dt) moves the rig and the step ends here.
+    StandardFollow();
+  }
+  if (_zooming) {
+    _zoomTimer += dt;
+    _speed += _zoomAccelearation * dt;
+    rig.SetPosition(_curPos + _normal * dt * _speed);
+    if (_zoomTimer >= kFlightTime) {
+      _zooming = false;
+      _zoomTimer = 0;
+      _speed = 0;
+      // TODO(ui): UIController::ShowArmor opens the helmet window.
+      ZoomedIn.Invoke();
+    }
+  } else {
+    rig.SetPosition(_curPos + glm::vec3(CurSpeed, _vertSpeed, 0) * dt);
+  }
+  if (_zoomingOut) {
+    _zoomOutTimer += dt;
+    _speed += _zoomAccelearation * dt;
+    rig.SetPosition(_curPos - _normal * dt * _speed);
+    if (_zoomOutTimer >= kFlightTime) {
+      _zoomingOut = false;
+      _zoomOutTimer = 0;
+      _speed = 0;
+      _zoomTimer = 0;
+      _heightDelta = _baseHightDelta;
+      // TODO(ui): UIController::ShowStartMenu.
+      ZoomedOut.Invoke();
+    }
+  }
+}
+
+void CameraMover::StandardFollow() {
+  const glm::vec3 hero = _characterTransform->Position();
+  const glm::vec3 rig = GetTransform().Position();
+  const float ahead = hero.x - rig.x;
+  CurSpeed = ahead == -DistDelta ? Speed : FollowSpeed * (ahead + DistDelta);
+
+  const bool volcano = RoundWorld::Current() == WorldName::Volcano;
+  if (_isRising && !volcano) {
+    if (rig.y >= TowerTargetPosition().y + kRiseAboveTower) _isRising = false;
+    else _vertSpeed = kRiseSpeed;
+    return;
+  }
+  const float e = hero.y + _heighCorrectDelta - rig.y;
+  if (std::abs(e) > _heightDelta && !volcano) {
+    if (e > 0) {
+      _vertSpeed = _characterTransform->GetGameObject().ActiveInHierarchy() ? kCatchUpSpeed : kHiddenCatchUpSpeed;
+    } else {
+      const float fall = _playerRigidBody ? _playerRigidBody->Velocity().y : 0;
+      _vertSpeed = fall < 0 ? fall : -kCatchUpSpeed;
+    }
+  } else {
+    _vertSpeed = 0;
+  }
+}
+
+void CameraMover::SlidingFollow(float dt) {
+  const glm::vec2 o = _slidingOffset = IsPortrait() ? _slidingOffsetPortrait : _slidingOffsetLandscape;
+  const glm::vec3 h = _characterTransform->Position();
+  const glm::vec3 c = GetTransform().Position();
+  const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
+  const bool dashing = false;  // TODO(hero): CharacterController::IsDashing
+  if (c.x < h.x + o.x && !dashing) CurSpeed = v.x + (o.x + h.x - c.x);
+  else if (c.x > h.x + o.x + 2) CurSpeed = v.x - (c.x - h.x + o.x + 2);
+  else if (!dashing) CurSpeed = v.x;
+  if (c.y > h.y + o.y) _vertSpeed = v.y - std::abs(o.y + h.y - c.y);
+  else if (c.y < h.y + o.y - 2) _vertSpeed = v.y + std::abs(c.y - h.y + o.y - 2);
+  else _vertSpeed = v.y;
+  _followSpeed = glm::vec3(CurSpeed, _vertSpeed, 0);
+  GetTransform().SetPosition(c + _followSpeed * dt);
+}
+
+void CameraMover::FallFollow(float dt) {
+  // TODO(hero): only while the hero is dead and not sliding; a dead sliding hero coasts (_followSpeed * 0.94).
+  _fallFollowTimer += dt;
+  const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
+  const float vy = v.y * 1.3f * _fallFollofSpeed.Evaluate(_fallFollowTimer);
+  GetTransform().SetPosition(GetTransform().Position() + glm::vec3(v.x, vy, 0) * dt);
+  if (_fallFollowTimer >= 1) {
+    _fallFollowTimer = 0;
+    _isFalling = false;
+  }
+}
+
+void CameraMover::IntroFlight(float dt) {
+  Transform& rig = GetTransform();
+  _curPos = rig.Position();
+  // TODO(level): fly to LevelController::IntroBlock's spot point; on arrival pause (UIController::IntroPause).
+  IntroTimer -= dt;
+  rig.SetPosition(_curPos + glm::vec3(CurSpeed, _vertSpeed, 0) * dt);
+}
+
+void CameraMover::IntroReturn(float dt) {
+  if (!_characterTransform) return;
+  Transform& rig = GetTransform();
+  _curPos = rig.Position();
+  const float heroX = _characterTransform->Position().x;
+  CurSpeed = (heroX - _curPos.x) * kIntroGain;
+  rig.SetPosition(_curPos + glm::vec3(CurSpeed, _vertSpeed, 0) * dt);
+  if (rig.Position().x - heroX < 4) {
+    EndIntro();
+    _introGoBack = false;
+    CurSpeed = 0;
+  }
+}
+
+void CameraMover::HeightCorrection(float dt) {
+  Transform& rig = GetTransform();
+  _curPos = rig.Position();
+  if (_curPos.y > -0.95f) rig.SetPosition(_curPos - glm::vec3(0, dt, 0));
+  else if (_curPos.y < -1.05f) rig.SetPosition(_curPos + glm::vec3(0, dt, 0));
+  else _isHeightCor = false;
+}
+
+void CameraMover::GameStart() {
+  DistDelta = IsPortrait() ? 4 : 6;
+  _isRising = false;
+}
+
+void CameraMover::GameControllerOnReset() {
+  _heightDelta = _baseHeightDelta;
+  _heighCorrectDelta = _baseHeightCorrectDelta;
+  DistDelta = IsPortrait() ? 1.5f : 4;
+  _isRising = true;
+  _isGameOver = false;
+  if (!GameController::Instance().IsTutorial) GetTransform().SetPosition(StartPosition);
+}
+
+void CameraMover::GameplayCameraOnOrientationChanged() {
+  const bool portrait = IsPortrait();
+  FollowSpeed = portrait ? 5 : 3;
+  if (GameplayCamera::Instance().IsZoomed()) {
+    GetTransform().SetPosition(TowerTargetPosition());
+    DistDelta = kTowerDistDelta;
+    _baseDistDelta = portrait ? 4 : 6;
+    return;
+  }
+  if (_characterTransform) {
+    const glm::vec3 rig = GetTransform().Position();
+    GetTransform().SetPosition({_characterTransform->Position().x + 2, rig.y, 2});
+  }
+  if (GameController::isGameStarted) DistDelta = portrait ? 4 : 6;
+  else DistDelta = portrait ? 1.5f : 4;
+}
+
+void CameraMover::WorldTeleport(WorldName destination) {
+  // TODO(level): place the rig by LevelController::CurrentBlock and its spot point.
+  switch (destination) {
+    case WorldName::Tropics:
+      _heightDelta = _tropicsHeightDelta;
+      _heighCorrectDelta = _tropicsHeightCorrectDelta;
+      break;
+    case WorldName::Downhill:
+      _heightDelta = _downhillHeightDelta;
+      _heighCorrectDelta = _tropicsHeightCorrectDelta;
+      break;
+    default: break;
+  }
+}
+
+void CameraMover::SetRigidBody() {
+  // TODO(hero): cache GameController::PlayerCharacter's Rigidbody2D and transform.
+}
+
+void CameraMover::ShowIntroBlock(int) {
+  _isGameOver = true;
+  _vertSpeed = 0;
+  IntroTimer = 5;
+  // TODO(level): the rig's y becomes the intro block's spot point y.
+}
+
+void CameraMover::EndIntro() {
+  // TODO(level): LevelController::EndIntro.
+  _isGameOver = false;
+}
+
+void CameraMover::ZoomToHero() {
+  // TODO(ui): nothing while UIController::IsUiActive is false.
+  _isRising = false;
+  _zooming = true;
+  _baseDistDelta = DistDelta;
+  _baseHightDelta = _heightDelta;
+  _heightDelta = kTowerHeightDelta;
+  const glm::vec3 d = TowerTargetPosition() - _curPos;
+  const float l = std::sqrt(d.x * d.x + d.y * d.y);
+  _zoomAccelearation = 2 * l;
+  _normal = l > 0 ? d / l : glm::vec3(0);
+  DistDelta = kTowerDistDelta;
+}
+
+void CameraMover::ZoomOutHero() {
+  DistDelta = _baseDistDelta;
+  _zoomingOut = true;
+}
+
+void CameraMover::CharacterControllerOnDied(CharacterController&) {
+  if (_isGameOver) return;
+  _isGameOver = true;
+  CurSpeed = 0;
+}
+
+void CameraMover::CharacterControllerOnRevived(CharacterController&) { _isGameOver = false; }
+
+CharacterController* CameraMover::Hero() const { return GameController::PlayerCharacter(); }
+
+}  // namespace korvath

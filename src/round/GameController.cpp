@@ -1,0 +1,225 @@
+#include "round/GameController.h"
+
+#include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
+#include "core/PlayerPrefs.h"
+#include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataFollowers.h"
+#include "core/data/GameDataResources.h"
+#include "core/data/GameDataSettings.h"
+#include "core/data/GameDataTower.h"
+#include "core/settings/GameSettings.h"
+#include "core/texts/LocalizationText.h"
+#include "online/analytics/GameAnalytics.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/Application.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
+#include "round/ExclamScript.h"
+#include "round/InputManager.h"
+#include "round/MusicScript.h"
+#include "round/RoundWorld.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(GameController);
+
+namespace {
+constexpr int kSessionsBeforePhaseOne = 4;  // more sessions than this start every round in phase 1
+constexpr int kFrameRate = 60;
+constexpr int kVolcanoBackgroundMin = 25;
+}  // namespace
+
+void GameController::Describe(Fields& fields) {
+  fields("Version", Version).Above(0);
+  fields("PrincessStealTimeout", PrincessStealTimeout).AtLeast(0);
+  fields("PhaseBorders", PhaseBorders).NotEmpty().AtLeast(1);
+  fields("PointsToChest", PointsToChest).AtLeast(1);
+  fields("PointsToScroll", PointsToScroll).AtLeast(1);
+  fields("PointsToThirdPlanObj", PointsToThirdPlanObj).AtLeast(1);
+  fields("PointsToThirdPlanObjVolcano", PointsToThirdPlanObjVolcano).Above(kVolcanoBackgroundMin);
+  fields("Exclam", Exclam);
+  fields("BigEyes", BigEyes).Optional();
+  fields("TowerChestSpawn", TowerChestSpawn).Optional();
+  fields("_volcanoColor", _volcanoColor);
+  fields("_piggyBankEarnedGoldMultiplier", _piggyBankEarnedGoldMultiplier).AtLeast(1);
+  fields("_piggyBankId", _piggyBankId).NotEmpty();
+  fields("_invulnerabilityEffect", _invulnerabilityEffect).Optional();
+  fields("_energyRestoredKey", _energyRestoredKey);
+  fields("_downhillSpeedPoinsCurve", _downhillSpeedPoinsCurve);
+  // TODO(ui): UIController, ScoreScript, _backButtonHandler. TODO(level): HeroTower, LevelBlock_Tutorial_Pref,
+  // TODO(level): GiftTowerChestPref, TowerChestPref, Princess. TODO(progression): _tutorialController, ItemsManager.
+}
+
+CharacterController* GameController::PlayerCharacter() { return _playerCharacter.Get(); }
+
+void GameController::SetPlayerCharacter(CharacterController* hero) {
+  // TODO(hero): _playerCharacter = hero, then SafeInvoke(CharacterSelected, *hero), once the hero's type is
+  // declared.
+  (void)hero;
+}
+
+Observable<int>& GameController::Phase() {
+  static Observable<int> phase(0);
+  return phase;
+}
+
+korvath::TutorialController* GameController::TutorialController() const { return _tutorialController.Get(); }
+
+void GameController::Awake() {
+  MonoSingleton::Awake();
+  // TODO(hero): unlock the first helmet of GameSettings::CharactersList when it is locked; end a stale helmet
+  // test drive.
+  if (GameData::Followers::TestDriveFollowerType().has_value()) {
+    GameData::Followers::SelectedFollowerType().SetValue(std::nullopt);
+    GameData::Followers::SetTestDriveFollowerType(std::nullopt);
+  }
+  Coins = GameData::Resources::Coins().Value();
+  InputManager::TouchStarted.Add(this, &GameController::InputManagerOnTouchStarted);
+  // TODO(online): Client::ReceivedSetHighscoreResponse. TODO(ui): _backButtonHandler's CloseMethod = ButtonOnClick.
+  // TODO(energy): UpdateEnergy on RoundFinished and the stored energy's Changed; StatisticsTracker::Initialize.
+}
+
+void GameController::OnDestroy() {
+  MonoSingleton::OnDestroy();
+  InputManager::TouchStarted.Remove(this, &GameController::InputManagerOnTouchStarted);
+}
+
+void GameController::Start() {
+  if (PlayerPrefs::GetFloat("Version", 0) < Version) {
+    PlayerPrefs::SetFloat("Version", Version);
+    GameSettings::SetIsRateButtonPressed(false);  // an update may ask for a rating again
+  }
+  LocalizationText::Initialize();
+  if (GameSettings::GameSessionsAmount() == 0 && !PlayerPrefs::HasKey("NextIntroTime")) {
+    IsTutorial = true;
+    isGameStarted = true;
+    GameAnalytics::NewDesignEvent("Tutorial_started", "1");
+  }
+  ResetPhase();
+  Application::SetTargetFrameRate(kFrameRate);
+  // TODO(ui): UIController::BestScore gets the current world's highscore.
+  IsNoBlood = GameData::Settings::IsBloodTurnedOff();
+  // TODO(followers): FollowersManager::CheckFollowers decides whether an intro fly-by is due first.
+  IsIntroPlayed = true;
+  // TODO(ui): UIController::ShowStartMenu.
+  VolcanoColorStatic = _volcanoColor;
+  SetHero();
+  // TODO(followers): FollowersManager::ResetFollowers.
+}
+
+void GameController::ResetPhase() {
+  Phase().SetValue(GameSettings::GameSessionsAmount() > kSessionsBeforePhaseOne ? 1 : 0);
+  _nextBorder = PhaseBorders[static_cast<size_t>(Phase().Value())];
+}
+
+void GameController::SetHero() {
+  // TODO(hero): make the helmet's hero (SelectedHeroTemplate) at the spawn point, the tutorial block's start
+  // point in the tutorial round; place the tower chest; LevelController::SetRigidBody.
+  if (!IsIntroPlayed || IsTutorial) return;
+  SetExclam();
+  _isGoButtonActive = true;
+}
+
+CharacterController* GameController::SelectedHeroTemplate() {
+  // TODO(hero): the first entry of GameSettings::CharactersList whose Id is the stored SelectedCharacterId; a
+  // stored id that is no longer listed is logged ("Not found characterId: ") and entry 0 is used instead, so that
+  // a round can always start.
+  return nullptr;
+}
+
+glm::vec3 GameController::GetHeroStartPosition() const {
+  // TODO(level): once the tower has a level, 0.7 left of HeroTower::CameraTargetTransform at its height.
+  return {-2.55f, -3, -0.1f};
+}
+
+void GameController::SetExclam() {
+  if (!_playerCharacter) return;
+  // TODO(hero): at the hero's position.
+  ExclamScript& marker = Instantiate(*Exclam, std::nullopt);
+  marker.parent = _playerCharacter;
+}
+
+void GameController::InputManagerOnTouchStarted(const std::vector<GameObject*>& touched) {
+  if (!_isGoButtonActive) return;
+  // TODO(progression): in tutorial stage TowerWatchNewSpell a lone touch on the tutorial's blocker starts too.
+  if (touched.empty()) Go();
+}
+
+void GameController::Go() {
+  if (!_playerCharacter) return;
+  // TODO(level): nothing while the rig flies to or from the hero tower (LevelController::_zooming/_zoomingOut).
+  if (IsTutorial) {
+    // TODO(ui): UIController::IsUiActive = false; UIController::GameStart.
+    ExtentionMethods::SafeInvoke(RoundStarted);
+    return;
+  }
+  const bool introPlayed = IsIntroPlayed;
+  if (!introPlayed) {
+    // TODO(level): the intro fly-by's two taps (ShowIntroBlock, ReturnToBegin).
+    return;
+  }
+  if (isGameStarted || isGameOver || TowerJump) return;
+  // TODO(ui): only while UIController::IsUiActive; then it becomes false and UIController::GameStart runs.
+  // TODO(level): LevelController::GameStart (the rig's round follow).
+  isGameStarted = true;
+  TowerJump = true;
+  GameSettings::SetGameSessionsAmount(GameSettings::GameSessionsAmount() + 1);
+  if (MusicScript::Instance) MusicScript::Instance->GameStart();
+  ExtentionMethods::SafeInvoke(RoundStarted);
+  // TODO(enemies): ParticlesManager::GameStart.
+  if (TestDriveCounter <= 0) {
+    // TODO(hero): GameData::Characters::SetPlayedRoundCount(hero id, count + 1).
+  } else {
+    --TestDriveCounter;
+  }
+  if (FollowersTestDriveCounter > 0 && --FollowersTestDriveCounter == 0) {
+    GameData::Followers::SelectedFollowerType().SetValue(std::nullopt);
+    GameData::Followers::SetTestDriveFollowerType(std::nullopt);
+  }
+}
+
+void GameController::Update() {
+  // TODO(hero): d = CharacterController::Dist; when d * 0.5 > Points * 2 and not the tutorial, ScorePoint(hero).
+  if (Points > _nextBorder && Phase().Value() != static_cast<int>(PhaseBorders.size())) UpdatePhase();
+}
+
+void GameController::ScorePoint(CharacterController& hero) {
+  // TODO(hero): hero.UpdateScrollCooldown(). TODO(level): LevelController::BlockCheck.
+  ExtentionMethods::SafeInvoke(PlayerDashed, hero);
+  Points = Points + 1;
+  const int points = Points.Decoded();
+  if (MusicScript::Instance) MusicScript::Instance->DistUpdate(points);
+  // TODO(ui): ScoreScript::Score = Points.
+  if (--_curPointsToChest == 0) {
+    // TODO(level): SpawnController::IsChestTime = true.
+    _curPointsToChest = PointsToChest;
+  }
+  if (--_curPointsToScroll == 0) {
+    // TODO(level): SpawnController::IsScrollTime when the tower has a level and a spell is available.
+    _curPointsToScroll = PointsToScroll;
+  }
+  if (--_curPointsToThirdPlanObj <= 0) {
+    // TODO(level): LevelController::CreateBackgroundObject().
+    _curPointsToThirdPlanObj = RoundWorld::Current() == WorldName::Volcano
+                                   ? Random::Range(kVolcanoBackgroundMin, PointsToThirdPlanObjVolcano)
+                                   : PointsToThirdPlanObj;
+  }
+}
+
+void GameController::UpdatePhase() {
+  const int phase = Phase().Value();
+  if (phase < static_cast<int>(PhaseBorders.size()) - 1) {
+    Phase().SetValue(phase + 1);
+    _nextBorder = PhaseBorders[static_cast<size_t>(phase + 1)];
+  } else {
+    _nextBorder += 100;
+  }
+}
+
+void GameController::ButtonOnClick() {
+  // TODO(channel): ChannelHelper::ExitApp.
+}
+
+}  // namespace korvath

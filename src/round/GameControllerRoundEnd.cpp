@@ -1,0 +1,161 @@
+// The round director's end of a round: the revive offer, the revive, game over with the coin merge, the best
+// score, the reset for the next round, the helmet preview and the end of the first-session tutorial.
+#include <cmath>
+#include <utility>
+
+#include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataResources.h"
+#include "core/settings/GameSettings.h"
+#include "online/analytics/GameAnalytics.h"
+#include "round/GameController.h"
+#include "round/MusicScript.h"
+#include "round/RoundWorld.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr float kOfferDelay = 1;          // seconds of game time before the revive offer shows
+constexpr float kGameOverDelay = 1;       // before the game-over screen, after a death
+constexpr float kDeclinedDelay = 0.1f;    // before the game-over screen, after a declined offer
+constexpr float kTutorialLoopDelay = 0.7f;
+constexpr float kTapTextDelay = 1.5f;
+constexpr int kPhaseForRevive = 1;        // a revive is offered above this phase in Volcano and Summerland
+
+// The largest threshold the score passes, largest first.
+constexpr std::pair<int, const char*> kScoreEvents[] = {
+    {300, "300_Score_Passed"}, {250, "250_Score_Passed"}, {200, "200_Score_Passed"}, {150, "150_Score_Passed"},
+    {100, "100_Score_Passed"}, {75, "75_Score_Passed"},   {50, "50_Score_Passed"},   {20, "20_Score_Passed"},
+};
+
+void MusicGameOver() {
+  if (MusicScript::Instance) MusicScript::Instance->GameOver();
+}
+
+}  // namespace
+
+void GameController::OfferRevive() {
+  const WorldName world = RoundWorld::Current();
+  const bool adventure = world == WorldName::Tropics || world == WorldName::Ghostland || world == WorldName::Downhill;
+  const bool offered = !IsTutorial && (Phase().Value() > kPhaseForRevive || adventure) &&
+                       GameSettings::GameSessionsAmount() >= GameSettings::ReviveUnlockRound();
+  if (!offered) {
+    OnGameOver(true);
+    return;
+  }
+  isGameStarted = false;
+  CoroutinesHolder::Instance().AfterSeconds(kOfferDelay, [] {
+    // TODO(ui): UIController::OfferRevive shows the offer, which ends in OnRevive or OnGameOver(false).
+  });
+  MusicGameOver();
+}
+
+void GameController::OnRevive() {
+  isGameStarted = true;
+  isGameOver = false;
+  // TODO(ui): UIController::IsUiActive = false. TODO(hero): CharacterController::Revive.
+  if (MusicScript::Instance) MusicScript::Instance->GameStart();
+}
+
+void GameController::OnGameOver(bool withDelay) {
+  ExtentionMethods::SafeInvoke(RoundFinished);
+  if (IsTutorial) {
+    CoroutinesHolder::Instance().AfterSeconds(kTutorialLoopDelay, [] {
+      // TODO(level): LevelBlock_Tutorial's TutorialLevelController::Restart.
+    });
+    isGameOver = false;
+    Points = 0;
+    // TODO(ui): ScoreScript::Score = 0. TODO(level): LevelController::_isGameOver = false.
+    return;
+  }
+  MergeCoins();
+  isGameStarted = false;
+  isGameOver = true;
+  // TODO(ui): UIController::IsUiActive = true.
+  CoroutinesHolder::Instance().AfterSeconds(withDelay ? kGameOverDelay : kDeclinedDelay, [] {
+    // TODO(ui): UIController::GameOver shows the game-over screen.
+  });
+  MusicGameOver();
+}
+
+void GameController::MergeCoins() {
+  ObservableSecureInt32& stored = GameData::Resources::Coins();
+  if (Coins <= stored.Value()) return;  // coins spent meanwhile never lower the wallet
+  const int earned = (Coins - stored.Value()).Decoded();
+  if (GameData::Characters::IsCollected(_piggyBankId))
+    AddPiggyBankBonus(static_cast<int>(std::floor(static_cast<float>(earned) * (_piggyBankEarnedGoldMultiplier - 1))));
+  stored.SetValue(Coins);
+}
+
+void GameController::AddPiggyBankBonus(int count) {
+  Coins = Coins + count;
+  // TODO(ui): UIController::PiggyBankBonus shows the bonus.
+}
+
+void GameController::AddCoin(int CoinsNum) { Coins = Coins + CoinsNum; }
+
+bool GameController::ScoreApply() {
+  const WorldName world = RoundWorld::Current();
+  if (Points <= GameData::GetWorldHighscore(world)) return false;
+  GameData::SetWorldHighscore(world, Points.Decoded());
+  // TODO(online): NativeLeaderboards::ReportScore when local social sign-in is required.
+  for (const auto& [threshold, name] : kScoreEvents) {
+    if (Points > threshold) {
+      GameAnalytics::NewDesignEvent(name, "1");
+      break;
+    }
+  }
+  return true;
+}
+
+void GameController::GameReset() {
+  ExtentionMethods::SafeInvoke(Reset);
+  if (MusicScript::Instance) MusicScript::Instance->GameReset();
+  // TODO(test-drives): StopTestDrive when a helmet test drive is active and TestDriveCounter is 0.
+  SetHero();
+  // TODO(followers): FollowersManager::ResetFollowers.
+  ResetPhase();
+  isGameOver = false;
+  Points = 0;
+  // TODO(ui): ScoreScript::Score = 0.
+  TowerJump = false;
+  MergeCoins();
+}
+
+void GameController::CharacterFitting(const std::string& characterId) {
+  // TODO(hero): swap the hero for the listed helmet's template; an unlisted id logs
+  // "CharacterFitting: unable to find character with id: " and keeps the hero.
+  (void)characterId;
+}
+
+void GameController::StopTutorial() {
+  isGameStarted = false;
+  SetExclam();
+  Ref<GameController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(kTapTextDelay, [self] {
+    if (self) self->ShowTapText();
+  });
+  // TODO(level): LevelController::HeightCorrect. TODO(ui): hide the coin counter; UIController::ShowCurtains.
+  ExtentionMethods::SafeInvoke(TutorialFinished);
+}
+
+void GameController::ShowTapText() {
+  // TODO(hero): the hero's StartX becomes his x and his Dist 0.
+  IsTutorial = false;
+  // TODO(ui): UIController::IsUiActive = true.
+  Go();
+  _isGoButtonActive = true;
+  // TODO(level): LevelController::StopVertCorrect.
+  Points = 0;
+}
+
+void GameController::SetIntroBlock(int introBlockNum) {
+  IsIntroPlaying = false;
+  IsIntroPlayed = false;
+  IntroBlock = introBlockNum;
+}
+
+}  // namespace korvath
