@@ -25,7 +25,7 @@ class SingletonResourcesAsset : public Asset {
       return nullptr;
     }
     _instanceId = _instance->Id();
-    _instance->OnInstantiation();
+    static_cast<SingletonResourcesAsset*>(_instance)->OnInstantiation();  // protected in T
     return _instance;
   }
 

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "core/AllocationCounter.h"
 #include "core/MonoSingleton.h"
@@ -9,6 +13,8 @@
 #include "core/data/GameDataStorage.h"
 #include "core/SingletonResourcesAsset.h"
 #include "core/settings/GameSettings.h"
+#include "platform/content/Assets.h"
+#include "platform/content/Content.h"
 #include "platform/content/Tables.h"
 #include "platform/scene/SceneFixture.h"
 
@@ -38,6 +44,18 @@ class EarlyReader final : public Component {
 // A table with no file under content/tables.
 class MissingTable final : public SingletonResourcesAsset<MissingTable> {};
 KORVATH_TABLE(MissingTable);
+
+// A table that counts its loads; its file is written by the test.
+class CountingTable final : public SingletonResourcesAsset<CountingTable> {
+ public:
+  static inline int instantiated = 0;
+  int value = 0;
+  void Describe(Fields& fields) override { fields("value", value); }
+
+ protected:
+  void OnInstantiation() override { ++instantiated; }
+};
+KORVATH_TABLE(CountingTable);
 
 namespace {
 
@@ -146,6 +164,26 @@ TEST_F(SceneTest, ADesignerTableLoadsOnceAndAMissingOneLogsEveryRead) {
   EXPECT_EQ(MissingTable::Instance(), nullptr);
   EXPECT_EQ(MissingTable::Instance(), nullptr);
   EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Asset MissingTable not found!", "Asset MissingTable not found!"}));
+}
+
+TEST_F(SceneTest, ATableIsLoadedOnceAndAgainOnlyAfterItIsGone) {
+  const std::string root = Content::Root();
+  const auto folder = std::filesystem::temp_directory_path() / ("korvath-tables-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "tables");
+  std::ofstream(folder / "tables" / "CountingTable.xml") << R"(<CountingTable value="7"/>)";
+  Content::SetRoot(folder.string());
+  CountingTable::instantiated = 0;
+  CountingTable* table = CountingTable::Instance();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->value, 7);
+  EXPECT_EQ(CountingTable::Instance(), table);
+  EXPECT_EQ(CountingTable::instantiated, 1);
+  Assets::Clear();  // the loaded table goes: the next read loads it again
+  ASSERT_NE(CountingTable::Instance(), nullptr);
+  EXPECT_EQ(CountingTable::instantiated, 2);
+  Assets::Clear();
+  Content::SetRoot(root);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(SingletonTest, MakesOneObjectOnFirstUse) {
