@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
 #include "round/RoundWorld.h"
@@ -43,12 +44,15 @@ void CameraMover::Describe(Fields& fields) {
 void CameraMover::Awake() {
   GameController::Reset.Add(this, &CameraMover::GameControllerOnReset);
   GameplayCamera::OrientationChanged.Add(this, &CameraMover::GameplayCameraOnOrientationChanged);
-  // TODO(hero): CharacterController::Died and Revived reach CharacterControllerOnDied / OnRevived.
+  CharacterController::Died.Add(this, &CameraMover::CharacterControllerOnDied);
+  CharacterController::Revived.Add(this, &CameraMover::CharacterControllerOnRevived);
 }
 
 void CameraMover::OnDestroy() {
   GameController::Reset.Remove(this, &CameraMover::GameControllerOnReset);
   GameplayCamera::OrientationChanged.Remove(this, &CameraMover::GameplayCameraOnOrientationChanged);
+  CharacterController::Died.Remove(this, &CameraMover::CharacterControllerOnDied);
+  CharacterController::Revived.Remove(this, &CameraMover::CharacterControllerOnRevived);
 }
 
 void CameraMover::Start() {
@@ -60,16 +64,22 @@ void CameraMover::Start() {
 
 bool CameraMover::IsPortrait() const { return GameplayCamera::Instance().IsPortrait(); }
 
-glm::vec3 CameraMover::TowerTargetPosition() const {
-  // TODO(level): HeroTower::CameraTargetTransform's position; until the tower lands, the rig's start.
-  return StartPosition;
+std::optional<glm::vec3> CameraMover::TowerTarget() const {
+  // TODO(level): HeroTower::CameraTargetTransform's position, once the tower stands at the start.
+  return std::nullopt;
 }
+
+glm::vec3 CameraMover::TowerTargetPosition() const { return TowerTarget().value_or(StartPosition); }
 
 void CameraMover::Update() {
   const float dt = Time::DeltaTime();
+  const CharacterController* hero = Hero();
   if (!_isGameOver) {
     Follow(dt);
-  } else if (_isFalling && _characterTransform) {
+  } else if (hero && hero->Sliding && hero->IsDead) {
+    _followSpeed *= 0.94f;  // a dead sliding hero: the view coasts to a stop
+    GetTransform().SetPosition(GetTransform().Position() + _followSpeed * dt);
+  } else if (_isFalling && hero && !hero->Sliding && hero->IsDead) {
     FallFollow(dt);
   }
   if (IntroTimer > 0) IntroFlight(dt);
@@ -81,7 +91,10 @@ void CameraMover::Follow(float dt) {
   Transform& rig = GetTransform();
   _curPos = rig.Position();
   if (_characterTransform) {
-    // TODO(hero): while the hero slides (Downhill), SlidingFollow(dt) moves the rig and the step ends here.
+    if (const CharacterController* hero = Hero(); hero && hero->Sliding) {
+      SlidingFollow(dt);
+      return;
+    }
     StandardFollow();
   }
   if (_zooming) {
@@ -122,7 +135,8 @@ void CameraMover::StandardFollow() {
 
   const bool volcano = RoundWorld::Current() == WorldName::Volcano;
   if (_isRising && !volcano) {
-    if (rig.y >= TowerTargetPosition().y + kRiseAboveTower) _isRising = false;
+    const std::optional<glm::vec3> tower = TowerTarget();
+    if (!tower || rig.y >= tower->y + kRiseAboveTower) _isRising = false;
     else _vertSpeed = kRiseSpeed;
     return;
   }
@@ -144,7 +158,8 @@ void CameraMover::SlidingFollow(float dt) {
   const glm::vec3 h = _characterTransform->Position();
   const glm::vec3 c = GetTransform().Position();
   const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
-  const bool dashing = false;  // TODO(hero): CharacterController::IsDashing
+  const CharacterController* hero = Hero();
+  const bool dashing = hero && hero->IsDashing;
   if (c.x < h.x + o.x && !dashing) CurSpeed = v.x + (o.x + h.x - c.x);
   else if (c.x > h.x + o.x + 2) CurSpeed = v.x - (c.x - h.x + o.x + 2);
   else if (!dashing) CurSpeed = v.x;
@@ -156,7 +171,6 @@ void CameraMover::SlidingFollow(float dt) {
 }
 
 void CameraMover::FallFollow(float dt) {
-  // TODO(hero): only while the hero is dead and not sliding; a dead sliding hero coasts (_followSpeed * 0.94).
   _fallFollowTimer += dt;
   const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
   const float vy = v.y * 1.3f * _fallFollofSpeed.Evaluate(_fallFollowTimer);
@@ -244,7 +258,9 @@ void CameraMover::WorldTeleport(WorldName destination) {
 }
 
 void CameraMover::SetRigidBody() {
-  // TODO(hero): cache GameController::PlayerCharacter's Rigidbody2D and transform.
+  CharacterController* hero = Hero();
+  _playerRigidBody = hero ? hero->Rigidbody.Get() : nullptr;
+  _characterTransform = hero ? &hero->GetTransform() : nullptr;
 }
 
 void CameraMover::ShowIntroBlock(int) {

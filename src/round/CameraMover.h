@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -73,6 +75,7 @@ class CameraMover final : public Component {
   void IntroReturn(float dt);
   void HeightCorrection(float dt);
   bool IsPortrait() const;
+  std::optional<glm::vec3> TowerTarget() const;
   glm::vec3 TowerTargetPosition() const;
   CharacterController* Hero() const;
 

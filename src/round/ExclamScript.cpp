@@ -3,6 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 
@@ -21,7 +22,7 @@ void ExclamScript::Start() {
 
 void ExclamScript::Update() {
   if (!parent) return;
-  // TODO(hero): follow the hero: _transform->SetPosition(parent->GetTransform().Position()).
+  _transform->SetPosition(parent->GetTransform().Position());
 }
 
 }  // namespace korvath

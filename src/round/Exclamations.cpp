@@ -6,11 +6,17 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/support/Random.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 
 KORVATH_COMPONENT(Exclamations);
+
+namespace {
+constexpr float kShoutSpeed = 20;  // units a second: only a hero racing along shouts
+}
 
 void Exclamations::Describe(Fields& fields) {
   fields("_exclamTimeout", _exclamTimeout).AtLeast(0);
@@ -28,8 +34,7 @@ void Exclamations::OnDestroy() { CoroutinesHolder::Stop(_pointer); }
 
 void Exclamations::Schedule(CharacterController& hero) {
   if (_isCooldown) return;
-  // TODO(hero): _character = &hero, once the hero's type is declared.
-  (void)hero;
+  _character = &hero;
   Ref<Exclamations> self(this);
   CoroutinesHolder::AfterRealSeconds(_pointer, _exclamTimeout, [self] {
     if (self) self->Exclamation();
@@ -37,8 +42,8 @@ void Exclamations::Schedule(CharacterController& hero) {
 }
 
 void Exclamations::Exclamation() {
-  if (!_character) return;
-  // TODO(hero): nothing when the hero is dead or slower than 20 units a second (his body's velocity).
+  const CharacterController* hero = _character.Get();
+  if (!hero || hero->IsDead || !hero->Rigidbody || hero->Rigidbody->Velocity().x < kShoutSpeed) return;
   PlayRandom(_exclamSounds);
   _isCooldown = true;  // also when the sounds are off, so a muted player hears no burst when unmuting
   Ref<Exclamations> self(this);

@@ -16,6 +16,7 @@
 #include "platform/scene/Application.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
+#include "round/CharacterController.h"
 #include "round/ExclamScript.h"
 #include "round/InputManager.h"
 #include "round/MusicScript.h"
@@ -55,9 +56,8 @@ void GameController::Describe(Fields& fields) {
 CharacterController* GameController::PlayerCharacter() { return _playerCharacter.Get(); }
 
 void GameController::SetPlayerCharacter(CharacterController* hero) {
-  // TODO(hero): _playerCharacter = hero, then SafeInvoke(CharacterSelected, *hero), once the hero's type is
-  // declared.
-  (void)hero;
+  _playerCharacter = hero;
+  if (hero) ExtentionMethods::SafeInvoke(CharacterSelected, *hero);
 }
 
 Observable<int>& GameController::Phase() {
@@ -136,8 +136,7 @@ glm::vec3 GameController::GetHeroStartPosition() const {
 
 void GameController::SetExclam() {
   if (!_playerCharacter) return;
-  // TODO(hero): at the hero's position.
-  ExclamScript& marker = Instantiate(*Exclam, std::nullopt);
+  ExclamScript& marker = Instantiate(*Exclam, _playerCharacter->GetTransform().Position());
   marker.parent = _playerCharacter;
 }
 
@@ -181,7 +180,11 @@ void GameController::Go() {
 }
 
 void GameController::Update() {
-  // TODO(hero): d = CharacterController::Dist; when d * 0.5 > Points * 2 and not the tutorial, ScorePoint(hero).
+  // One point per 4 units, in single precision as the stored scores were made; at most one a frame, so a hero
+  // far ahead of his score catches up over several frames. The rule does not ask whether a round runs.
+  if (CharacterController* hero = _playerCharacter.Get();
+      hero && !IsTutorial && hero->Dist * 0.5f > static_cast<float>(Points.Decoded()) * 2)
+    ScorePoint(*hero);
   if (Points > _nextBorder && Phase().Value() != static_cast<int>(PhaseBorders.size())) UpdatePhase();
 }
 

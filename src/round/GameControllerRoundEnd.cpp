@@ -10,6 +10,7 @@
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
 #include "online/analytics/GameAnalytics.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
 #include "round/RoundWorld.h"
@@ -143,7 +144,10 @@ void GameController::StopTutorial() {
 }
 
 void GameController::ShowTapText() {
-  // TODO(hero): the hero's StartX becomes his x and his Dist 0.
+  if (CharacterController* hero = PlayerCharacter()) {
+    hero->StartX = hero->GetTransform().Position().x;
+    hero->Dist = 0;
+  }
   IsTutorial = false;
   // TODO(ui): UIController::IsUiActive = true.
   Go();

@@ -10,6 +10,8 @@
 #include "platform/input/Screen.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/RoundWorld.h"
 
@@ -97,8 +99,14 @@ void GameplayCamera::UpdateCameraParams(bool force) {
 
 void GameplayCamera::GrowDuringRound() {
   const float size = OrthographicSize();
-  // TODO(hero): in Downhill, also while the size is below DownhillSizeCurve at the hero's horizontal velocity.
-  if (IsPortrait() && size < _portraitMaxSize) SetOrthographicSize(size + kRoundWidening * Time::DeltaTime());
+  bool widen = IsPortrait() && size < _portraitMaxSize;
+  if (RoundWorld::Current() == WorldName::Downhill) {
+    const CharacterController* hero = GameController::PlayerCharacter();
+    if (hero && hero->Rigidbody &&
+        size < _currentOrientationParams->DownhillSizeCurve().Evaluate(hero->Rigidbody->Velocity().x))
+      widen = true;
+  }
+  if (widen) SetOrthographicSize(size + kRoundWidening * Time::DeltaTime());
 }
 
 void GameplayCamera::AdvanceZoom() {
