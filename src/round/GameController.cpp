@@ -1,5 +1,6 @@
 #include "round/GameController.h"
 
+#include "channel/ChannelHelper.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/PlayerPrefs.h"
@@ -221,8 +222,6 @@ void GameController::UpdatePhase() {
   }
 }
 
-void GameController::ButtonOnClick() {
-  // TODO(channel): ChannelHelper::ExitApp.
-}
+void GameController::ButtonOnClick() { ChannelHelper::ExitApp(); }
 
 }  // namespace korvath

@@ -57,6 +57,7 @@ bool Video(const ScriptLine& line, std::string& failure) {
     lines.emplace_back("videosAsked", std::to_string(PublisherStandIn::VideosAsked()));
     lines.emplace_back("rewardsPaid", std::to_string(Paid().count));
     lines.emplace_back("lastReward", Paid().last.empty() ? "-" : Paid().last);
+
   });
   return true;
 }();
