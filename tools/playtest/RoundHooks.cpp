@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "PlaytestHooks.h"
 #include "core/EnumText.h"
 #include "core/data/GameData.h"
 #include "platform/scene/GameObject.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/Screen.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
 #include "round/RoundWorld.h"
@@ -31,7 +36,24 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("paused", Flag(GameController::IsGamePaused()));
   lines.emplace_back("walletCoins", GameController::Coins.ToString());
   lines.emplace_back("best", std::to_string(GameData::GetWorldHighscore(world)));
-  // TODO(hero): dead, heroX, heroY, heroInView.
+  const CharacterController* hero = GameController::PlayerCharacter();
+  lines.emplace_back("hero", Flag(hero != nullptr));
+  if (!hero) return;
+  const glm::vec3 feet = hero->GetTransform().Position();
+  lines.emplace_back("dead", Flag(hero->IsDead));
+  lines.emplace_back("heroX", fmt::format("{:.2f}", feet.x));
+  lines.emplace_back("heroY", fmt::format("{:.2f}", feet.y));
+  lines.emplace_back("dist", fmt::format("{:.2f}", hero->Dist));
+  if (const Camera* camera = Camera::Main()) {
+    // The hero's whole body on the screen, feet and helmet.
+    const glm::vec2 size = Screen::Size();
+    bool inView = true;
+    for (glm::vec2 point : {glm::vec2(feet.x - 0.5f, feet.y), glm::vec2(feet.x + 0.5f, feet.y + 0.95f)}) {
+      const glm::vec2 pixel = camera->WorldToScreenPoint(point);
+      inView = inView && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y;
+    }
+    lines.emplace_back("heroInView", Flag(inView));
+  }
 }
 
 void PrintCamera(PlaytestHooks::StateLines& lines) {

@@ -1,0 +1,116 @@
+// The player behind `autoplay`: a careful one who uses touches only. He starts a round with a tap on the play
+// field and, each frame, reads the world ahead of the hero (RoundProbe): he dashes when nothing stands in the
+// way at his present height and the dash ends over safe ground; near a pit, a hazard or an orc he waits for
+// the top of the hop, so that the level dash clears it or lands on a head. Also `blindtap SECONDS`, which taps
+// at a fixed rate whatever lies ahead, the yardstick for how much reading the world is worth.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "RoundProbe.h"
+#include "Script.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+namespace {
+
+constexpr float kDashLength = 2.94f;   // units a dash carries the hero (game.md)
+constexpr float kDashReach = kDashLength + 0.4f;
+constexpr float kLookAhead = 4.5f;     // what a careful player watches
+constexpr float kNearTop = 1.2f;       // vertical speed under which the hop is near its top
+constexpr int kStartFrames = 60 * 20;  // a round that has not started by then is a failure
+constexpr int kStuckFrames = 60 * 90;  // as is a minute and a half without a point
+
+enum class Outcome { Playing, Reached, Over };
+
+Outcome Check(int points) {
+  const GameController* round = GameObject::FindObjectOfType<GameController>();
+  const CharacterController* hero = GameController::PlayerCharacter();
+  if (GameController::Points.Decoded() >= points) return Outcome::Reached;
+  if ((hero && hero->IsDead) || (round && round->isGameOver)) return Outcome::Over;
+  return Outcome::Playing;
+}
+
+bool TapPlayField(GameProcess& game) {
+  const std::optional<glm::vec2> point = RoundProbe::FreePoint();
+  if (!point) return false;
+  game.Tap(*point);
+  return true;
+}
+
+// Whether a careful player dashes now.
+bool WantsDash(const CharacterController& hero) {
+  if (hero.IsDashing || !hero.Rigidbody) return false;
+  const glm::vec3 feet = hero.GetTransform().Position();
+  const float rising = hero.Rigidbody->Velocity().y;
+  if (RoundProbe::InTheWay(hero, kDashReach).thing != RoundProbe::Thing::Nothing) return false;
+  if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) return false;
+  if (RoundProbe::DangerAhead(hero, kLookAhead)) return rising < kNearTop && rising > -kNearTop;
+  return true;
+}
+
+// Runs until the round is running (a tap on the play field starts it), or fails.
+bool StartRound(GameProcess& game, std::string& failure) {
+  for (int frame = 0; frame < kStartFrames; frame += 2) {
+    if (GameController::isGameStarted && GameController::PlayerCharacter()) return true;
+    if (!TapPlayField(game)) game.RunFrames(2);
+  }
+  failure = "no round started within 20 s of taps on the play field";
+  return false;
+}
+
+bool Autoplay(int points, std::string& failure) {
+  GameProcess& game = GameProcess::Current();
+  if (!StartRound(game, failure)) return false;
+  int lastPoints = GameController::Points.Decoded(), sincePoint = 0;
+  while (Check(points) == Outcome::Playing) {
+    const CharacterController* hero = GameController::PlayerCharacter();
+    if (hero && GameController::isGameStarted && WantsDash(*hero)) {
+      if (!TapPlayField(game)) game.RunFrames(1);
+    } else {
+      game.RunFrames(1);
+    }
+    const int now = GameController::Points.Decoded();
+    sincePoint = now == lastPoints ? sincePoint + 1 : 0;
+    lastPoints = now;
+    if (sincePoint > kStuckFrames) {
+      failure = "the hero made no point for 90 s at " + std::to_string(now) + " points";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool BlindTap(const ScriptLine& line, std::string& failure) {
+  double seconds = 0;
+  if (line.words.size() != 2 || (seconds = std::atof(line.words[1].c_str())) <= 0) {
+    failure = "usage: blindtap SECONDS (the time between taps)";
+    return false;
+  }
+  GameProcess& game = GameProcess::Current();
+  game.Boot();
+  if (!StartRound(game, failure)) return false;
+  const int between = std::max(2, static_cast<int>(seconds * 60));
+  for (int frames = 0; frames < 60 * 600 && Check(1 << 30) == Outcome::Playing;) {  // ten minutes at most
+    if (!TapPlayField(game)) game.RunFrames(2);
+    for (int wait = 2; wait < between && Check(1 << 30) == Outcome::Playing; ++wait) game.RunFrames(1);
+    frames += between;
+  }
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::SetAutoplay(Autoplay);
+  PlaytestHooks::AddCommand("blindtap", BlindTap);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath

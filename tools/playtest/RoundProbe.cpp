@@ -1,0 +1,80 @@
+#include "RoundProbe.h"
+
+#include <glm/vec3.hpp>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/input/Screen.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
+
+namespace korvath {
+namespace {
+
+constexpr float kHeroHalfWidth = 0.5f;
+constexpr float kHeroHeight = 0.95f;
+constexpr float kLookDown = 14;  // deeper than any hop: below that is a pit
+
+uint32_t SolidMask() { return Physics2D::GetMask({"Ground", "Floor"}); }
+uint32_t MonsterMask() { return Physics2D::GetMask({"Monster", "MonsterAlt"}); }
+uint32_t DeadlyMask() { return Physics2D::GetMask({"Killer", "HeroKiller", "Abyss"}); }
+
+RoundProbe::Thing Classify(const Collider2D& collider) {
+  const uint32_t bit = 1u << collider.GetGameObject().Layer();
+  if (bit & DeadlyMask()) return RoundProbe::Thing::Deadly;
+  if (bit & MonsterMask()) return RoundProbe::Thing::Monster;
+  return RoundProbe::Thing::Solid;
+}
+
+}  // namespace
+
+RoundProbe::Ahead RoundProbe::InTheWay(const CharacterController& hero, float reach) {
+  const glm::vec3 feet = hero.GetTransform().Position();
+  const uint32_t mask = SolidMask() | MonsterMask() | DeadlyMask();
+  Ahead nearest{Thing::Nothing, reach};
+  // Three rays: just above the feet, the middle and just under the top of the helmet.
+  for (float height : {0.12f, kHeroHeight * 0.5f, kHeroHeight - 0.08f}) {
+    const glm::vec2 from{feet.x + kHeroHalfWidth, feet.y + height};
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(from, {1, 0}, reach, mask)) {
+      Collider2D* collider = hit.collider.Get();
+      if (!collider || &collider->GetGameObject() == &hero.GetGameObject()) continue;
+      if (nearest.thing == Thing::Nothing || hit.distance < nearest.distance)
+        nearest = {Classify(*collider), hit.distance};
+      break;  // the first thing on this ray is what the hero would meet
+    }
+  }
+  return nearest;
+}
+
+bool RoundProbe::SafeLanding(float x, float fromY) {
+  const uint32_t mask = SolidMask() | MonsterMask() | DeadlyMask();
+  for (float dx : {-kHeroHalfWidth * 0.8f, 0.0f, kHeroHalfWidth * 0.8f}) {
+    const RaycastHit2D hit = Physics2D::Raycast({x + dx, fromY}, {0, -1}, kLookDown, mask);
+    if (!hit || Classify(*hit.collider) == Thing::Deadly) return false;
+  }
+  return true;
+}
+
+bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {
+  const glm::vec3 feet = hero.GetTransform().Position();
+  const Ahead ahead = InTheWay(hero, reach);
+  if (ahead.thing == Thing::Deadly || ahead.thing == Thing::Monster) return true;
+  for (float dx = 1; dx <= reach; dx += 0.5f)
+    if (!SafeLanding(feet.x + dx, feet.y + 0.3f)) return true;
+  return false;
+}
+
+std::optional<glm::vec2> RoundProbe::FreePoint() {
+  const glm::vec2 size = Screen::Size();
+  // Middle height first, towards the right: where a thumb taps on the play field.
+  for (float fy : {0.55f, 0.45f, 0.65f, 0.35f, 0.75f})
+    for (float fx : {0.7f, 0.5f, 0.3f, 0.85f, 0.15f}) {
+      const glm::vec2 point{size.x * fx, size.y * fy};
+      if (Canvas::RaycastAll(point).empty()) return point;
+    }
+  return std::nullopt;
+}
+
+}  // namespace korvath

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+namespace korvath {
+
+class CharacterController;
+
+/// What a careful player sees of the play field around the hero, read from the physics world: what stands in
+/// the way of a dash at his present height and whether the spot a dash would bring him to is safe ground.
+class RoundProbe {
+ public:
+  enum class Thing { Nothing, Solid, Monster, Deadly };
+
+  struct Ahead {
+    Thing thing = Thing::Nothing;
+    float distance = 0;  // from the hero's front
+  };
+
+  /// The nearest thing at the hero's body height within `reach` ahead of his front.
+  static Ahead InTheWay(const CharacterController& hero, float reach);
+  /// Whether the ground under `x`, looked at from `fromY` down, holds the hero (ground or a monster's head),
+  /// rather than a hazard, the abyss or nothing at all.
+  static bool SafeLanding(float x, float fromY);
+  /// Whether anything deadly, a pit or a monster lies within `reach` ahead: then a careful player dashes only
+  /// near the top of his hop.
+  static bool DangerAhead(const CharacterController& hero, float reach);
+  /// A screen point (pixels) that no control covers, where a touch reaches the play field.
+  static std::optional<glm::vec2> FreePoint();
+};
+
+}  // namespace korvath
