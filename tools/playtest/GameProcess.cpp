@@ -97,11 +97,12 @@ bool GameProcess::Open(std::string& failure) {
   Log::SetEcho(_options.verbose);
   _logListener = Log::AddListener([this](Log::Level level, std::string_view text) {
     if (level != Log::Level::Error) return;
-    if (!_options.verbose) std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
     for (const std::string& allowed : _allowed)
       if (text.find(allowed) != std::string_view::npos) return;
     for (const std::string& allowed : PlaytestHooks::AllowedErrors())
       if (text.find(allowed) != std::string_view::npos) return;
+    // Allowed lines show only with --verbose, which echoes the whole log.
+    if (!_options.verbose) std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
     _unallowed.emplace_back(text);
   });
   ClockSource::Install(&_clock);
