@@ -3,8 +3,11 @@
 #include "platform/content/Fields.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/scene/GameObject.h"
+#include "round/GameController.h"
 
 namespace korvath {
+
+float LockedChestDescription::PhaseCoef() const { return PhaseCoef(GameController::Phase().Value()); }
 
 float LockedChestDescription::PhaseCoef(int phase) const {
   if (phase < 0 || static_cast<size_t>(phase) >= _phaseSpawnCoefs.size()) return 0;

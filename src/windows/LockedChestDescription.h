@@ -34,14 +34,15 @@ class LockedChestDescription {
   int SpawnDelay() const { return _spawnDelay; }
   /// Percent, 0 to 100: the spawner's weight cap, and the tutorial chest's chance.
   float SpawnProbability() const { return _spawnProbability; }
+  /// The spawn factor of the round's current phase; it follows the phase without any other call.
+  float PhaseCoef() const;
   /// The spawn factor of a round phase; 0 for a phase the table has none for.
   float PhaseCoef(int phase) const;
   const std::string& OpenAnimation() const { return _openAnimation; }
   korvath::WorldName WorldName() const { return _worldName; }
 
   // TODO(hero): Helmets(), TryGetNewHelmet() and GetRandomHelmet() over the helmet templates that this chest
-  // gives, once the hero's helmets exist; and PhaseCoef() at the round's current phase once the round director
-  // has one.
+  // gives, once the hero's helmets exist.
 
   void Describe(Fields& fields);
 

@@ -10,6 +10,7 @@
 #include "platform/content/Assets.h"
 #include "platform/content/Content.h"
 #include "platform/scene/SceneFixture.h"
+#include "round/GameController.h"
 
 namespace korvath {
 namespace {
@@ -73,6 +74,12 @@ TEST_F(LockedChestsDescriptionsTest, TheFirstOfAKindIsFoundAndAMissingKindIsName
   EXPECT_EQ(rare->StarsCount(), 1);
   EXPECT_FLOAT_EQ(rare->PhaseCoef(1), 2);
   EXPECT_FLOAT_EQ(rare->PhaseCoef(2), 0);
+  const int phase = GameController::Phase().Value();
+  GameController::Phase().SetValue(1);
+  EXPECT_FLOAT_EQ(rare->PhaseCoef(), 2);
+  GameController::Phase().SetValue(0);
+  EXPECT_FLOAT_EQ(rare->PhaseCoef(), 0.5f);
+  GameController::Phase().SetValue(phase);
   EXPECT_EQ((*table)[LockedChestRarity::Winter], nullptr);
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Unexpected chest rarity: Winter"});
 }
