@@ -198,6 +198,8 @@ class CharacterController final : public Unit {
   void OnTriggerEnter2D(Collider2D& other) override;
 
   void OnDied(CharacterController& hero);
+  /// The princess's "Attack" carries no monster.
+  void AttackMessage() { Attack(nullptr); }
   void ChestScriptOnOpened(ChestScript& chest, CharacterController* opener, WeaponType weaponType);
 
   // One motion mode a step; each returns after setting the velocity.
@@ -242,6 +244,8 @@ class CharacterController final : public Unit {
   int _serializationIndex = 0;
   /// The body's own gravity scale, taken when he starts; a dash and a cast hang level without it.
   float _gravityScale = 3;
+  /// Where he started; a revive with no level block to return to comes back here.
+  glm::vec3 _startPosition{0, 0, 0};
 
   // Motion state.
   float _curDashTime = 0;

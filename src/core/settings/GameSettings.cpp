@@ -7,12 +7,14 @@
 #include "platform/input/Device.h"
 #include "platform/support/Log.h"
 #include "platform/time/TrustedClock.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 
 KORVATH_TABLE(GameSettings);
 
 void GameSettings::Describe(Fields& fields) {
+  fields("CharactersList", _charactersList).NotEmpty();
   fields("_goldAdsPeriod", _goldAdsPeriod).AtLeast(0);
   fields("_dailyCrownsOfferInitialOffset", _dailyCrownsOfferInitialOffset).AtLeast(0);
   fields("_dailyCrownsOfferPeriod", _dailyCrownsOfferPeriod).Above(0);

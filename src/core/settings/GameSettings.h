@@ -5,11 +5,14 @@
 
 #include "core/Observable.h"
 #include "core/SingletonResourcesAsset.h"
+#include "platform/scene/Ref.h"
 #include "platform/support/Color.h"
 #include "platform/text/SystemLanguage.h"
 #include "platform/time/DateTime.h"
 
 namespace korvath {
+
+class CharacterController;
 
 /// The designer settings (content/tables/GameSettings.xml), read through static properties of the same names, and
 /// a handful of local counters and flags kept in the plain preference layer. Times are in seconds; "rounds" are
@@ -20,7 +23,9 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   GameSettings() = default;
   void Describe(Fields& fields) override;
 
-  // TODO(hero): CharactersList, TestDriveHelmets and GetCharacterIconByIndex, once the helmet templates exist.
+  /// The helmets' hero templates; entry 0 is the default helmet, which every player owns.
+  static const std::vector<Ref<CharacterController>>& CharactersList() { return Get()._charactersList; }
+  // TODO(helmets): TestDriveHelmets and GetCharacterIconByIndex.
   // TODO(graphics): UIDefaultMaterial and UIGrayscaleMaterial, the interface's normal and greyscale looks.
 
   static float GoldAdsPeriod() { return Get()._goldAdsPeriod; }
@@ -84,6 +89,7 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
  private:
   static const GameSettings& Get();
 
+  std::vector<Ref<CharacterController>> _charactersList;
   float _goldAdsPeriod = 0;
   float _dailyCrownsOfferInitialOffset = 0;
   float _dailyCrownsOfferPeriod = 0;

@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+namespace korvath {
+
+/// The object tags and names that code compares; content writes the same texts.
+namespace Tags {
+/// A plank the hero may run along but never slides down.
+inline constexpr std::string_view Bridge = "Bridge";
+/// Keeps its own colours in a world that tints the hero.
+inline constexpr std::string_view IgnoreDayCycle = "IgnoreDayCycle";
+inline constexpr std::string_view Monster = "Monster";
+inline constexpr std::string_view Floor = "Floor";
+inline constexpr std::string_view BossDeath = "BossDeath";
+}  // namespace Tags
+
+}  // namespace korvath

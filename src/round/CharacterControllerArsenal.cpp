@@ -1,0 +1,85 @@
+#include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
+#include "core/Tags.h"
+#include "platform/animation/Animator.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "round/CharacterController.h"
+#include "round/CommonCharactersParameters.h"
+
+namespace korvath {
+
+void CharacterController::HeadJump() {
+  // TODO(enemies): an active Bomb (exactly) calls Bomb::TryToDrop.
+}
+
+void CharacterController::UseScroll() {
+  if (!_scroll) return;
+  // TODO(arsenal): when _scroll->IsReady: SafeInvoke(SpellUsed, *this, *_scroll), then _scroll->Use().
+}
+
+void CharacterController::RemoveScroll() {
+  // TODO(arsenal): destroy the active spell and every passive one before the lists are emptied.
+  _scroll.Reset();
+  FlyingFollowers.clear();
+  _passiveSpells.clear();
+  // TODO(ui): ScrollInterface::Hide.
+}
+
+void CharacterController::UpdateScrollCooldown() {
+  // TODO(arsenal): _scroll->RestoreEnergy() when there is an active spell.
+}
+
+void CharacterController::WorldChanged(WorldName world) {
+  AdjustColor(world);
+  if (world != WorldName::Downhill) return;
+  if (GameObject* parachute = CommonCharactersParameters::Parachute()) {
+    GameObject& made = Instantiate(*parachute, std::nullopt, &GetTransform(), false);
+    made.GetTransform().SetLocalPosition({0, 0, 0.01f});
+    _parachute = &made;
+  }
+  // TODO(enemies): the None weapon becomes active, and every weapon drops at the world's origin.
+}
+
+void CharacterController::AdjustColor(WorldName world) {
+  const WorldColorParameters* tint = CommonCharactersParameters::GetWorldColorParameters(world);
+  // TODO(day-night): the hero's DayNightSpritesController is enabled without a tint, disabled with one.
+  if (!tint || GetGameObject().CompareTag(Tags::IgnoreDayCycle)) return;
+  if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetColor(tint->CharacterColor());
+  // TODO(enemies): Weapons()->AdjustColor(tint->WeaponColor()).
+  // TODO(day-night): the short trail's "_Color" and EffectController::AdjustColor(*tint).
+}
+
+void CharacterController::AdventuresTeleportation() {
+  Instantiate(*_reviveLight, GetTransform().Position() + glm::vec3(1.5f, 0, 0));
+  Ref<CharacterController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(1.5f, [self] {
+    if (!self) return;
+    const glm::vec3 at = self->GetTransform().Position();
+    self->Reappear({at.x + 1.5f, at.y + 0.1f, at.z});
+  });
+  GetGameObject().SetActive(false);
+}
+
+void CharacterController::DownhillKill() {
+  Rigidbody->AddForce({0, VertForce});
+  PlayRandom(_jumpSounds);
+  ExtentionMethods::SafeInvoke(Jumped, *this);
+}
+
+void CharacterController::PlayFlash() {
+  if (_flashAnim) _flashAnim->Play("Appear", true);
+}
+
+void CharacterController::FireOnDashEnd() {
+  // TODO(enemies): Knives, Axe, ThrowingSpears, Rockets, ShurikensWeapon, Gun, CannonWeapon or derived,
+  // StakeGunWeapon or derived: the active weapon's Use.
+}
+
+void CharacterController::FireOnBumpEnd() {
+  // TODO(enemies): Knives, Rockets, ShurikensWeapon, Gun, CannonWeapon or derived, StakeGunWeapon or derived.
+}
+
+}  // namespace korvath
