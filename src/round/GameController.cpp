@@ -17,6 +17,7 @@
 #include "platform/scene/Application.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
+#include "round/CameraMover.h"
 #include "round/CharacterController.h"
 #include "round/ExclamScript.h"
 #include "round/InputManager.h"
@@ -70,8 +71,11 @@ korvath::TutorialController* GameController::TutorialController() const { return
 
 void GameController::Awake() {
   MonoSingleton::Awake();
-  // TODO(hero): unlock the first helmet of GameSettings::CharactersList when it is locked; end a stale helmet
-  // test drive.
+  if (const auto& list = GameSettings::CharactersList(); !list.empty() && list.front()) {
+    const std::string& first = list.front()->Id;
+    if (GameData::Characters::IsUnlocked(first) != SecureBoolean::True()) GameData::Characters::Unlock(first);
+  }
+  // TODO(test-drives): end a stale helmet test drive (StopTestDrive) when the equipped helmet is unlocked.
   if (GameData::Followers::TestDriveFollowerType().has_value()) {
     GameData::Followers::SelectedFollowerType().SetValue(std::nullopt);
     GameData::Followers::SetTestDriveFollowerType(std::nullopt);
@@ -116,18 +120,40 @@ void GameController::ResetPhase() {
 }
 
 void GameController::SetHero() {
-  // TODO(hero): make the helmet's hero (SelectedHeroTemplate) at the spawn point, the tutorial block's start
-  // point in the tutorial round; place the tower chest; LevelController::SetRigidBody.
-  if (!IsIntroPlayed || IsTutorial) return;
-  SetExclam();
-  _isGoButtonActive = true;
+  CharacterController* helmet = SelectedHeroTemplate();
+  if (!helmet) return;
+  // TODO(level): in the tutorial round the hero starts at the tutorial block's start point (the block made from
+  // LevelBlock_Tutorial_Pref when none exists); in other rounds an existing tutorial block is destroyed.
+  const glm::vec3 spawn = GetHeroStartPosition();
+  if (CharacterController* old = _playerCharacter.Get()) Destroy(old->GetGameObject());
+  SetPlayerCharacter(&Instantiate(*helmet, spawn));
+  // TODO(level): the tower chest (gift or ordinary) at TowerChestSpawn.
+  CacheHeroForCamera();
+  if (!IsIntroPlayed && !IsTutorial) {
+    SetExclam();
+    _isGoButtonActive = true;
+  }
+}
+
+void GameController::CacheHeroForCamera() {
+  // TODO(level): through LevelController::SetRigidBody, the rig's facade, once the level controller lands.
+  if (CameraMover* rig = GameObject::FindObjectOfType<CameraMover>()) rig->SetRigidBody();
+}
+
+CharacterController* GameController::FindHelmet(std::string_view id) {
+  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList())
+    if (helmet && helmet->Id == id) return helmet.Get();
+  return nullptr;
 }
 
 CharacterController* GameController::SelectedHeroTemplate() {
-  // TODO(hero): the first entry of GameSettings::CharactersList whose Id is the stored SelectedCharacterId; a
-  // stored id that is no longer listed is logged ("Not found characterId: ") and entry 0 is used instead, so that
-  // a round can always start.
-  return nullptr;
+  const std::string id = GameData::Characters::SelectedCharacterId();
+  if (CharacterController* helmet = FindHelmet(id)) return helmet;
+  // A stored id that is no longer listed (a helmet taken out of the game) would leave no hero and no round
+  // could start: the default helmet stands in. No id at all is a player who never chose one.
+  if (!id.empty()) Log::Error("Not found characterId: {}", id);
+  const auto& list = GameSettings::CharactersList();
+  return list.empty() ? nullptr : list.front().Get();
 }
 
 glm::vec3 GameController::GetHeroStartPosition() const {
@@ -170,7 +196,8 @@ void GameController::Go() {
   ExtentionMethods::SafeInvoke(RoundStarted);
   // TODO(enemies): ParticlesManager::GameStart.
   if (TestDriveCounter <= 0) {
-    // TODO(hero): GameData::Characters::SetPlayedRoundCount(hero id, count + 1).
+    const std::string& id = _playerCharacter->Id;
+    GameData::Characters::SetPlayedRoundCount(id, GameData::Characters::GetPlayedRoundCount(id) + 1);
   } else {
     --TestDriveCounter;
   }
@@ -190,7 +217,8 @@ void GameController::Update() {
 }
 
 void GameController::ScorePoint(CharacterController& hero) {
-  // TODO(hero): hero.UpdateScrollCooldown(). TODO(level): LevelController::BlockCheck.
+  hero.UpdateScrollCooldown();
+  // TODO(level): LevelController::BlockCheck.
   ExtentionMethods::SafeInvoke(PlayerDashed, hero);
   Points = Points + 1;
   const int points = Points.Decoded();

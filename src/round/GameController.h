@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -137,10 +138,12 @@ class GameController final : public MonoSingleton<GameController> {
   void MergeCoins();
   /// The helmet template of `id`, or entry 0 (logged) when the stored id is no longer listed.
   CharacterController* SelectedHeroTemplate();
+  static CharacterController* FindHelmet(std::string_view id);
+  void CacheHeroForCamera();
 
   static inline Ref<CharacterController> _playerCharacter;
   static inline bool _isGamePaused = false;
-  static inline bool _isGoButtonActive = false;
+  static inline bool _isGoButtonActive = true;
 
   int _curPointsToChest = 10;
   int _curPointsToScroll = 100;

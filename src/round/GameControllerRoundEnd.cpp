@@ -10,6 +10,8 @@
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
 #include "online/analytics/GameAnalytics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Log.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
@@ -57,7 +59,8 @@ void GameController::OfferRevive() {
 void GameController::OnRevive() {
   isGameStarted = true;
   isGameOver = false;
-  // TODO(ui): UIController::IsUiActive = false. TODO(hero): CharacterController::Revive.
+  // TODO(ui): UIController::IsUiActive = false.
+  if (CharacterController* hero = PlayerCharacter()) hero->Revive();
   if (MusicScript::Instance) MusicScript::Instance->GameStart();
 }
 
@@ -127,9 +130,16 @@ void GameController::GameReset() {
 }
 
 void GameController::CharacterFitting(const std::string& characterId) {
-  // TODO(hero): swap the hero for the listed helmet's template; an unlisted id logs
-  // "CharacterFitting: unable to find character with id: " and keeps the hero.
-  (void)characterId;
+  CharacterController* helmet = FindHelmet(characterId);
+  if (!helmet) {
+    Log::Error("CharacterFitting: unable to find character with id: {}", characterId);
+    return;
+  }
+  CharacterController* hero = PlayerCharacter();
+  if (hero && hero->Id == characterId) return;
+  if (hero) Destroy(hero->GetGameObject());
+  SetPlayerCharacter(&Instantiate(*helmet, GetHeroStartPosition()));
+  CacheHeroForCamera();
 }
 
 void GameController::StopTutorial() {
