@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -124,6 +125,23 @@ TEST_F(GameControllerTest, OnlyABetterScoreIsStored) {
     Points(12);
     EXPECT_FALSE(round.ScoreApply());
     EXPECT_EQ(GameData::GetWorldHighscore(WorldName::Summerland), 300);
+  });
+}
+
+TEST_F(GameControllerTest, AStoredHelmetNoLongerListedFallsBackToTheDefaultOneAtStartAndReset) {
+  Launch([this] {
+    GameData::Characters::SetSelectedCharacterId("helmet_taken_out");
+    GameController& round = Boot(5);
+    ASSERT_FALSE(GameSettings::CharactersList().empty());
+    const std::string& first = GameSettings::CharactersList().front()->Id;
+    ASSERT_NE(GameController::PlayerCharacter(), nullptr) << "a round can still start";
+    EXPECT_EQ(GameController::PlayerCharacter()->Id, first);
+    round.GameReset();
+    Frames(1);
+    ASSERT_NE(GameController::PlayerCharacter(), nullptr);
+    EXPECT_EQ(GameController::PlayerCharacter()->Id, first);
+    EXPECT_EQ(errors, (std::vector<std::string>(2, "Not found characterId: helmet_taken_out")));
+    errors.clear();
   });
 }
 
