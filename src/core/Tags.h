@@ -12,6 +12,18 @@ inline constexpr std::string_view IgnoreDayCycle = "IgnoreDayCycle";
 inline constexpr std::string_view Monster = "Monster";
 inline constexpr std::string_view Floor = "Floor";
 inline constexpr std::string_view BossDeath = "BossDeath";
+inline constexpr std::string_view BossStop = "BossStop";
+/// A TNT barrel: hit areas send it "Trig", hand weapons "Detonate".
+inline constexpr std::string_view Tnt = "Tnt";
+/// Kills by it are reported as windmill deaths.
+inline constexpr std::string_view WindmillBlade = "WindmillBlade";
 }  // namespace Tags
+
+/// Object names that code compares.
+namespace ObjectNames {
+inline constexpr std::string_view BossDeath = "BossDeath";
+inline constexpr std::string_view FallTrigger = "FallTrigger";
+inline constexpr std::string_view Wall = "Wall";
+}  // namespace ObjectNames
 
 }  // namespace korvath
