@@ -72,7 +72,7 @@ class Monster : public Unit {
   Ref<AudioClip> JumpSound;
   Ref<GameObject> Shield;
   /// Per entry of `Series`: true where the shield is down for that jump.
-  std::vector<bool> NonShieldPhase;
+  std::vector<char> NonShieldPhase;
   Ref<GameObject> Flash;
   Ref<TntScript> TnT;
   Ref<GameObject> AxeWeapon;

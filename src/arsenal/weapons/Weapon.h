@@ -12,6 +12,7 @@
 
 namespace korvath {
 
+class AudioSource;
 class CharacterController;
 class GameObject;
 class Sprite;
@@ -25,7 +26,10 @@ class WastedWeapon;
 class Weapon : public Component {
  public:
   CharacterController* Owner() const { return _owner.Get(); }
+  /// Listen through `Changed`; only the controller and the weapon's start change it.
+  Observable<int>& Level() { return _level; }
   const Observable<int>& Level() const { return _level; }
+  Observable<bool>& IsActive() { return _isActive; }
   const Observable<bool>& IsActive() const { return _isActive; }
   Sprite* WeaponPaletteIcon() const { return _weaponPaletteIcon.Get(); }
   Sprite* WeaponAcquisitionIcon() const { return _weaponAcquisitionIcon.Get(); }

@@ -27,7 +27,7 @@ class WeaponPalette final : public Component {
   void Start() override;
   void OnDestroy() override;
   void SlotOnSelected(WeaponType type);
-  void ChestScriptOnOpened(ChestScript& chest, CharacterController* hero, WeaponType type);
+  void ChestScriptOnOpened(ChestScript& chest, CharacterController& hero, WeaponType type);
 
   Ref<WeaponSlot> _slotTemplate;
   std::vector<Ref<WeaponSlot>> _weaponSlots;
