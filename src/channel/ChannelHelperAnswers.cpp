@@ -45,8 +45,8 @@ void ChannelHelper::PlayVideoADEndCallBack(std::string strParam) {
 void ChannelHelper::ExitAppCallBack(std::string strParam) {
   VendraLogger::LogError("---------Ludra_ExitAppCallBack()" + strParam);
   if (strParam != "1") return;
-  // TODO(round): GameController::Instance().UIController().QuitDialog().Show() once the round director and
-  // the screen director are built.
+  // TODO(ui): show the game's quit dialog, GameController::Instance().UIController->QuitDialog().Show(), once the
+  // screen director is built.
 }
 
 void ChannelHelper::NoticeStateCallBack(std::string strParam) {
