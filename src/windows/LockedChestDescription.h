@@ -11,6 +11,7 @@
 namespace korvath {
 
 class Fields;
+class CharacterController;
 class GameObject;
 class Sprite;
 
@@ -41,8 +42,13 @@ class LockedChestDescription {
   const std::string& OpenAnimation() const { return _openAnimation; }
   korvath::WorldName WorldName() const { return _worldName; }
 
-  // TODO(hero): Helmets(), TryGetNewHelmet() and GetRandomHelmet() over the helmet templates that this chest
-  // gives, once the hero's helmets exist.
+  /// The helmets this chest can give, also shown as its content row.
+  const std::vector<Ref<CharacterController>>& Helmets() const { return _helmets; }
+  /// One of the helmets the player has not collected (one held only for a test drive counts as not collected),
+  /// drawn uniformly; when every one is collected, any of them. Empty when the chest lists none.
+  Ref<CharacterController> TryGetNewHelmet() const;
+  /// Any of the helmets, drawn uniformly, owned ones included. Empty when the chest lists none.
+  Ref<CharacterController> GetRandomHelmet() const;
 
   void Describe(Fields& fields);
 
@@ -54,6 +60,7 @@ class LockedChestDescription {
   Ref<GameObject> _chestTemplate;
   Money _unlockPrice;
   float _unlockTime = 0;
+  std::vector<Ref<CharacterController>> _helmets;
   int _starsCount = 0;
   int _spawnDelay = 0;
   float _spawnProbability = 0;

@@ -5,11 +5,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
+#include "core/data/GameDataCharacters.h"
 #include "platform/content/Assets.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentErrors.h"
+#include "platform/content/Templates.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/storage/Preferences.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -23,30 +29,39 @@ class LockedChestsDescriptionsTest : public testing::SceneTest {
     Assets::Clear();
   }
   void TearDown() override {
+    Templates::Clear();
     Content::SetRoot(_root);
     Assets::Clear();
     if (!_folder.empty()) std::filesystem::remove_all(_folder);
     SceneTest::TearDown();
   }
 
-  // A content folder of its own whose table holds `items`.
+  // A content folder whose table holds `items`; everything else is the real content, linked, never written.
   void UseTable(const std::string& items) {
-    _folder = std::filesystem::temp_directory_path() / ("korvath-chest-table-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(_folder / "tables");
-    std::filesystem::copy(std::filesystem::path(_root) / "art", _folder / "art",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    namespace fs = std::filesystem;
+    _folder = fs::temp_directory_path() / ("korvath-chest-table-" + std::to_string(::getpid()));
+    fs::remove_all(_folder);
+    fs::create_directories(_folder / "tables");
+    fs::create_directories(_folder / "texts");
+    for (const auto& entry : fs::directory_iterator(_root)) {
+      const fs::path name = entry.path().filename();
+      if (name != "tables" && name != "texts") fs::create_symlink(entry.path(), _folder / name);
+    }
+    for (const auto& entry : fs::directory_iterator(fs::path(_root) / "texts"))
+      fs::create_symlink(entry.path(), _folder / "texts" / entry.path().filename());
     std::ofstream(_folder / "tables" / "LockedChestsDescriptions.xml")
         << "<LockedChestsDescriptions><_descriptions>" << items << "</_descriptions></LockedChestsDescriptions>";
     // The titles are text keys, which loading checks against the folder's text table.
-    std::filesystem::create_directories(_folder / "texts");
-    std::ofstream(_folder / "texts" / "chests.xml") << "<Texts><TextKey name=\"t\"><English>T</English></TextKey>"
-                                                       "<TextKey name=\"s\"><English>S</English></TextKey></Texts>";
+    std::ofstream(_folder / "texts" / "chest_table_test.xml")
+        << "<Texts><TextKey name=\"t\"><English>T</English></TextKey>"
+           "<TextKey name=\"s\"><English>S</English></TextKey></Texts>";
     Content::SetRoot(_folder.string());
   }
-  static std::string Item(const char* type, int stars, const char* coefs = "1") {
+  static std::string Item(const char* type, int stars, const char* coefs = "1", const char* helmets = "hero/default") {
     return std::string("<item _type=\"") + type +
            "\" _title=\"t\" _titleShort=\"s\" _chestSprite=\"pickups/chest_locked\"" + " _starsCount=\"" +
-           std::to_string(stars) + "\" _spawnDelay=\"60\" _phaseSpawnCoefs=\"" + coefs + "\"/>";
+           std::to_string(stars) + "\" _spawnDelay=\"60\" _phaseSpawnCoefs=\"" + coefs + "\" _helmets=\"" + helmets +
+           "\"/>";
   }
 
   std::string _root;
@@ -82,6 +97,31 @@ TEST_F(LockedChestsDescriptionsTest, TheFirstOfAKindIsFoundAndAMissingKindIsName
   GameController::Phase().SetValue(phase);
   EXPECT_EQ((*table)[LockedChestRarity::Winter], nullptr);
   EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Unexpected chest rarity: Winter"});
+}
+
+TEST_F(LockedChestsDescriptionsTest, ANewHelmetIsPreferredUntilEveryOneIsCollected) {
+  ContentErrors faults;
+  ASSERT_NE(Templates::Define("test/knight_two",
+                              R"(<object from="hero/default"><CharacterController Id="knight_two"/></object>)", faults),
+            nullptr);
+  UseTable(Item("Tutorial", 1, "1", "hero/default, test/knight_two"));
+  const LockedChestDescription* chest = (*LockedChestsDescriptions::Instance())[LockedChestRarity::Tutorial];
+  ASSERT_NE(chest, nullptr);
+  ASSERT_EQ(chest->Helmets().size(), 2u);
+  std::filesystem::create_directories(_folder / "store");
+  std::string why;
+  ASSERT_TRUE(Preferences::Open((_folder / "store").string(), &why)) << why;
+  GameData::Characters::Unlock("default");
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(chest->TryGetNewHelmet()->Id, "knight_two");
+  GameData::Characters::Unlock("knight_two");
+  std::set<std::string> drawn, anyDrawn;
+  for (int draw = 0; draw < 60; ++draw) {
+    drawn.insert(chest->TryGetNewHelmet()->Id);
+    anyDrawn.insert(chest->GetRandomHelmet()->Id);
+  }
+  EXPECT_EQ(drawn, (std::set<std::string>{"default", "knight_two"}));
+  EXPECT_EQ(anyDrawn, drawn);
+  Preferences::Close();
 }
 
 }  // namespace
