@@ -1,0 +1,215 @@
+#include <array>
+#include <string_view>
+
+#include "arsenal/weapons/Weapon.h"
+#include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
+#include "core/Tags.h"
+#include "core/data/GameDataSettings.h"
+#include "enemies/BloodManagerScript.h"
+#include "enemies/HelmScript.h"
+#include "enemies/MageTransformationScript.h"
+#include "enemies/Monster.h"
+#include "enemies/ParticlesManager.h"
+#include "enemies/SpeechControllerScript.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/support/Random.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+#include "round/GameplayCamera.h"
+
+namespace korvath {
+
+namespace {
+constexpr float kWideEyesBlink = 0.2f;  // seconds the startled eyes stay open
+constexpr float kBossRemoval = 3;       // seconds a fallen boss with wide eyes stays
+
+bool IsWhiteKnivesHelmet(std::string_view id) {
+  return id == "viking_armor" || id == "santa_armor" || id == "penguin_armor";
+}
+
+bool HeroWears(std::string_view id) {
+  CharacterController* hero = GameController::PlayerCharacter();
+  return hero && hero->Id == id;
+}
+}  // namespace
+
+void Monster::ReceiveDamage(GameObject* source, WeaponType weaponType, float damageAmount) {
+  if (IsDisappeared || (ShieldOn && weaponType != WeaponType::Bomb)) return;
+  if (_isSleeping) BreackSleep();
+  if (!IsDead) WideEyesBlink();
+  if (_flashAnimator) _flashAnimator->Play("Flash", true);
+  GameplayCamera::Shake();
+  HitPoints -= damageAmount;
+  // TODO(haptics): a light impact once the game's haptic trigger lands.
+
+  const CharacterController* attacker = source ? source->GetComponent<CharacterController>() : nullptr;
+  const bool white = (weaponType == WeaponType::Knives && attacker && IsWhiteKnivesHelmet(attacker->Id)) ||
+                     GameController::IsNoBlood || HeroWears("santa_armor") || _isSkeleton;
+  if (white) WhiteParticles();
+  else BloodManagerScript::BloodSpawn(Random::Range(6, 14), GetTransform().Position());
+
+  if (HitPoints <= 0) {
+    Death(source, weaponType);
+  } else if (ExtentionMethods::IsEqual(HitPoints, 1) && Helm) {
+    Helm->KnockOff();
+    Helm = nullptr;
+  }
+}
+
+void Monster::Death(GameObject* source, WeaponType weaponType) {
+  if ((source && (source->Name() == ObjectNames::BossDeath || source->Name() == ObjectNames::FallTrigger)) || IsBoss) {
+    FallDeath(source);
+    return;
+  }
+  if (IsDead) return;
+
+  DeathType eventType = ExtentionMethods::ToDeathType(weaponType);
+  DeathType effectType = eventType;
+  GameObject* eventSource = source;
+  // TODO(hazards): a source carrying an Explosion reports (none, TnT) to both once explosions land.
+  if (source && source->CompareTag(Tags::WindmillBlade)) eventType = DeathType::Windmill;
+  ExtentionMethods::SafeInvoke(Died, *this, eventSource, eventType);
+
+  LastCry();
+  SetActive(AxeWeapon, false);
+  SetActive(ClubWeapon, false);
+  SetActive(_flail, false);
+  if (_selfDeathTrigger) _selfDeathTrigger->SetEnabled(false);
+  DropCoin();
+  SetActive(Shield, false);
+  if (Helm) {
+    Helm->KnockOff();
+    Helm = nullptr;
+  }
+  // TODO(hero): choose the death effect (the template's own, else the helmet's, else the default) and apply it
+  // with (source, effectType); then, when it set IsDisappeared, stop the wide eyes and hide them and the hat.
+  (void)effectType;
+  if (IsDisappeared) {
+    CoroutinesHolder::Stop(_wideEyesHandle);
+    SetActive(_wideEyes, false);
+    SetActive(_hat, false);
+  }
+  IsDead = true;
+}
+
+void Monster::FallDeath(GameObject* source) {
+  if (IsDead) return;
+  LastCry();
+  DropCoin();
+  SetActive(Shield, false);
+  for (const Ref<GameObject>* flail : {&_flail, &_flail2}) {
+    if (!*flail) continue;
+    if (auto* box = (*flail)->GetComponent<BoxCollider2D>()) box->SetEnabled(false);
+    else (*flail)->SetActive(false);
+  }
+  if (_selfDeathTrigger) _selfDeathTrigger->GetGameObject().SetActive(false);
+  if (_rigidbody) _rigidbody->SetGravityScale(3);
+  IsDead = true;
+  if (IsBoss) {
+    WideOpeneyes();
+    if (_rigidbody) {
+      _rigidbody->SetVelocity({0, 0});
+      _rigidbody->AddForce({0, 1000});
+    }
+  } else if (_rigidbody) {
+    _rigidbody->SetFreezeRotation(false);
+    _rigidbody->AddTorque(static_cast<float>(Random::Range(0, 200)));
+  }
+  if (_boxCollider) _boxCollider->SetIsTrigger(true);
+  WhiteParticles();
+  ExtentionMethods::SafeInvoke(Died, *this, source, DeathType::Abyss);
+}
+
+void Monster::DropCoin() {
+  const int coins = Random::Range(0, Coins + 1);
+  // TODO(level): CoinPullScript::Instance()->SmallCoinSpawn(coins, position) once the coin pool lands.
+  (void)coins;
+}
+
+void Monster::MonsterTaunt() {
+  if (!LcTransform || _speechTimer > 0 || !Mouth) return;
+  const float ahead = GetTransform().Position().x - LcTransform->Position().x;
+  if (ahead <= 0 || ahead >= 5) return;
+  const std::string* key = SpeechControllerScript::MonsterTaunt();
+  if (!key || IsDead || _isSleeping) return;
+  Say(key, &Mouth->GetTransform(), 1);
+  _speechTimer = _speechTimeout;
+}
+
+void Monster::Mockery() {
+  if (_speechTimer > 0 || !Mouth || !LcTransform) return;
+  const float ahead = GetTransform().Position().x - LcTransform->Position().x;
+  if (ahead <= -2 || ahead >= 6) return;
+  const std::string* key = SpeechControllerScript::MonsterMockery();
+  if (!key || IsDead || _isSleeping) return;
+  Say(key, &Mouth->GetTransform(), 1);
+  _speechTimer = _speechTimeout;
+}
+
+void Monster::KillerMockery() {
+  const std::string* key = SpeechControllerScript::KillerMockery();
+  if (!key || IsDead || !Mouth || _isSleeping) return;
+  Say(key, &Mouth->GetTransform(), 1.3f);
+  _speechTimer = _speechTimeout;
+}
+
+void Monster::LastCry() {
+  const auto& cries = SpeechControllerScript::OrkLastCriesStatic;
+  // An empty list of cries plays nothing instead of reading past it.
+  if (!GameData::Settings::IsSoundsTurnedOff() && !cries.empty())
+    PlayClip(cries[static_cast<size_t>(Random::Range(0, static_cast<int>(cries.size())))].Get());
+  if (!LcTransform || Random::Range(0, 10) != 1 || _speechTimer > 0 || !Mouth) return;
+  const std::string* key = SpeechControllerScript::MonsterLastCry();
+  if (!key || IsDead || _isSleeping) return;
+  Say(key, nullptr, 1);
+}
+
+void Monster::Say(const std::string* key, Transform* anchor, float scale) {
+  // TODO(level): copy the Dialog bubble at the mouth (replacing NewDialog), give it `key`, anchor and scale.
+  (void)key;
+  (void)anchor;
+  (void)scale;
+}
+
+void Monster::BreackSleep() {
+  _isSleeping = false;
+  SetActive(_sleepingParticles, false);
+  SetActive(_closedEyes, false);
+  WideEyesBlink();
+}
+
+void Monster::WideEyesBlink() {
+  if (!_wideEyes || Random::Range(0, 2) != 0) return;
+  _wideEyes->SetActive(true);
+  Ref<GameObject> eyes = _wideEyes;
+  CoroutinesHolder::AfterSeconds(_wideEyesHandle, kWideEyesBlink, [eyes] {
+    if (eyes) eyes->SetActive(false);
+  });
+}
+
+void Monster::WideOpeneyes() {
+  if (!_wideEyes) return;
+  CoroutinesHolder::Stop(_wideEyesHandle);
+  _wideEyes->SetActive(true);
+  Destroy(GetGameObject(), kBossRemoval);
+}
+
+void Monster::TurnToSheep() {
+  if (_isSheep || !SheepSprite) return;
+  if (_spriteRenderer) _spriteRenderer->SetSprite(SheepSprite.Get());
+  if (_flashAnimator) _flashAnimator->Play("Flash", true);
+  WhiteParticles();
+  PlayClip(SheepSound.Get());
+  _isSheep = true;
+  GetGameObject().AddComponent<MageTransformationScript>();
+}
+
+}  // namespace korvath
