@@ -8,12 +8,8 @@
 
 namespace korvath {
 
-class BridgeScript;
-class CharacterController;
 class GameObject;
-class GiftChest;
 class GoldSpawnPoint;
-class LavaBridgeScript;
 class MonsterSpawnPoint;
 
 /// The root of every stretch of road: it says where the next block joins (`ExitPoint`), when the hero has
@@ -25,7 +21,6 @@ class LevelBlock final : public Component {
   Ref<GameObject> ExitPoint;
   Ref<GameObject> ExitPoint2;
   Ref<GameObject> SpotPoint;
-  Ref<BridgeScript> Bridge;
   std::vector<Ref<GoldSpawnPoint>> GoldSpawnPointList;
   float GoldSpawPrbability = 0.15f;
   Ref<GameObject> CheckPoint;
@@ -35,32 +30,23 @@ class LevelBlock final : public Component {
   bool IsTriggered() const { return _isTriggered; }
   const glm::vec3& BlockDefPos() const { return _blockDefPos; }
 
-  /// Back to where it was first laid, its trigger armed, bridges whole and exits unswapped.
+  /// Back to where it was first laid, its trigger armed and its exits unswapped.
   void ReturnToDefault();
   /// The trigger-driven advance: at most once until the next `ReturnToDefault`.
   void BlockSet();
   void SwitchExitPoints();
-  void OpenBigChest();
 
   void Describe(Fields& fields) override;
 
  private:
   void Start() override;
   void OnEnable() override;
-  void OnDestroy() override;
-  void CharacterControllerOnRevived(CharacterController& hero);
-  void ResetBridges();
+  void OnDisable() override;
+  void ClearDecorations();
 
   bool _isExitPointsSwitched = false;
   bool _isTriggered = false;
-  Ref<BridgeScript> _bridge_2;
-  Ref<BridgeScript> _bridge_3;
-  Ref<LavaBridgeScript> _lavaBridge_1;
   glm::vec3 _blockDefPos{0, 0, 0};
-  bool _isPrincessSavingBlock = false;
-  Ref<GameObject> _bigChestSpawnPoint;
-  Ref<GiftChest> _bigChestPref;
-  Ref<GiftChest> _bigChest;
   Ref<GameObject> _startPoint;
   std::vector<Ref<GameObject>> _thirdPlanSpwanPoints;
   std::vector<Ref<GameObject>> _thirdPlanSpawnObjects;

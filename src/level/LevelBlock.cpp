@@ -1,0 +1,84 @@
+#include "level/LevelBlock.h"
+
+#include "level/DayNightSpritesController.h"
+#include "level/GoldSpawnPoint.h"
+#include "level/LevelController.h"
+#include "level/MonsterSpawnPoint.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Random.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(LevelBlock);
+KORVATH_COMPONENT(MonsterSpawnPoint);
+KORVATH_COMPONENT(GoldSpawnPoint);
+
+void LevelBlock::Describe(Fields& fields) {
+  fields("SpawnPointList", SpawnPointList);
+  fields("ExitPoint", ExitPoint);
+  fields("ExitPoint2", ExitPoint2).Optional();
+  fields("SpotPoint", SpotPoint).Optional();
+  fields("GoldSpawnPointList", GoldSpawnPointList);
+  fields("GoldSpawPrbability", GoldSpawPrbability).Range(0, 1);
+  fields("_startPoint", _startPoint).Optional();
+  fields("CheckPoint", CheckPoint);
+  fields("_thirdPlanSpwanPoints", _thirdPlanSpwanPoints);
+  fields("_thirdPlanSpawnObjects", _thirdPlanSpawnObjects);
+  fields("RevivePoint", RevivePoint).Optional();
+  fields.Message("BlockSet", &LevelBlock::BlockSet);
+  fields.Message("SwitchExitPoints", &LevelBlock::SwitchExitPoints);
+}
+
+void LevelBlock::Start() {
+  _blockDefPos = GetTransform().Position();
+  _started = true;
+  if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();
+}
+
+void LevelBlock::ClearDecorations() {
+  for (const Ref<GameObject>& decoration : _decorations)
+    if (decoration) Destroy(*decoration);
+  _decorations.clear();
+}
+
+// A recycled block dresses itself afresh on each visit; the decorations of the last one go with it, or they
+// would pile up from round to round.
+void LevelBlock::OnDisable() { ClearDecorations(); }
+
+void LevelBlock::OnEnable() {
+  ClearDecorations();
+  if (_thirdPlanSpawnObjects.empty()) return;
+  for (const Ref<GameObject>& point : _thirdPlanSpwanPoints) {
+    if (!point) continue;
+    const int pick = Random::Range(0, static_cast<int>(_thirdPlanSpawnObjects.size()));
+    const Ref<GameObject>& decorationTemplate = _thirdPlanSpawnObjects[static_cast<size_t>(pick)];
+    if (!decorationTemplate) continue;
+    _decorations.emplace_back(&Instantiate(*decorationTemplate, point->GetTransform().Position()));
+  }
+}
+
+void LevelBlock::ReturnToDefault() {
+  if (_started) GetTransform().SetPosition(_blockDefPos);
+  _isTriggered = false;
+  if (_isExitPointsSwitched) {
+    std::swap(ExitPoint, ExitPoint2);
+    _isExitPointsSwitched = false;
+  }
+}
+
+void LevelBlock::BlockSet() {
+  if (_isTriggered) return;
+  LevelController::Instance().RemovePrevBlock();
+  LevelController::Instance().SetCurrentBlock();
+  _isTriggered = true;
+}
+
+void LevelBlock::SwitchExitPoints() {
+  if (_isTriggered && _isExitPointsSwitched) return;
+  std::swap(ExitPoint, ExitPoint2);
+  _isExitPointsSwitched = !_isExitPointsSwitched;
+}
+
+}  // namespace korvath

@@ -1,0 +1,287 @@
+#include "level/LevelController.h"
+
+#include <algorithm>
+
+#include "level/BackgroundObject.h"
+#include "level/Cloud.h"
+#include "level/LevelBlock.h"
+#include "level/SpawnController.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/content/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
+#include "round/CameraMover.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(LevelController);
+
+void WorldDataEntry::Describe(Fields& fields) {
+  fields("World", World);
+  fields("Data", Data);
+}
+
+Observable<WorldName>& LevelController::CurrentWorldName() {
+  static Observable<WorldName> world(WorldName::Summerland);
+  return world;
+}
+
+void LevelController::Describe(Fields& fields) {
+  fields("_cameraMover", _cameraMover);
+  fields("_summerlandStartBlock", _summerlandStartBlock);
+  fields("_data", _data).NotEmpty();
+  fields("SpawnController", SpawnController);
+  fields("_clouds", _clouds);
+}
+
+void LevelController::Awake() {
+  MonoSingleton::Awake();
+  CurrentWorldName().SetValue(WorldName::Summerland);
+  CurrentBlock = _summerlandStartBlock;
+  // The controller measures how far behind the view things are, so it travels with the camera rig.
+  if (_cameraMover) GetTransform().SetParent(&_cameraMover->GetTransform(), false);
+  GameController::Reset.Add(this, &LevelController::GameControllerOnReset);
+  GameController::Phase().Changed.Add(this, &LevelController::PhaseOnChanged);
+  _isHandlersHooked = true;
+}
+
+void LevelController::OnDestroy() {
+  MonoSingleton::OnDestroy();
+  if (!_isHandlersHooked) return;
+  GameController::Reset.Remove(this, &LevelController::GameControllerOnReset);
+  GameController::Phase().Changed.Remove(this, &LevelController::PhaseOnChanged);
+}
+
+Transform* LevelController::CurrentCheckPointTransform() const {
+  if (!CurrentBlock || !CurrentBlock->CheckPoint) return nullptr;
+  return &CurrentBlock->CheckPoint->GetTransform();
+}
+
+WorldData* LevelController::DataOf(WorldName world) {
+  for (WorldDataEntry& entry : _data)
+    if (entry.World == world) return &entry.Data;
+  return nullptr;
+}
+
+const WorldData* LevelController::CurrentWorldData() const {
+  return const_cast<LevelController*>(this)->DataOf(CurrentWorldName().Value());
+}
+
+void LevelController::BlockCheck() {
+  CharacterController* hero = GameController::PlayerCharacter();
+  const Transform* checkPoint = CurrentCheckPointTransform();
+  if (!hero || !checkPoint) return;
+  if (hero->GetTransform().Position().x > checkPoint->Position().x) BlockSet();
+}
+
+void LevelController::BlockSet() {
+  RemovePrevBlock();
+  SetCurrentBlock();
+}
+
+void LevelController::RemovePrevBlock() {
+  if (SpawnController) {
+    SpawnController->MonstersDestroy();
+    SpawnController->GoldDestroy();
+  }
+  if (LevelBlock* previous = PreviousBlock.Get()) {
+    if (PreviousBlock == BossBlock) {
+      Destroy(previous->GetGameObject());
+    } else {
+      previous->ReturnToDefault();
+      previous->GetGameObject().SetActive(false);
+    }
+  }
+  if (CurrentBlock) PreviousBlock = CurrentBlock;
+}
+
+LevelBlock* LevelController::ExitBlock() const {
+  if (PreviousBlock) return PreviousBlock.Get();
+  return _summerlandStartBlock.Get();
+}
+
+void LevelController::SetCurrentBlock() {
+  const WorldName world = CurrentWorldName().Value();
+  const WorldData* data = CurrentWorldData();
+  if (!data) return;
+  const bool bossWorld = world == WorldName::Summerland || world == WorldName::Tropics ||
+                         world == WorldName::Ghostland;
+  if (_isBossTime && bossWorld && !data->BossLevelBlockReferences().empty()) {
+    SetBossBlock();
+  } else if (world == WorldName::Summerland) {
+    const int borders = static_cast<int>(data->PhaseBorders().size());
+    SetNextStandartBlock(std::min(GameController::Phase().Value(), std::max(borders - 1, 0)));
+  } else {
+    SetNextStandartBlock(-1);
+  }
+  if (!CurrentBlock) return;
+  if (LevelBlock* exit = ExitBlock(); exit && exit != CurrentBlock.Get()) PlaceCurrentBlock(*exit);
+  CurrentBlock->GetGameObject().SetActive(true);
+  if (SpawnController) {
+    SpawnController->MonstersSet(-1);
+    SpawnController->GoldSet();
+  }
+}
+
+void LevelController::PlaceCurrentBlock(LevelBlock& previous) {
+  if (!previous.ExitPoint) return;
+  CurrentBlock->GetTransform().SetPosition(previous.ExitPoint->GetTransform().Position());
+}
+
+void LevelController::SetBossBlock() {
+  const auto& bosses = CurrentWorldData()->BossLevelBlockReferences();
+  const size_t index = std::min(static_cast<size_t>(_spawnedBossesCount), bosses.size() - 1);
+  LevelBlock* exit = ExitBlock();
+  std::optional<glm::vec3> at;
+  if (exit && exit->ExitPoint) at = exit->ExitPoint->GetTransform().Position();
+  LevelBlock* block = Instantiate(bosses[index], at);
+  BossBlock = block;
+  CurrentBlock = block;
+  _isBossTime = false;
+  ++_spawnedBossesCount;
+}
+
+void LevelController::SetNextStandartBlock(int phase) {
+  const WorldName world = CurrentWorldName().Value();
+  const WorldData& data = *CurrentWorldData();
+  if (phase == -1) {
+    const auto& borders = data.PhaseBorders();
+    for (size_t j = 0; j < borders.size(); ++j)
+      if (GameController::Points > borders[j]) phase = static_cast<int>(j);
+  }
+  const std::vector<int> ids = data.GetPhaseLevelBlockIds(phase, _currentBlockId);
+  if (ids.empty()) {
+    Log::Error("Failed to retrieve phase level block ids");
+    return;
+  }
+  _currentBlockId = ids[static_cast<size_t>(Random::Range(0, static_cast<int>(ids.size())))];
+  Ref<LevelBlock>& pooled = _levelBlocks[world][_currentBlockId];
+  if (!pooled) {
+    LevelBlock* exit = ExitBlock();
+    std::optional<glm::vec3> at;
+    if (exit && exit->ExitPoint) at = exit->ExitPoint->GetTransform().Position();
+    pooled = Instantiate(data.LevelBlockReferences()[static_cast<size_t>(_currentBlockId)], at);
+  }
+  CurrentBlock = pooled;
+}
+
+LevelBlock* LevelController::Instantiate(const LevelBlockReference& reference, std::optional<glm::vec3> position) {
+  const GameObject* blockTemplate = Templates::Get(reference.Path());
+  if (!blockTemplate) return nullptr;
+  return korvath::Instantiate(*blockTemplate, position).GetComponent<LevelBlock>();
+}
+
+BackgroundObject* LevelController::Instantiate(const BackgroundObjectReference& reference,
+                                               std::optional<glm::vec3> position) {
+  const GameObject* objectTemplate = Templates::Get(reference.Path());
+  if (!objectTemplate) return nullptr;
+  return korvath::Instantiate(*objectTemplate, position).GetComponent<BackgroundObject>();
+}
+
+LevelBlock& LevelController::InstantiateSummerlandBlock(const LevelBlock& block, std::optional<glm::vec3> position) {
+  return korvath::Instantiate(block, position);
+}
+
+void LevelController::CreateBackgroundObject(std::optional<glm::vec3> position) {
+  const WorldData* data = CurrentWorldData();
+  if (!data || data->BackgroundObjectReferences().empty()) return;
+  if (!position) {
+    glm::vec3 at = GetTransform().Position() + data->BackgroundObjectsOffset();
+    if (CurrentWorldName().Value() == WorldName::Summerland) at.y += static_cast<float>(Random::Range(-5, 5));
+    position = at;
+  }
+  const auto& references = data->BackgroundObjectReferences();
+  const auto& reference = references[static_cast<size_t>(Random::Range(0, static_cast<int>(references.size())))];
+  if (BackgroundObject* made = Instantiate(reference, position)) _backgroundObjects.emplace_back(made);
+}
+
+void LevelController::DestroyBackgroundObjects() {
+  for (const Ref<BackgroundObject>& object : _backgroundObjects)
+    if (object) Destroy(object->GetGameObject());
+  _backgroundObjects.clear();
+}
+
+void LevelController::PhaseOnChanged(int phase) {
+  if (phase <= 1 || phase == 2 || phase == 4 || phase == 6) return;  // even phases are the tower's
+  const WorldName world = CurrentWorldName().Value();
+  if (world == WorldName::Summerland || world == WorldName::Tropics || world == WorldName::Ghostland)
+    _isBossTime = true;
+}
+
+void LevelController::CurrentLevelOnChanged(SecureInt32) {}
+
+void LevelController::GameControllerOnReset() {
+  ResetWorld();
+  CurrentWorldName().SetValue(WorldName::Summerland);
+  ClearLevelBlocks();
+  if (_summerlandStartBlock) {
+    _summerlandStartBlock->GetGameObject().SetActive(true);
+    _summerlandStartBlock->ReturnToDefault();
+  }
+  if (!GameController::Instance().IsTutorial) {
+    _currentBlockId = -1;
+    _spawnedBossesCount = 0;
+    CurrentBlock = _summerlandStartBlock;
+  }
+}
+
+void LevelController::ResetWorld() {
+  for (const Ref<GameObject>& object : GameObjectsToDestroy)
+    if (object) Destroy(*object);
+  GameObjectsToDestroy.clear();
+  if (SpawnController) {
+    SpawnController->MonstersReset();
+    SpawnController->GoldFullDestroy();
+  }
+  for (LevelBlock* block : {CurrentBlock.Get(), PreviousBlock.Get()}) {
+    if (!block || block == _summerlandStartBlock.Get()) continue;
+    block->ReturnToDefault();
+    block->GetGameObject().SetActive(false);
+  }
+  if (GameController::Instance().IsTutorial) return;
+  _isBossTime = false;
+  if (BossBlock) Destroy(BossBlock->GetGameObject());
+  DestroyBackgroundObjects();
+  for (const Ref<Cloud>& cloud : _clouds)
+    if (cloud) cloud->ResetCloud();
+  PreviousBlock = {};
+}
+
+void LevelController::ClearLevelBlocks() {
+  const WorldName current = CurrentWorldName().Value();
+  for (auto& [world, pool] : _levelBlocks) {
+    if (world == current) continue;
+    for (auto& [id, block] : pool)
+      if (block) Destroy(block->GetGameObject());
+    pool.clear();
+  }
+}
+
+float LevelController::CurSpeed() const { return _cameraMover ? _cameraMover->CurSpeed : 0; }
+float LevelController::DistDelta() const { return _cameraMover ? _cameraMover->DistDelta : 0; }
+void LevelController::SetDistDelta(float distDelta) {
+  if (_cameraMover) _cameraMover->DistDelta = distDelta;
+}
+void LevelController::SetIsGameOver(bool isGameOver) {
+  if (_cameraMover) _cameraMover->_isGameOver = isGameOver;
+}
+bool LevelController::Zooming() const { return _cameraMover && _cameraMover->_zooming; }
+bool LevelController::ZoomingOut() const { return _cameraMover && _cameraMover->_zoomingOut; }
+void LevelController::GameStart() { _cameraMover->GameStart(); }
+void LevelController::HeightCorrect() { _cameraMover->HeightCorrect(); }
+void LevelController::StopVertCorrect() { _cameraMover->StopVertCorrect(); }
+void LevelController::ReturnToBegin() { _cameraMover->ReturnToBegin(); }
+void LevelController::ZoomToHero() { _cameraMover->ZoomToHero(); }
+void LevelController::ZoomOutHero() { _cameraMover->ZoomOutHero(); }
+void LevelController::FalligDef() { _cameraMover->FalligDef(); }
+void LevelController::SetRigidBody() {
+  _cameraMover->SetRigidBody();
+  if (CharacterController* hero = GameController::PlayerCharacter())
+    _characterTransform = &hero->GetTransform();
+}
+
+}  // namespace korvath
