@@ -20,7 +20,7 @@ class Rigidbody2D;
 class ChestScript final : public Component {
  public:
   /// (chest, opener, drawn weapon); `None` when the hero has no real weapon to draw.
-  static inline Event<ChestScript&, CharacterController*, WeaponType> Opened;
+  static inline Event<ChestScript&, CharacterController&, WeaponType> Opened;
 
   bool IsTowerChest = false;
   bool IsGiftTowerChest = false;
