@@ -91,9 +91,9 @@ class PhysicsWorld final : b2ContactFilter, b2ContactListener {
   void Compare(std::vector<Pair>& now, Book& nowIndex, bool trigger);
   void DeliverTo(const Report& report, bool sideA);
 
+  glm::vec2 _gravity{0, -9.81f};  // before the world, which is made with it
   std::unique_ptr<b2World> _world;
   CollisionMatrix _matrix;
-  glm::vec2 _gravity{0, -9.81f};
   std::vector<Rigidbody2D*> _bodies;    // in the order they entered
   std::vector<Collider2D*> _colliders;  // in the order they entered
   uint64_t _bodyEpoch = 0;
