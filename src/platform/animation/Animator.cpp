@@ -245,6 +245,10 @@ void Animator::Describe(Fields& fields) {
   fields("controller", _controller);
   fields("speed", _speed);
   fields("unscaledTime", _unscaledTime);
+  // So a click bound in content can move an animator on, as a script would.
+  fields.Message("SetTrigger", &Animator::SetTriggerByMessage);
 }
+
+void Animator::SetTriggerByMessage(const std::string& name) { SetTrigger(name); }
 
 }  // namespace korvath

@@ -70,6 +70,7 @@ class Animator final : public Component {
   };
 
   void OnEnable() override;
+  void SetTriggerByMessage(const std::string& name);
   void Restart();
   void Enter(int state);
   bool Holds(const AnimatorController::Transition& transition) const;
