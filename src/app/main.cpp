@@ -1,6 +1,7 @@
 // The game on the desktop: opens the window and the store, joins the platform's systems to the frame loop,
 // loads the launcher scene and runs frames until the player quits.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,11 @@ int main() {
   DesktopHost::InstallSystems(true);
   AudioDevice::Open();
 
-  if (!SceneLoader::Load("launcher")) std::fprintf(stderr, "korvath: the launcher scene has faults (see above)\n");
+  // KORVATH_SCENE opens another scene of content/scenes in the real window, for tests under a virtual display;
+  // players never set it and always meet the launcher.
+  const char* chosen = std::getenv("KORVATH_SCENE");
+  std::string scene = chosen && *chosen ? chosen : "launcher";
+  if (!SceneLoader::Load(scene)) std::fprintf(stderr, "korvath: the %s scene has faults (see above)\n", scene.c_str());
   Application::Run();
   Preferences::Close();
   AudioDevice::Close();
