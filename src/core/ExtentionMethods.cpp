@@ -110,7 +110,7 @@ int ExtentionMethods::GetPlayerLeagueIndex(const TournamentPlayerData& data) {
 
 int ExtentionMethods::GetLeagueResultsStarter(const TournamentPlayerData& data, int leagueIndex) {
   const int count = static_cast<int>(data.Results.size());
-  if (leagueIndex <= 0) return data.PlayerIndex >= 0 ? data.PlayerIndex : count;
+  if (leagueIndex <= 0) return PlayerResult(data) ? data.PlayerIndex : count;
   const int upper = leagueIndex >= 3 ? 32767 : Threshold(data, leagueIndex + 1);
   const int lower = Threshold(data, leagueIndex);
   for (int i = 0; i < count; ++i) {

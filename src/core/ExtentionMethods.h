@@ -51,7 +51,8 @@ class ExtentionMethods {
 
   /// The league (0 to 3) of the player's own result; without one, the score -1 is compared.
   static int GetPlayerLeagueIndex(const TournamentPlayerData& data);
-  /// The index in `Results` at which the list of league `leagueIndex` begins.
+  /// The index in `Results` at which the list of league `leagueIndex` begins; for league 0 the player's own entry,
+  /// or the length of `Results` when the player has none (a `PlayerIndex` outside `Results` names none).
   static int GetLeagueResultsStarter(const TournamentPlayerData& data, int leagueIndex);
 
  private:

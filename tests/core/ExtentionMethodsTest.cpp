@@ -108,8 +108,11 @@ TEST(ExtentionMethodsTest, LeaguesOfThePlayerAndWhereEachListBegins) {
   const TournamentPlayerData nobody = Table({50, 20}, -1);
   EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(nobody), 0);
   EXPECT_EQ(ExtentionMethods::GetLeagueResultsStarter(nobody, 0), 2);
-  for (int outside : {2, 7, 127})
-    EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(Table({350, 250}, outside)), 0) << "no such entry";
+  for (int outside : {2, 7, 127}) {
+    const TournamentPlayerData stray = Table({350, 250}, outside);
+    EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(stray), 0) << "no such entry";
+    EXPECT_EQ(ExtentionMethods::GetLeagueResultsStarter(stray, 0), 2) << "no such entry: " << outside;
+  }
 }
 
 TEST_F(SceneTest, ObjectPathsAndChildren) {
