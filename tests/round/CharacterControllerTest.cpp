@@ -52,16 +52,20 @@ class CharacterControllerTest : public StoreFixture {
                                           faults);
     GameObject* hero = Templates::Find("hero/default", faults);
     EXPECT_TRUE(faults.All().empty());
-    Instantiate(*round);
+    EXPECT_NE(hero, nullptr);
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(Layer::Ground);
     ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    CharacterController& made = *Instantiate(*hero).GetComponent<CharacterController>();
+    Instantiate(*round);
+    Frames(2);
+    // The round director places the selected helmet's hero, the default one on fresh data.
+    CharacterController* placed = GameController::PlayerCharacter();
+    EXPECT_NE(placed, nullptr);
+    CharacterController& made = *placed;
     CharacterController::Died.Add(&Heard::OnDied);
     CharacterController::Revived.Add(&Heard::OnRevived);
     CharacterController::Dashed.Add(&Heard::OnDashed);
     made.Jumped.Add(&Heard::OnJumped);
-    Frames(2);
     GameController::isGameStarted = true;
     return made;
   }
