@@ -83,12 +83,18 @@ void GameController::Awake() {
   Coins = GameData::Resources::Coins().Value();
   InputManager::TouchStarted.Add(this, &GameController::InputManagerOnTouchStarted);
   // TODO(online): Client::ReceivedSetHighscoreResponse. TODO(ui): _backButtonHandler's CloseMethod = ButtonOnClick.
-  // TODO(energy): UpdateEnergy on RoundFinished and the stored energy's Changed; StatisticsTracker::Initialize.
+  // The energy listener first, so that what the first update grants is rescheduled at once.
+  GameData::Resources::Energy().Changed.Add(this, &GameController::EnergyOnChanged);
+  RoundFinished.Add(&GameController::UpdateEnergy);
+  UpdateEnergy();
+  // TODO(progression): StatisticsTracker::Initialize.
 }
 
 void GameController::OnDestroy() {
   MonoSingleton::OnDestroy();
   InputManager::TouchStarted.Remove(this, &GameController::InputManagerOnTouchStarted);
+  GameData::Resources::Energy().Changed.Remove(this, &GameController::EnergyOnChanged);
+  RoundFinished.Remove(&GameController::UpdateEnergy);
 }
 
 void GameController::Start() {

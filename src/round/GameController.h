@@ -122,6 +122,10 @@ class GameController final : public MonoSingleton<GameController> {
   void StopTutorial();
   void ShowTapText();
   void SetIntroBlock(int introBlockNum);
+  /// Grants the energy that has come back since the stored restore time, on the trusted clock.
+  static void UpdateEnergy();
+  /// Reschedules the next restore and the full-energy notice; listens to the stored energy.
+  void EnergyOnChanged(SecureInt32 value);
 
   void Describe(Fields& fields) override;
 
