@@ -21,8 +21,12 @@ void HelmScript::Start() {
 
 void HelmScript::KnockOff() {
   GetTransform().SetParent(nullptr, true);
-  if (!_rigidbody) _rigidbody = GetComponent<Rigidbody2D>();
-  if (_rigidbody) {
+  if (!_rigidbody) {
+    // A helmet authored without a body of its own rides on the orc's; it gets one when it flies off.
+    _rigidbody = &GetGameObject().AddComponent<Rigidbody2D>();
+    _rigidbody->SetCenterOfMass({0, 0.66f});
+  }
+  {
     _rigidbody->SetIsKinematic(false);
     _rigidbody->AddTorque(static_cast<float>(Random::Range(-700, 700)));
     _rigidbody->AddForce({static_cast<float>(Random::Range(-600, 600)), 650});
