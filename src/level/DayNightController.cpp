@@ -69,6 +69,8 @@ const DayData& DayNightController::WorldData() const {
 }
 
 void DayNightController::Start() {
+  // A controller made on demand outside the road (a test's small scene) has no sky: it only keeps the lists.
+  if (!_skyBackground) return;
   _skyMaterial = &_skyBackground->GetMaterial();
   _baseColorId = Material::PropertyId("_BaseColor");
   _targetColorId = Material::PropertyId("_TargetColor");

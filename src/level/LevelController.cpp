@@ -271,15 +271,29 @@ void LevelController::SetIsGameOver(bool isGameOver) {
 }
 bool LevelController::Zooming() const { return _cameraMover && _cameraMover->_zooming; }
 bool LevelController::ZoomingOut() const { return _cameraMover && _cameraMover->_zoomingOut; }
-void LevelController::GameStart() { _cameraMover->GameStart(); }
-void LevelController::HeightCorrect() { _cameraMover->HeightCorrect(); }
-void LevelController::StopVertCorrect() { _cameraMover->StopVertCorrect(); }
-void LevelController::ReturnToBegin() { _cameraMover->ReturnToBegin(); }
-void LevelController::ZoomToHero() { _cameraMover->ZoomToHero(); }
-void LevelController::ZoomOutHero() { _cameraMover->ZoomOutHero(); }
-void LevelController::FalligDef() { _cameraMover->FalligDef(); }
+void LevelController::GameStart() {
+  if (_cameraMover) _cameraMover->GameStart();
+}
+void LevelController::HeightCorrect() {
+  if (_cameraMover) _cameraMover->HeightCorrect();
+}
+void LevelController::StopVertCorrect() {
+  if (_cameraMover) _cameraMover->StopVertCorrect();
+}
+void LevelController::ReturnToBegin() {
+  if (_cameraMover) _cameraMover->ReturnToBegin();
+}
+void LevelController::ZoomToHero() {
+  if (_cameraMover) _cameraMover->ZoomToHero();
+}
+void LevelController::ZoomOutHero() {
+  if (_cameraMover) _cameraMover->ZoomOutHero();
+}
+void LevelController::FalligDef() {
+  if (_cameraMover) _cameraMover->FalligDef();
+}
 void LevelController::SetRigidBody() {
-  _cameraMover->SetRigidBody();
+  if (_cameraMover) _cameraMover->SetRigidBody();
   if (CharacterController* hero = GameController::PlayerCharacter())
     _characterTransform = &hero->GetTransform();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -10,7 +11,6 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
-#include "round/RoundWorld.h"
 
 namespace korvath {
 
@@ -133,7 +133,7 @@ void CameraMover::StandardFollow() {
   const float ahead = hero.x - rig.x;
   CurSpeed = ahead == -DistDelta ? Speed : FollowSpeed * (ahead + DistDelta);
 
-  const bool volcano = RoundWorld::Current() == WorldName::Volcano;
+  const bool volcano = LevelController::CurrentWorldName().Value() == WorldName::Volcano;
   if (_isRising && !volcano) {
     const std::optional<glm::vec3> tower = TowerTarget();
     if (!tower || rig.y >= tower->y + kRiseAboveTower) _isRising = false;

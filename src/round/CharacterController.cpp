@@ -19,7 +19,7 @@
 #include "platform/support/Random.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
-#include "round/RoundWorld.h"
+#include "level/LevelController.h"
 
 namespace korvath {
 
@@ -111,7 +111,7 @@ void CharacterController::OnDestroy() {
 void CharacterController::OnDied(CharacterController& hero) {
   if (&hero != this) return;  // the event is static: another hero's death is not ours to answer
   GameController& director = GameController::Instance();
-  const WorldName world = RoundWorld::Current();
+  const WorldName world = LevelController::CurrentWorldName().Value();
   const bool reviveAgain = world == WorldName::Tropics || world == WorldName::Ghostland || world == WorldName::Downhill;
   if (_isRevived && !reviveAgain) {
     director.OnGameOver(true);

@@ -11,7 +11,7 @@
 #include "round/CommonCharactersParameters.h"
 #include "round/Exclamations.h"
 #include "round/GameController.h"
-#include "round/RoundWorld.h"
+#include "level/LevelController.h"
 
 namespace korvath {
 

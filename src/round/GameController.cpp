@@ -12,17 +12,17 @@
 #include "core/settings/GameSettings.h"
 #include "core/texts/LocalizationText.h"
 #include "online/analytics/GameAnalytics.h"
+#include "level/LevelController.h"
+#include "level/SpawnController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Application.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
-#include "round/CameraMover.h"
 #include "round/CharacterController.h"
 #include "round/ExclamScript.h"
 #include "round/InputManager.h"
 #include "round/MusicScript.h"
-#include "round/RoundWorld.h"
 
 namespace korvath {
 
@@ -142,8 +142,7 @@ void GameController::SetHero() {
 }
 
 void GameController::CacheHeroForCamera() {
-  // TODO(level): through LevelController::SetRigidBody, the rig's facade, once the level controller lands.
-  if (CameraMover* rig = GameObject::FindObjectOfType<CameraMover>()) rig->SetRigidBody();
+  LevelController::Instance().SetRigidBody();
 }
 
 CharacterController* GameController::FindHelmet(std::string_view id) {
@@ -181,7 +180,8 @@ void GameController::InputManagerOnTouchStarted(const std::vector<GameObject*>& 
 
 void GameController::Go() {
   if (!_playerCharacter) return;
-  // TODO(level): nothing while the rig flies to or from the hero tower (LevelController::_zooming/_zoomingOut).
+  LevelController& level = LevelController::Instance();
+  if (level.Zooming() || level.ZoomingOut()) return;
   if (IsTutorial) {
     // TODO(ui): UIController::IsUiActive = false; UIController::GameStart.
     ExtentionMethods::SafeInvoke(RoundStarted);
@@ -194,7 +194,7 @@ void GameController::Go() {
   }
   if (isGameStarted || isGameOver || TowerJump) return;
   // TODO(ui): only while UIController::IsUiActive; then it becomes false and UIController::GameStart runs.
-  // TODO(level): LevelController::GameStart (the rig's round follow).
+  level.GameStart();
   isGameStarted = true;
   TowerJump = true;
   GameSettings::SetGameSessionsAmount(GameSettings::GameSessionsAmount() + 1);
@@ -224,14 +224,15 @@ void GameController::Update() {
 
 void GameController::ScorePoint(CharacterController& hero) {
   hero.UpdateScrollCooldown();
-  // TODO(level): LevelController::BlockCheck.
+  LevelController& level = LevelController::Instance();
+  level.BlockCheck();
   ExtentionMethods::SafeInvoke(PlayerDashed, hero);
   Points = Points + 1;
   const int points = Points.Decoded();
   if (MusicScript::Instance) MusicScript::Instance->DistUpdate(points);
   // TODO(ui): ScoreScript::Score = Points.
   if (--_curPointsToChest == 0) {
-    // TODO(level): SpawnController::IsChestTime = true.
+    if (level.SpawnController) level.SpawnController->IsChestTime = true;
     _curPointsToChest = PointsToChest;
   }
   if (--_curPointsToScroll == 0) {
@@ -239,8 +240,8 @@ void GameController::ScorePoint(CharacterController& hero) {
     _curPointsToScroll = PointsToScroll;
   }
   if (--_curPointsToThirdPlanObj <= 0) {
-    // TODO(level): LevelController::CreateBackgroundObject().
-    _curPointsToThirdPlanObj = RoundWorld::Current() == WorldName::Volcano
+    level.CreateBackgroundObject();
+    _curPointsToThirdPlanObj = LevelController::CurrentWorldName().Value() == WorldName::Volcano
                                    ? Random::Range(kVolcanoBackgroundMin, PointsToThirdPlanObjVolcano)
                                    : PointsToThirdPlanObj;
   }

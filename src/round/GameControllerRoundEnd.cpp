@@ -9,13 +9,13 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
+#include "level/LevelController.h"
 #include "online/analytics/GameAnalytics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
-#include "round/RoundWorld.h"
 
 namespace korvath {
 
@@ -41,7 +41,7 @@ void MusicGameOver() {
 }  // namespace
 
 void GameController::OfferRevive() {
-  const WorldName world = RoundWorld::Current();
+  const WorldName world = LevelController::CurrentWorldName().Value();
   const bool adventure = world == WorldName::Tropics || world == WorldName::Ghostland || world == WorldName::Downhill;
   const bool offered = !IsTutorial && (Phase().Value() > kPhaseForRevive || adventure) &&
                        GameSettings::GameSessionsAmount() >= GameSettings::ReviveUnlockRound();
@@ -72,7 +72,8 @@ void GameController::OnGameOver(bool withDelay) {
     });
     isGameOver = false;
     Points = 0;
-    // TODO(ui): ScoreScript::Score = 0. TODO(level): LevelController::_isGameOver = false.
+    LevelController::Instance().SetIsGameOver(false);
+    // TODO(ui): ScoreScript::Score = 0.
     return;
   }
   MergeCoins();
@@ -102,7 +103,7 @@ void GameController::AddPiggyBankBonus(int count) {
 void GameController::AddCoin(int CoinsNum) { Coins = Coins + CoinsNum; }
 
 bool GameController::ScoreApply() {
-  const WorldName world = RoundWorld::Current();
+  const WorldName world = LevelController::CurrentWorldName().Value();
   if (Points <= GameData::GetWorldHighscore(world)) return false;
   GameData::SetWorldHighscore(world, Points.Decoded());
   // TODO(online): NativeLeaderboards::ReportScore when local social sign-in is required.
@@ -149,7 +150,8 @@ void GameController::StopTutorial() {
   CoroutinesHolder::Instance().AfterSeconds(kTapTextDelay, [self] {
     if (self) self->ShowTapText();
   });
-  // TODO(level): LevelController::HeightCorrect. TODO(ui): hide the coin counter; UIController::ShowCurtains.
+  LevelController::Instance().HeightCorrect();
+  // TODO(ui): hide the coin counter; UIController::ShowCurtains.
   ExtentionMethods::SafeInvoke(TutorialFinished);
 }
 
@@ -162,7 +164,7 @@ void GameController::ShowTapText() {
   // TODO(ui): UIController::IsUiActive = true.
   Go();
   _isGoButtonActive = true;
-  // TODO(level): LevelController::StopVertCorrect.
+  LevelController::Instance().StopVertCorrect();
   Points = 0;
 }
 

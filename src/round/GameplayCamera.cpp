@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "core/ExtentionMethods.h"
+#include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/graphics/Camera.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
-#include "round/RoundWorld.h"
 
 namespace korvath {
 
@@ -36,13 +36,14 @@ void GameplayCamera::Describe(Fields& fields) {
 
 void GameplayCamera::Awake() {
   MonoSingleton::Awake();
-  // TODO(level): UpdateCameraParams(true) on LevelController::CurrentWorldName().Changed.
+  LevelController::CurrentWorldName().Changed.Add(this, &GameplayCamera::WorldOnChanged);
   GameController::Reset.Add(this, &GameplayCamera::GameControllerOnReset);
 }
 
 void GameplayCamera::OnDestroy() {
   MonoSingleton::OnDestroy();
   GameController::Reset.Remove(this, &GameplayCamera::GameControllerOnReset);
+  LevelController::CurrentWorldName().Changed.Remove(this, &GameplayCamera::WorldOnChanged);
 }
 
 void GameplayCamera::Start() { UpdateCameraParams(false); }
@@ -77,7 +78,7 @@ void GameplayCamera::SetPosition(glm::vec3 position) { GetTransform().SetPositio
 glm::vec3 GameplayCamera::CameraOffset() const { return _camera->GetTransform().LocalPosition(); }
 void GameplayCamera::SetCameraOffset(glm::vec3 offset) { _camera->GetTransform().SetLocalPosition(offset); }
 
-float GameplayCamera::DefaultSizeNow() const { return _currentOrientationParams->DefaultSize()[RoundWorld::Current()]; }
+float GameplayCamera::DefaultSizeNow() const { return _currentOrientationParams->DefaultSize()[LevelController::CurrentWorldName().Value()]; }
 
 void GameplayCamera::UpdateCameraParams(bool force) {
   const CameraOrientationParams* wanted = Screen::Width() < Screen::Height() ? &_portraitParams : &_landscapeParams;
@@ -100,7 +101,7 @@ void GameplayCamera::UpdateCameraParams(bool force) {
 void GameplayCamera::GrowDuringRound() {
   const float size = OrthographicSize();
   bool widen = IsPortrait() && size < _portraitMaxSize;
-  if (RoundWorld::Current() == WorldName::Downhill) {
+  if (LevelController::CurrentWorldName().Value() == WorldName::Downhill) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->Rigidbody &&
         size < _currentOrientationParams->DownhillSizeCurve().Evaluate(hero->Rigidbody->Velocity().x))

@@ -7,10 +7,10 @@
 #include "core/data/GameDataSettings.h"
 #include "level/WorldName.h"
 #include "platform/audio/AudioSource.h"
+#include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/time/Time.h"
-#include "round/RoundWorld.h"
 
 namespace korvath {
 
@@ -19,7 +19,7 @@ KORVATH_COMPONENT(MusicScript);
 namespace {
 
 bool InAdventureWorld() {
-  const WorldName world = RoundWorld::Current();
+  const WorldName world = LevelController::CurrentWorldName().Value();
   return world == WorldName::Tropics || world == WorldName::Ghostland || world == WorldName::Downhill;
 }
 
@@ -69,7 +69,7 @@ void MusicScript::GameStart() {
 }
 
 void MusicScript::GameOver() {
-  if (RoundWorld::Current() == WorldName::Downhill) return;
+  if (LevelController::CurrentWorldName().Value() == WorldName::Downhill) return;
   _backTargertVol = 0;
   _melodicTargetVol = 0.8f * _melodicMaxVol;
 }

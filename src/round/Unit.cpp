@@ -1,9 +1,11 @@
 #include "round/Unit.h"
 
+#include "level/DayNightSpritesController.h"
+#include "platform/scene/GameObject.h"
+
 namespace korvath {
 
-void Unit::Awake() {
-  // TODO(day-night): add the DayNightSpritesController, so that the unit's sprites take the day's tint.
-}
+// Every unit's sprites take the day's tint.
+void Unit::Awake() { GetGameObject().AddComponent<DayNightSpritesController>(); }
 
 }  // namespace korvath

@@ -15,7 +15,7 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
-#include "round/RoundWorld.h"
+#include "level/LevelController.h"
 
 namespace korvath {
 namespace {
@@ -25,7 +25,7 @@ std::string Flag(bool value) { return value ? "1" : "0"; }
 void PrintRound(PlaytestHooks::StateLines& lines) {
   const GameController* round = GameObject::FindObjectOfType<GameController>();
   if (!round) return;  // the launcher, or a scene without a round
-  const WorldName world = RoundWorld::Current();
+  const WorldName world = LevelController::CurrentWorldName().Value();
   lines.emplace_back("world", std::string(EnumText(world)));
   lines.emplace_back("points", GameController::Points.ToString());
   lines.emplace_back("phase", std::to_string(GameController::Phase().Value()));
