@@ -78,6 +78,7 @@ void GameData::Quests::ClearUnavailableQuestIds(int slotCount) {
   PlayerPrefs::SetInt(kCountKey, kept);
 }
 
+bool GameData::Quests::HasUnreviewedQuests() { return Storage::GetBoolean("DailyQuestsHasUnreviewedQuests", false); }
 void GameData::Quests::SetHasUnreviewedQuests(bool value) { Storage::Set("DailyQuestsHasUnreviewedQuests", value); }
 
 void GameData::Quests::SetModelProgressCounter(int questId, int value) {

@@ -21,6 +21,8 @@ class GameData::Quests {
   /// Keeps only the drawn ids that one of the first `slotCount` slots still holds (the quest manager passes its
   /// slot count), packed from the first entry in their old order; every other entry is deleted.
   static void ClearUnavailableQuestIds(int slotCount);
+  /// A slot got a new quest since the quests window was last shown.
+  static bool HasUnreviewedQuests();
   static void SetHasUnreviewedQuests(bool value);
 
   static void SetModelProgressCounter(int questId, int value);
