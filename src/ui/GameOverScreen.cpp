@@ -1,0 +1,136 @@
+#include "ui/GameOverScreen.h"
+
+#include "core/CoroutinesHolder.h"
+#include "core/data/GameData.h"
+#include "core/settings/GameSettings.h"
+#include "core/texts/TextLocalizator.h"
+#include "level/WorldName.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "round/GameController.h"
+#include "ui/ButtonComponent.h"
+#include "ui/ReviveOffer.h"
+#include "ui/ScoreScript.h"
+#include "ui/UIController.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(GameOverScreen);
+
+namespace {
+constexpr float kShowDelay = 0.3f;
+constexpr int kHighscoreOnlySessions = 11;
+constexpr int kFullScreenSessions = 6;
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+}  // namespace
+
+void GameOverScreen::Describe(Fields& fields) {
+  fields("_centralButtons", _centralButtons).Optional();
+  fields("_restartButton", _restartButton);
+  fields("_shareButton", _shareButton).Optional();
+  fields("_leaderboardButton", _leaderboardButton).Optional();
+  fields("_crown", _crown).Optional();
+  fields("_crowns", _crowns).Optional();
+  fields("_star", _star).Optional();
+  fields("_starsText", _starsText).Optional();
+  fields("_currencyBack", _currencyBack).Optional();
+  fields("_reviveOffer", _reviveOffer).Optional();
+}
+
+void GameOverScreen::Awake() { GameController::Reset.Add(this, &GameOverScreen::GameControllerOnReset); }
+
+void GameOverScreen::OnDestroy() { GameController::Reset.Remove(this, &GameOverScreen::GameControllerOnReset); }
+
+void GameOverScreen::OnEnable() {
+  if (_restartButton) _restartButton->Click.Add(this, &GameOverScreen::RestartOnClick);
+}
+
+void GameOverScreen::OnDisable() {
+  if (_restartButton) _restartButton->Click.Remove(this, &GameOverScreen::RestartOnClick);
+}
+
+void GameOverScreen::GameControllerOnReset() {
+  // A new best left over from the last round must not take the next round's screen.
+  _isNewHighscore = false;
+}
+
+void GameOverScreen::ScheduleShow(RoutineHandle* handle, float seconds) {
+  Ref<GameOverScreen> self(this);
+  auto show = [self] {
+    if (self) self->Show();
+  };
+  if (handle)
+    CoroutinesHolder::AfterSeconds(*handle, seconds, show);
+  else
+    CoroutinesHolder::Instance().AfterSeconds(seconds, show);
+}
+
+void GameOverScreen::TryToActivate() {
+  if (_testDriveCooldown >= 1) --_testDriveCooldown;
+  SetActive(_centralButtons, true);
+  ScheduleShow(&_showHandle, kShowDelay);
+  const int sessions = GameSettings::GameSessionsAmount();
+  if (GameController::Instance().ScoreApply() && sessions >= kHighscoreOnlySessions) {
+    _isNewHighscore = true;
+    SetActive(_centralButtons, false);
+    // TODO(windows): RoundProgressView::Hide.
+    return;
+  }
+  if (_isNewHighscore) {
+    ScheduleShow(nullptr, kShowDelay);
+    _isNewHighscore = false;
+    return;
+  }
+  // TODO(windows): the quests display, the round-progress view, and from the sixth round the offers (test drive,
+  // TODO(windows): packs, helmets, last moments, the king's reward, daily crowns, the gold advertisement).
+}
+
+void GameOverScreen::Show() {
+  if (_isShown) return;
+  if (UIController* director = UIController::Instance()) director->ShowBotPanel();
+  if (_restartButton) _restartButton->Show();
+  if (ScoreScript* score = ScoreScript::Instance()) score->GameOver();
+  if (GameSettings::GameSessionsAmount() < kFullScreenSessions) return;
+  if (_shareButton) {
+    _shareButton->Show();
+    _shareButton->GetGameObject().SetActive(false);
+  }
+  if (_leaderboardButton) {
+    _leaderboardButton->Show();
+    _leaderboardButton->GetGameObject().SetActive(false);
+  }
+  if (UIController* director = UIController::Instance(); director && director->BestScore()) {
+    director->BestScore()->GetGameObject().SetActive(true);
+    // TODO(level): the current world from LevelController::CurrentWorldName.
+    director->BestScore()->SetParams({GameData::GetWorldHighscore(WorldName::Summerland)});
+  }
+  for (auto* piece : {&_crown, &_crowns, &_star, &_starsText, &_currencyBack}) SetActive(*piece, true);
+  // TODO(windows): HeartsPanel::Show. TODO(online): the interstitial advertisement.
+  _isShown = true;
+}
+
+void GameOverScreen::Hide(bool immediately) {
+  for (auto* button : {&_restartButton, &_leaderboardButton, &_shareButton})
+    if (*button) (*button)->Hide(immediately);
+  CoroutinesHolder::Stop(_showHandle);
+  SetActive(_centralButtons, false);
+  // TODO(windows): the quests window, the offers, the hearts panel and the daily crowns offer.
+  _isShown = false;
+}
+
+void GameOverScreen::OfferRevive() {
+  if (!_reviveOffer || _reviveOffer->GetGameObject().ActiveSelf()) return;
+  // TODO(windows): RoundProgressView::Show with the points.
+  _reviveOffer->Show();
+}
+
+void GameOverScreen::RestartOnClick(ButtonComponent& /*button*/) {
+  GameController::Instance().GameReset();
+  if (UIController* director = UIController::Instance()) director->GameReset();
+}
+
+}  // namespace korvath

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routines.h"
+
+namespace korvath {
+
+class ButtonComponent;
+class GameObject;
+class ReviveOffer;
+
+/// The screen after a round: the restart button, the score's end pose, the best score and the currency strip.
+/// It settles a new highscore first; on a new best from the eleventh round on it shows no offer that time.
+class GameOverScreen final : public Component {
+ public:
+  /// Runs the game-over rules and shows the screen 0.3 s later.
+  void TryToActivate();
+  void Show();
+  void Hide(bool immediately);
+  /// Opens the revive offer unless it is open already.
+  void OfferRevive();
+
+  bool IsShown() const { return _isShown; }
+  bool IsNewHighscore() const { return _isNewHighscore; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void RestartOnClick(ButtonComponent& button);
+  void GameControllerOnReset();
+  void ScheduleShow(RoutineHandle* handle, float seconds);
+
+  Ref<GameObject> _centralButtons;
+  Ref<ButtonComponent> _restartButton;
+  Ref<ButtonComponent> _shareButton;
+  Ref<ButtonComponent> _leaderboardButton;
+  Ref<GameObject> _crown;
+  Ref<GameObject> _crowns;
+  Ref<GameObject> _star;
+  Ref<GameObject> _starsText;
+  Ref<GameObject> _currencyBack;
+  Ref<korvath::ReviveOffer> _reviveOffer;
+  RoutineHandle _showHandle;
+  bool _isShown = false;
+  bool _isNewHighscore = false;
+  int _testDriveCooldown = 0;
+};
+
+}  // namespace korvath

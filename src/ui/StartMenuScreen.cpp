@@ -1,0 +1,64 @@
+#include "ui/StartMenuScreen.h"
+
+#include "core/CoroutinesHolder.h"
+#include "core/settings/GameSettings.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Preferences.h"
+#include "round/GameController.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(StartMenuScreen);
+
+namespace {
+constexpr float kHideSeconds = 2.0f;
+}
+
+void StartMenuScreen::Describe(Fields& fields) {
+  fields("_logo", _logo);
+  fields("_logoAnimator", _logoAnimator).Optional();
+  fields.Message("ShowIntro", &StartMenuScreen::ShowIntro);
+}
+
+void StartMenuScreen::Show(bool isInitialTutorialOver) {
+  GetGameObject().SetActive(true);
+  _isShown = true;
+  CoroutinesHolder::Stop(_hideHandle);
+  (void)isInitialTutorialOver;  // TODO(windows): the quests and tournaments buttons show once it is over.
+  const bool logo = GameSettings::GameSessionsAmount() != 0 || Preferences::HasKey("NextIntroTime");
+  if (_logo) {
+    _logo->SetActive(logo);
+    if (logo && _logoAnimator) _logoAnimator->Play("LogoShow", true);
+  }
+  // TODO(progression): TutorialController::LaunchTutorial. TODO(windows): the offer-pack and followers buttons.
+  GameController::SetIsGoButtonActive(true);
+}
+
+void StartMenuScreen::Hide(bool immediate) {
+  _isShown = false;
+  if (immediate) {
+    CoroutinesHolder::Stop(_hideHandle);
+    GetGameObject().SetActive(false);
+    if (_logo) _logo->SetActive(false);
+  } else if (GetGameObject().ActiveSelf()) {
+    if (_logoAnimator && _logoAnimator->GetGameObject().ActiveInHierarchy()) _logoAnimator->Play("LogoHide", true);
+    Ref<GameObject> screen(&GetGameObject());
+    Ref<GameObject> logo = _logo;
+    CoroutinesHolder::AfterSeconds(_hideHandle, kHideSeconds, [screen, logo] {
+      if (screen) screen->SetActive(false);
+      if (logo) logo->SetActive(false);
+    });
+  }
+  GameController::SetIsGoButtonActive(false);
+}
+
+void StartMenuScreen::TempHide() {
+  if (_logoAnimator && _logoAnimator->GetGameObject().ActiveInHierarchy()) _logoAnimator->Play("LogoHide", true);
+}
+
+void StartMenuScreen::ShowIntro() { GetGameObject().SetActive(true); }
+
+}  // namespace korvath

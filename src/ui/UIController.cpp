@@ -1,0 +1,417 @@
+#include "ui/UIController.h"
+
+#include <string>
+
+#include "core/CoroutinesHolder.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataTutorial.h"
+#include "core/settings/GameSettings.h"
+#include "core/texts/TextLocalizator.h"
+#include "level/WorldName.h"
+#include "platform/animation/Animator.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/Label.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Log.h"
+#include "platform/time/Time.h"
+#include "round/GameController.h"
+#include "round/GameplayCamera.h"
+#include "ui/GameOverScreen.h"
+#include "ui/QuitDialog.h"
+#include "ui/ScoreScript.h"
+#include "ui/StartMenuScreen.h"
+#include "ui/UiAudioManager.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(UIController);
+
+namespace {
+constexpr int kFullMenuSessions = 5;
+constexpr float kBotPanelHideDelay = 0.2f;
+constexpr float kDeactivateStartMenuDelay = 2.0f;
+constexpr float kResetStepDelay = 0.3f;
+constexpr float kWeaponLineSeconds = 2.0f;
+constexpr float kUnlockLineSeconds = 5.0f;
+constexpr float kCurtainsSeconds = 1.0f;
+constexpr float kFlashDelay = 3.0f;
+constexpr float kFlashSeconds = 4.0f;
+const glm::vec2 kTapTextPortrait{0, -140};
+const glm::vec2 kTapTextLandscape{0, -20};
+
+Animator* AnimatorOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Animator>() : nullptr; }
+
+// TODO(level): LevelController::CurrentWorldName once the level director is declared.
+WorldName CurrentWorld() { return WorldName::Summerland; }
+}  // namespace
+
+void UIController::Describe(Fields& fields) {
+  fields("GameController", _gameController).Optional();
+  fields("TapText", _tapText);
+  fields("TapTextTransform", _tapTextTransform).Optional();
+  fields("BestScore", _bestScore);
+  fields("ArmorButton", _armorButton).Optional();
+  fields("UpgradeTowerButton", _upgradeTowerButton).Optional();
+  fields("_kingsShopButton", _kingsShopButton).Optional();
+  fields("BotPanel", _botPanel).Optional();
+  fields("CurrencyBack", _currencyBack).Optional();
+  fields("CoinCounter", _coinCounter);
+  fields("CoinImage", _coinImage).Optional();
+  fields("Star", _star).Optional();
+  fields("StarsText", _starsText).Optional();
+  fields("Crown", _crown).Optional();
+  fields("CrownsText", _crownsText).Optional();
+  fields("Score", _score);
+  fields("WeaponLine", _weaponLine).Optional();
+  fields("WeaponName", _weaponName).Optional();
+  fields("WeaponIcon", _weaponIcon).Optional();
+  fields("UnlockLine", _unlockLine).Optional();
+  fields("CustomShareButton", _customShareButton).Optional();
+  fields("TopCurtain", _topCurtain).Optional();
+  fields("BotCurtain", _botCurtain).Optional();
+  fields("_flashWindow", _flashWindow).Optional();
+  fields("SettingsWindow", _settingsWindow).Optional();
+  fields("_energyBarInst", _energyBarInst).Optional();
+  fields("_gameOverScreen", _gameOverScreen).Optional();
+  fields("_startMenuScreen", _startMenuScreen).Optional();
+  fields("_quitDialog", _quitDialog).Optional();
+  fields.Message("ShowStartMenu", &UIController::ShowStartMenu);
+  fields.Message("HideStartMenu", &UIController::HideStartMenu);
+  fields.Message("HideStartMenuForArmor", &UIController::HideStartMenuForArmor);
+  fields.Message("HideUnlockLine", &UIController::HideUnlockLine);
+  fields.Message("UiActivator", &UIController::UiActivator);
+  fields.Message("UiDeactivator", &UIController::UiDeactivator);
+  fields.Message("ShowSettings", &UIController::ShowSettings);
+  fields.Message("HideSettings", &UIController::HideSettings);
+}
+
+void UIController::Awake() { _instance = this; }
+
+void UIController::Start() {
+  _settingsWinAnim = AnimatorOf(_settingsWindow);
+  _animArmorButton = AnimatorOf(_armorButton);
+  _animKingShopButton = AnimatorOf(_kingsShopButton);
+  _animUpgradeTowerButton = AnimatorOf(_upgradeTowerButton);
+  _animWeapnLine = AnimatorOf(_weaponLine);
+  _animUnlockLine = AnimatorOf(_unlockLine);
+  _animTopCurtain = AnimatorOf(_topCurtain);
+  _animBotCurtain = AnimatorOf(_botCurtain);
+  _animFlashWindow = AnimatorOf(_flashWindow);
+  // TODO(level): CurrentWorldNameOnChanged hides the weapon palette in Downhill.
+  // TODO(windows): KingsChestWindowOnClosed; QuestsWindow and FollowersWindow initialisation.
+  GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
+}
+
+void UIController::OnDestroy() {
+  GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
+}
+
+void UIController::Activate(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void UIController::PlayOn(const Ref<Animator>& animator, const char* state) {
+  if (animator && animator->GetGameObject().ActiveInHierarchy()) animator->Play(state, true);
+}
+
+std::string UIController::CoinCounterText(int32_t coins) {
+  if (coins < 10000) return std::to_string(coins);
+  return std::to_string(coins / 1000) + " K";
+}
+
+// ---- The round's flow ----
+
+void UIController::ShowStartMenu() {
+  IsUiActive = true;
+  // TODO(arsenal): FollowersManager::CheckFollowers; a due follower intro shows nothing and enables the go.
+  // TODO(windows): the one pop-up (offer packs, then the quests window) while _canDisplayPopupOnStartScreen.
+  Activate(_tapText, true);
+  Activate(_currencyBack, true);
+  const bool fullMenu =
+      GameSettings::GameSessionsAmount() >= kFullMenuSessions || GameData::Tutorial::IsFreeLockedChestUsed();
+  // TODO(windows): a chest slot that is not empty also shows the full menu, and the chest panel.
+  if (fullMenu) {
+    ShowBotPanel();
+    if (_armorButton) {
+      _armorButton->SetActive(true);
+      PlayOn(_animArmorButton, "Appearance");
+    }
+    if (_upgradeTowerButton) {
+      _upgradeTowerButton->SetActive(true);
+      PlayOn(_animUpgradeTowerButton, "Appearance");
+    }
+    if (_kingsShopButton) {
+      _kingsShopButton->SetActive(true);
+      PlayOn(_animKingShopButton, "Appearance");
+    }
+  } else {
+    Activate(_armorButton, false);
+    HideBotPanel();
+  }
+  Activate(_coinImage, true);
+  if (_coinCounter) _coinCounter->GetGameObject().SetActive(true);
+  for (auto* piece : {&_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, true);
+  if (_bestScore) {
+    _bestScore->GetGameObject().SetActive(true);
+    _bestScore->SetParams({GameData::GetWorldHighscore(CurrentWorld())});
+  }
+  // TODO(windows): HeartsPanel::Show 0.01 s later.
+  if (_startMenuScreen) _startMenuScreen->Show(fullMenu);
+}
+
+void UIController::HideStartMenu() {
+  CoroutinesHolder::Stop(_resetStepHandle);
+  if (!IsUiActive) return;
+  PlayOn(_animArmorButton, "Disappearance");
+  Activate(_tapText, false);
+  PlayOn(_animUpgradeTowerButton, "Disappearance");
+  if (_bestScore) _bestScore->GetGameObject().SetActive(false);
+  if (_startMenuScreen) _startMenuScreen->Hide(false);
+  PlayOn(_animKingShopButton, "Disappearance");
+  // TODO(windows): ChestPanel::HideChestsPanel, HeartsPanel::Hide.
+}
+
+void UIController::GameStart() {
+  Ref<UIController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(kBotPanelHideDelay, [self] {
+    if (self) self->HideBotPanel();
+  });
+  PlayOn(_animArmorButton, "Disappearance");
+  Activate(_tapText, false);
+  PlayOn(_animUpgradeTowerButton, "Disappearance");
+  if (_bestScore) _bestScore->GetGameObject().SetActive(false);
+  const bool tutorial = _gameController && _gameController->IsTutorial;
+  Activate(_score, !tutorial);
+  CoroutinesHolder::Instance().AfterSeconds(kDeactivateStartMenuDelay, [self] {
+    if (self) self->DeactivateStartMenu();
+  });
+  CoroutinesHolder::Stop(_resetStepHandle);
+  if (_startMenuScreen) _startMenuScreen->Hide(false);
+  for (auto* piece : {&_crown, &_crownsText, &_star, &_starsText, &_currencyBack}) Activate(*piece, false);
+  PlayOn(_animKingShopButton, "Disappearance");
+}
+
+void UIController::OfferRevive() {
+  Activate(_energyBarInst, false);
+  if (_gameOverScreen) _gameOverScreen->OfferRevive();
+  Activate(_currencyBack, true);
+  if (_coinCounter) _coinCounter->GetGameObject().SetActive(true);
+  for (auto* piece : {&_coinImage, &_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, true);
+}
+
+void UIController::GameOver() {
+  if (_gameOverScreen) _gameOverScreen->TryToActivate();
+  Activate(_energyBarInst, false);
+}
+
+void UIController::GameReset() {
+  if (_gameOverScreen) _gameOverScreen->Hide(true);
+  _canDisplayPopupOnStartScreen = true;
+  Activate(_settingsWindow, false);
+  // TODO(windows): hide the ad-reward window and the king's chest window at once.
+  Activate(_energyBarInst, false);
+  GameController::SetIsGoButtonActive(true);
+  Ref<UIController> self(this);
+  CoroutinesHolder::AfterSeconds(_resetStepHandle, kResetStepDelay, [self] {
+    if (self) self->ResetStep();
+  });
+  if (ScoreScript* score = ScoreScript::Instance()) score->GameRestart();
+  Activate(_score, false);
+}
+
+void UIController::ResetStep() {
+  // TODO(windows): an open temp offer is closed; a completed quest opens the quests window instead.
+  ShowStartMenu();
+}
+
+void UIController::AddCoin(int CoinsNum) {
+  GameController::Coins = SecureInt32(GameController::Coins.Decoded() + CoinsNum);
+}
+
+void UIController::Update() {
+  const int32_t coins = GameController::Coins.Decoded();
+  if (_counterCoins == coins) return;
+  const bool first = _counterCoins < 0;
+  if (_coinCounter) _coinCounter->SetText(CoinCounterText(coins));
+  _counterCoins = coins;
+  if (first) return;  // the first write shows the wallet; nothing was collected
+  if (GameController::isGameStarted)
+    UiAudioManager::PlayCollectCurrency();
+  else
+    UiAudioManager::PlayCollectShopCurrency();
+}
+
+// ---- The bottom panel and the currency strip ----
+
+void UIController::ShowBotPanel() {
+  if (!_botPanel) return;
+  _botPanel->SetActive(true);
+  if (Animator* animator = _botPanel->GetComponent<Animator>()) animator->Play("Appear", true);
+}
+
+void UIController::HideBotPanel() {
+  if (Animator* animator = AnimatorOf(_botPanel); animator && _botPanel->ActiveInHierarchy())
+    animator->Play("Hide", true);
+  for (auto* piece : {&_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, false);
+}
+
+void UIController::RolloutBotPanel() {
+  if (Animator* animator = AnimatorOf(_botPanel)) animator->Play("Rollout", true);
+}
+
+void UIController::RolldownBotPanel() {
+  if (Animator* animator = AnimatorOf(_botPanel)) animator->Play("Rolldown", true);
+}
+
+void UIController::SetStrip(bool active, bool withCoins) {
+  for (auto* piece : {&_currencyBack, &_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, active);
+  if (!withCoins) return;
+  Activate(_coinImage, active);
+  if (_coinCounter) _coinCounter->GetGameObject().SetActive(active);
+}
+
+void UIController::ShowCurrencyPanel() { SetStrip(true, true); }
+void UIController::HideAllCurrencyPanel() { SetStrip(false, true); }
+void UIController::HideCurrencyPanel() { SetStrip(false, false); }
+
+void UIController::ShowCoins() {
+  Activate(_coinImage, true);
+  if (_coinCounter) _coinCounter->GetGameObject().SetActive(true);
+}
+
+void UIController::HideGameOverMenu() {
+  Activate(_score, false);
+  if (_bestScore) _bestScore->GetGameObject().SetActive(false);
+  if (_gameOverScreen) _gameOverScreen->Hide(false);
+}
+
+// ---- The start menu's pieces ----
+
+void UIController::StartScreenIntro() {
+  if (_startMenuScreen) _startMenuScreen->GetGameObject().SetActive(true);
+  Activate(_tapText, true);
+  for (auto* button : {&_kingsShopButton, &_armorButton, &_upgradeTowerButton}) Activate(*button, false);
+  IsUiActive = true;
+  GameController::SetIsGoButtonActive(true);
+}
+
+void UIController::HideStartMenuForArmor() {
+  if (!IsUiActive) return;
+  PlayOn(_animArmorButton, "Disappearance");
+  PlayOn(_animUpgradeTowerButton, "Disappearance");
+  PlayOn(_animKingShopButton, "Disappearance");
+  Activate(_tapText, false);
+  if (_bestScore) _bestScore->GetGameObject().SetActive(false);
+  if (_startMenuScreen) _startMenuScreen->TempHide();
+}
+
+void UIController::DeactivateStartMenu() {
+  for (auto* button : {&_armorButton, &_upgradeTowerButton, &_kingsShopButton}) Activate(*button, false);
+  if (_startMenuScreen) _startMenuScreen->Hide(true);
+  Activate(_botPanel, false);
+}
+
+// ---- The intro, the tutorial and the princess ----
+
+void UIController::IntroPause() {
+  Log::Info("IntroPause");
+  Activate(_tapText, true);
+  IsUiActive = true;
+  // The round director clears its intro block before the pause is reached, so the level's intro number decides.
+  // TODO(level): LevelController's intro block count; until it is declared the round director's is read.
+  const bool hasIntroBlock = _gameController && _gameController->IntroBlock != 0;
+  if (!hasIntroBlock) return;
+  Activate(_unlockLine, true);
+  PlayOn(_animUnlockLine, "Appear");
+  Invoke("HideUnlockLine", kUnlockLineSeconds);
+  ShowBotPanel();
+}
+
+void UIController::HideUnlockLine() { PlayOn(_animUnlockLine, "Hide"); }
+
+void UIController::ShowCustomShareButton() {
+  ShowBotPanel();
+  Activate(_customShareButton, false);
+}
+
+void UIController::ShowCurtains() {
+  Activate(_topCurtain, true);
+  Activate(_botCurtain, true);
+  PlayOn(_animTopCurtain, "Appear");
+  PlayOn(_animBotCurtain, "Appear");
+  // TODO(enemies): hide the weapon palette.
+}
+
+void UIController::HideCurtains() {
+  PlayOn(_animTopCurtain, "Hide");
+  PlayOn(_animBotCurtain, "Hide");
+  Ref<UIController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(kCurtainsSeconds, [self] {
+    if (!self) return;
+    Activate(self->_topCurtain, false);
+    Activate(self->_botCurtain, false);
+  });
+}
+
+void UIController::HideUi() {
+  HideGameOverMenu();
+  for (auto* piece : {&_topCurtain, &_star, &_starsText, &_crown, &_crownsText, &_coinImage, &_score})
+    Activate(*piece, false);
+  if (_coinCounter) _coinCounter->GetGameObject().SetActive(false);
+  if (_bestScore) _bestScore->GetGameObject().SetActive(false);
+  // TODO(enemies): hide the weapon palette. TODO(arsenal): hide the scroll display.
+  Ref<UIController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(kFlashDelay, [self] {
+    if (!self) return;
+    Activate(self->_flashWindow, true);
+    PlayOn(self->_animFlashWindow, "Appear");
+    CoroutinesHolder::Instance().AfterSeconds(kFlashSeconds, [self] {
+      if (self) Activate(self->_flashWindow, false);
+    });
+  });
+}
+
+// ---- Weapons, the energy bar, settings ----
+
+void UIController::FindingAppear(const Weapon& /*weapon*/) {
+  // TODO(enemies): WeaponName takes the weapon's text key and WeaponIcon its acquisition icon.
+  if (!_weaponLine) return;
+  _weaponLine->SetActive(true);
+  PlayOn(_animWeapnLine, "Appear");
+  Ref<GameObject> line = _weaponLine;
+  CoroutinesHolder::AfterSeconds(_weaponLineHandle, kWeaponLineSeconds, [line] {
+    if (line) line->SetActive(false);
+  });
+}
+
+void UIController::EnableEnergyBar() { Activate(_energyBarInst, true); }
+void UIController::ShowDashEnergyBar() { Activate(_energyBarInst, true); }
+
+void UIController::ShowSettings() {
+  if (!_settingsWindow) return;
+  _settingsWindow->SetActive(true);
+  PlayOn(_settingsWinAnim, "DropDown");
+}
+
+void UIController::HideSettings() {
+  Activate(_settingsWindow, false);
+  if (!GameController::IsGamePaused()) {
+    GameOver();
+    return;
+  }
+  // TODO(windows): with the adventures window open the pause stays.
+  GameController::SetIsGamePaused(false);
+  Time::SetTimeScale(1);
+}
+
+void UIController::GameplayCameraOnOrientationChanged() {
+  if (!_tapTextTransform) return;
+  const auto cameras = GameObject::FindObjectsOfType<GameplayCamera>();
+  const bool portrait = cameras.empty() || cameras.front()->IsPortrait();
+  _tapTextTransform->SetAnchoredPosition(portrait ? kTapTextPortrait : kTapTextLandscape);
+}
+
+}  // namespace korvath

@@ -1,0 +1,153 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Routines.h"
+
+namespace korvath {
+
+class Animator;
+class Button;
+class CanvasImage;
+class GameController;
+class GameObject;
+class GameOverScreen;
+class Label;
+class QuitDialog;
+class RectTransform;
+class StartMenuScreen;
+class TextLocalizator;
+class Weapon;
+class Window;
+
+/// The screen director: it shows the start menu between rounds, hides it when the hero sets off, keeps the coin
+/// counter of the round, hands a death to the revive offer and the end of a round to the game-over screen, and
+/// brings the menu back after a restart. It also drives the small pieces around a round: the bottom panel, the
+/// currency strip, the tap text, the weapon-found line, the intro's unlock line, the tutorial curtains and the
+/// settings window that the pause button opens.
+class UIController final : public Component {
+ public:
+  static UIController* Instance() { return _instance.Get(); }
+
+  /// The interface takes the player's go.
+  bool IsUiActive = true;
+
+  // The round's flow.
+  void ShowStartMenu();
+  void HideStartMenu();
+  void GameStart();
+  void OfferRevive();
+  void GameOver();
+  void GameReset();
+  static void AddCoin(int CoinsNum);
+
+  // The bottom panel and the currency strip.
+  void ShowBotPanel();
+  void HideBotPanel();
+  void RolloutBotPanel();
+  void RolldownBotPanel();
+  void ShowCurrencyPanel();
+  void HideAllCurrencyPanel();
+  void HideCurrencyPanel();
+  void ShowCoins();
+  void HideGameOverMenu();
+
+  // The start menu's pieces.
+  void StartScreenIntro();
+  void HideStartMenuForArmor();
+  void DeactivateStartMenu();
+  void UiActivator() { IsUiActive = true; }
+  void UiDeactivator() { IsUiActive = false; }
+
+  // The intro, the tutorial and the princess.
+  void IntroPause();
+  void HideUnlockLine();
+  void ShowCustomShareButton();
+  void ShowCurtains();
+  void HideCurtains();
+  void HideUi();
+
+  // Weapons, the energy bar, settings.
+  void FindingAppear(const Weapon& weapon);
+  void EnableEnergyBar();
+  void ShowDashEnergyBar();
+  void ShowSettings();
+  void HideSettings();
+
+  /// The best-score label of the start menu.
+  TextLocalizator* BestScore() const { return _bestScore.Get(); }
+  korvath::GameOverScreen* GameOverScreen() const { return _gameOverScreen.Get(); }
+  korvath::StartMenuScreen* StartMenuScreen() const { return _startMenuScreen.Get(); }
+  korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
+  GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
+  // TODO(enemies): WeaponPalette, once the palette's class is declared.
+  // TODO(windows): ShopController, PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
+  // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
+  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow, KingsChestWindow, ScrollInterface.
+
+  /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
+  static std::string CoinCounterText(int32_t coins);
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void ResetStep();
+  void GameplayCameraOnOrientationChanged();
+  void SetStrip(bool active, bool withCoins);
+  static void Activate(const Ref<GameObject>& object, bool active);
+  static void PlayOn(const Ref<Animator>& animator, const char* state);
+
+  static inline Ref<UIController> _instance;
+  bool _canDisplayPopupOnStartScreen = true;
+  int32_t _counterCoins = -1;
+  RoutineHandle _resetStepHandle;
+  RoutineHandle _weaponLineHandle;
+
+  Ref<GameController> _gameController;
+  Ref<GameObject> _tapText;
+  Ref<RectTransform> _tapTextTransform;
+  Ref<TextLocalizator> _bestScore;
+  Ref<GameObject> _armorButton;
+  Ref<GameObject> _upgradeTowerButton;
+  Ref<GameObject> _kingsShopButton;
+  Ref<GameObject> _botPanel;
+  Ref<GameObject> _currencyBack;
+  Ref<Label> _coinCounter;
+  Ref<GameObject> _coinImage;
+  Ref<GameObject> _star;
+  Ref<GameObject> _starsText;
+  Ref<GameObject> _crown;
+  Ref<GameObject> _crownsText;
+  Ref<GameObject> _score;
+  Ref<GameObject> _weaponLine;
+  Ref<TextLocalizator> _weaponName;
+  Ref<CanvasImage> _weaponIcon;
+  Ref<GameObject> _unlockLine;
+  Ref<GameObject> _customShareButton;
+  Ref<GameObject> _topCurtain;
+  Ref<GameObject> _botCurtain;
+  Ref<GameObject> _flashWindow;
+  Ref<GameObject> _settingsWindow;
+  Ref<GameObject> _energyBarInst;
+  Ref<korvath::GameOverScreen> _gameOverScreen;
+  Ref<korvath::StartMenuScreen> _startMenuScreen;
+  Ref<korvath::QuitDialog> _quitDialog;
+
+  Ref<Animator> _settingsWinAnim;
+  Ref<Animator> _animArmorButton;
+  Ref<Animator> _animKingShopButton;
+  Ref<Animator> _animUpgradeTowerButton;
+  Ref<Animator> _animWeapnLine;
+  Ref<Animator> _animUnlockLine;
+  Ref<Animator> _animTopCurtain;
+  Ref<Animator> _animBotCurtain;
+  Ref<Animator> _animFlashWindow;
+};
+
+}  // namespace korvath

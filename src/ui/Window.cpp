@@ -1,0 +1,48 @@
+#include "ui/Window.h"
+
+#include "core/CoroutinesHolder.h"
+#include "platform/animation/Animator.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/ButtonComponent.h"
+
+namespace korvath {
+
+void Window::Describe(Fields& fields) {
+  fields("_closeButton", _closeButton).Optional();
+  fields("_windowAnimator", _windowAnimator).Optional();
+}
+
+void Window::Awake() {
+  if (_closeButton) _closeButton->Click.Add(this, &Window::OnCloseClick);
+}
+
+void Window::OnDestroy() {
+  if (_closeButton) _closeButton->Click.Remove(this, &Window::OnCloseClick);
+}
+
+void Window::Show() {
+  GetGameObject().SetActive(true);
+  if (auto* handler = GetGameObject().GetComponent<BackButtonHandler>()) handler->Register();
+  CoroutinesHolder::Stop(_hideWindowHandle);
+  if (_windowAnimator) _windowAnimator->Play("Show", true);
+}
+
+void Window::Hide(bool immediately) {
+  if (auto* handler = GetGameObject().GetComponent<BackButtonHandler>()) handler->Unregister();
+  if (immediately || !_windowAnimator) {
+    GetGameObject().SetActive(false);
+  } else {
+    _windowAnimator->Play("Hide", true);
+    Ref<GameObject> target(&GetGameObject());
+    CoroutinesHolder::AfterNewAnimationComplete(_hideWindowHandle, *_windowAnimator, [target] {
+      if (target) target->SetActive(false);
+    });
+  }
+  Closed.Invoke(*this);
+}
+
+void Window::OnCloseClick(ButtonComponent& /*buttonComponent*/) { Hide(false); }
+
+}  // namespace korvath
