@@ -6,6 +6,8 @@
 #include "channel/ChannelHelper.h"
 #include "channel/VendraLogger.h"
 #include "online/ads/AdManager.h"
+#include "ui/QuitDialog.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -45,8 +47,8 @@ void ChannelHelper::PlayVideoADEndCallBack(std::string strParam) {
 void ChannelHelper::ExitAppCallBack(std::string strParam) {
   VendraLogger::LogError("---------Ludra_ExitAppCallBack()" + strParam);
   if (strParam != "1") return;
-  // TODO(ui): show the game's quit dialog, GameController::Instance().UIController->QuitDialog().Show(), once the
-  // screen director is built.
+  if (UIController* director = UIController::Instance(); director && director->QuitDialog())
+    director->QuitDialog()->Show();
 }
 
 void ChannelHelper::NoticeStateCallBack(std::string strParam) {

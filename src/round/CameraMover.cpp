@@ -11,6 +11,7 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -121,7 +122,7 @@ void CameraMover::Follow(float dt) {
       _speed = 0;
       _zoomTimer = 0;
       _heightDelta = _baseHightDelta;
-      // TODO(ui): UIController::ShowStartMenu.
+      if (UIController* director = UIController::Instance()) director->ShowStartMenu();
       ZoomedOut.Invoke();
     }
   }
@@ -276,7 +277,7 @@ void CameraMover::EndIntro() {
 }
 
 void CameraMover::ZoomToHero() {
-  // TODO(ui): nothing while UIController::IsUiActive is false.
+  if (UIController* director = UIController::Instance(); director && !director->IsUiActive) return;
   _isRising = false;
   _zooming = true;
   _baseDistDelta = DistDelta;

@@ -20,6 +20,8 @@
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "level/LevelController.h"
+#include "ui/UIController.h"
+#include "arsenal/weapons/WeaponPalette.h"
 
 namespace korvath {
 
@@ -93,7 +95,8 @@ void CharacterController::Start() {
   GameObject& flash = Instantiate(*_flashTemplate, GetTransform().Position(), &GetTransform());
   _flashAnim = flash.GetComponent<Animator>();
 
-  // TODO(ui): WeaponPalette::Initialize(Weapons) through GameController's UIController.
+  if (UIController* director = UIController::Instance(); director && director->WeaponPalette() && Weapons())
+    director->WeaponPalette()->Initialize(*Weapons());
   // TODO(level): ChestScriptOnOpened on ChestScript::Opened.
   Died.Add(this, &CharacterController::OnDied);
   // The hop and dash sounds are authored on the helmet, so each helmet may sound its own.

@@ -19,6 +19,7 @@
 #include "round/Exclamations.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
+#include "ui/UiAudioManager.h"
 
 namespace korvath {
 
@@ -306,7 +307,7 @@ void CharacterController::Reappear(glm::vec3 position) {
   Rigidbody->SetVelocity({0, 0});
   GetTransform().SetPosition(position);
   SetInvulnerability(kReviveInvulnerability);
-  // TODO(ui): the interface sound manager's thunder.
+  UiAudioManager::PlayThunderSound();
 }
 
 void CharacterController::SetInvulnerability(float seconds) {

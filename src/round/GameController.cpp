@@ -11,6 +11,7 @@
 #include "core/data/GameDataTower.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/LocalizationText.h"
+#include "core/texts/TextLocalizator.h"
 #include "online/analytics/GameAnalytics.h"
 #include "level/LevelController.h"
 #include "level/SpawnController.h"
@@ -23,6 +24,9 @@
 #include "round/ExclamScript.h"
 #include "round/InputManager.h"
 #include "round/MusicScript.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/ScoreScript.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -51,7 +55,10 @@ void GameController::Describe(Fields& fields) {
   fields("_invulnerabilityEffect", _invulnerabilityEffect).Optional();
   fields("_energyRestoredKey", _energyRestoredKey);
   fields("_downhillSpeedPoinsCurve", _downhillSpeedPoinsCurve);
-  // TODO(ui): UIController, ScoreScript, _backButtonHandler. TODO(level): HeroTower, LevelBlock_Tutorial_Pref,
+  fields("UIController", UIController).Optional();
+  fields("ScoreScript", ScoreScript).Optional();
+  fields("_backButtonHandler", _backButtonHandler).Optional();
+  // TODO(level): HeroTower, LevelBlock_Tutorial_Pref,
   // TODO(level): GiftTowerChestPref, TowerChestPref, Princess. TODO(progression): _tutorialController, ItemsManager.
 }
 
@@ -82,7 +89,9 @@ void GameController::Awake() {
   }
   Coins = GameData::Resources::Coins().Value();
   InputManager::TouchStarted.Add(this, &GameController::InputManagerOnTouchStarted);
-  // TODO(online): Client::ReceivedSetHighscoreResponse. TODO(ui): _backButtonHandler's CloseMethod = ButtonOnClick.
+  // TODO(online): Client::ReceivedSetHighscoreResponse.
+  // The root of the back-key stack: with no window open, the back key starts the exit flow.
+  if (_backButtonHandler) _backButtonHandler->SetCloseMethod([] { ChannelHelper::ExitApp(); });
   // The energy listener first, so that what the first update grants is rescheduled at once.
   GameData::Resources::Energy().Changed.Add(this, &GameController::EnergyOnChanged);
   RoundFinished.Add(&GameController::UpdateEnergy);
@@ -110,11 +119,12 @@ void GameController::Start() {
   }
   ResetPhase();
   Application::SetTargetFrameRate(kFrameRate);
-  // TODO(ui): UIController::BestScore gets the current world's highscore.
+  if (UIController && UIController->BestScore())
+    UIController->BestScore()->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   IsNoBlood = GameData::Settings::IsBloodTurnedOff();
   // TODO(followers): FollowersManager::CheckFollowers decides whether an intro fly-by is due first.
   IsIntroPlayed = true;
-  // TODO(ui): UIController::ShowStartMenu.
+  if (UIController) UIController->ShowStartMenu();
   VolcanoColorStatic = _volcanoColor;
   SetHero();
   // TODO(followers): FollowersManager::ResetFollowers.
@@ -183,7 +193,10 @@ void GameController::Go() {
   LevelController& level = LevelController::Instance();
   if (level.Zooming() || level.ZoomingOut()) return;
   if (IsTutorial) {
-    // TODO(ui): UIController::IsUiActive = false; UIController::GameStart.
+    if (UIController) {
+      UIController->IsUiActive = false;
+      UIController->GameStart();
+    }
     ExtentionMethods::SafeInvoke(RoundStarted);
     return;
   }
@@ -193,7 +206,11 @@ void GameController::Go() {
     return;
   }
   if (isGameStarted || isGameOver || TowerJump) return;
-  // TODO(ui): only while UIController::IsUiActive; then it becomes false and UIController::GameStart runs.
+  if (UIController) {
+    if (!UIController->IsUiActive) return;
+    UIController->IsUiActive = false;
+    UIController->GameStart();
+  }
   level.GameStart();
   isGameStarted = true;
   TowerJump = true;
@@ -230,7 +247,7 @@ void GameController::ScorePoint(CharacterController& hero) {
   Points = Points + 1;
   const int points = Points.Decoded();
   if (MusicScript::Instance) MusicScript::Instance->DistUpdate(points);
-  // TODO(ui): ScoreScript::Score = Points.
+  if (ScoreScript) ScoreScript->Score = points;
   if (--_curPointsToChest == 0) {
     if (level.SpawnController) level.SpawnController->IsChestTime = true;
     _curPointsToChest = PointsToChest;

@@ -16,6 +16,8 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
+#include "ui/ScoreScript.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -50,8 +52,10 @@ void GameController::OfferRevive() {
     return;
   }
   isGameStarted = false;
-  CoroutinesHolder::Instance().AfterSeconds(kOfferDelay, [] {
-    // TODO(ui): UIController::OfferRevive shows the offer, which ends in OnRevive or OnGameOver(false).
+  // The offer ends in OnRevive or OnGameOver(false).
+  Ref<korvath::UIController> ui = UIController;
+  CoroutinesHolder::Instance().AfterSeconds(kOfferDelay, [ui] {
+    if (ui) ui->OfferRevive();
   });
   MusicGameOver();
 }
@@ -59,7 +63,7 @@ void GameController::OfferRevive() {
 void GameController::OnRevive() {
   isGameStarted = true;
   isGameOver = false;
-  // TODO(ui): UIController::IsUiActive = false.
+  if (UIController) UIController->IsUiActive = false;
   if (CharacterController* hero = PlayerCharacter()) hero->Revive();
   if (MusicScript::Instance) MusicScript::Instance->GameStart();
 }
@@ -73,15 +77,16 @@ void GameController::OnGameOver(bool withDelay) {
     isGameOver = false;
     Points = 0;
     LevelController::Instance().SetIsGameOver(false);
-    // TODO(ui): ScoreScript::Score = 0.
+    if (ScoreScript) ScoreScript->Score = 0;
     return;
   }
   MergeCoins();
   isGameStarted = false;
   isGameOver = true;
-  // TODO(ui): UIController::IsUiActive = true.
-  CoroutinesHolder::Instance().AfterSeconds(withDelay ? kGameOverDelay : kDeclinedDelay, [] {
-    // TODO(ui): UIController::GameOver shows the game-over screen.
+  if (UIController) UIController->IsUiActive = true;
+  Ref<korvath::UIController> ui = UIController;
+  CoroutinesHolder::Instance().AfterSeconds(withDelay ? kGameOverDelay : kDeclinedDelay, [ui] {
+    if (ui) ui->GameOver();
   });
   MusicGameOver();
 }
@@ -125,7 +130,7 @@ void GameController::GameReset() {
   ResetPhase();
   isGameOver = false;
   Points = 0;
-  // TODO(ui): ScoreScript::Score = 0.
+  if (ScoreScript) ScoreScript->Score = 0;
   TowerJump = false;
   MergeCoins();
 }
@@ -151,7 +156,10 @@ void GameController::StopTutorial() {
     if (self) self->ShowTapText();
   });
   LevelController::Instance().HeightCorrect();
-  // TODO(ui): hide the coin counter; UIController::ShowCurtains.
+  if (UIController) {
+    UIController->HideAllCurrencyPanel();
+    UIController->ShowCurtains();
+  }
   ExtentionMethods::SafeInvoke(TutorialFinished);
 }
 
@@ -161,7 +169,7 @@ void GameController::ShowTapText() {
     hero->Dist = 0;
   }
   IsTutorial = false;
-  // TODO(ui): UIController::IsUiActive = true.
+  if (UIController) UIController->IsUiActive = true;
   Go();
   _isGoButtonActive = true;
   LevelController::Instance().StopVertCorrect();

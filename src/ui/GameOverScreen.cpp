@@ -5,6 +5,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
 #include "level/WorldName.h"
+#include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -105,8 +106,7 @@ void GameOverScreen::Show() {
   }
   if (UIController* director = UIController::Instance(); director && director->BestScore()) {
     director->BestScore()->GetGameObject().SetActive(true);
-    // TODO(level): the current world from LevelController::CurrentWorldName.
-    director->BestScore()->SetParams({GameData::GetWorldHighscore(WorldName::Summerland)});
+    director->BestScore()->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   }
   for (auto* piece : {&_crown, &_crowns, &_star, &_starsText, &_currencyBack}) SetActive(*piece, true);
   // TODO(windows): HeartsPanel::Show. TODO(online): the interstitial advertisement.

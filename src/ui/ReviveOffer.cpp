@@ -155,7 +155,10 @@ void ReviveOffer::Revive() {
   if (_backButtonHandler) _backButtonHandler->Unregister();
   // TODO(level): in Downhill the dash energy bar comes back. TODO(windows): RoundProgressView::Hide.
   if (ScoreScript* score = ScoreScript::Instance()) score->GameRestart();
-  if (UIController* director = UIController::Instance()) director->HideCurrencyPanel();
+  if (UIController* director = UIController::Instance()) {
+    director->HideCurrencyPanel();
+    director->ShowPauseButton();
+  }
   GameController::Instance().OnRevive();
   // TODO(windows): HeartsPanel::Hide.
   GetGameObject().SetActive(false);

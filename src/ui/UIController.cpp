@@ -8,6 +8,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
 #include "level/WorldName.h"
+#include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
@@ -19,6 +20,9 @@
 #include "platform/time/Time.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
+#include "arsenal/weapons/Weapon.h"
+#include "arsenal/weapons/WeaponPalette.h"
+#include "ui/ButtonComponent.h"
 #include "ui/GameOverScreen.h"
 #include "ui/QuitDialog.h"
 #include "ui/ScoreScript.h"
@@ -44,8 +48,6 @@ const glm::vec2 kTapTextLandscape{0, -20};
 
 Animator* AnimatorOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Animator>() : nullptr; }
 
-// TODO(level): LevelController::CurrentWorldName once the level director is declared.
-WorldName CurrentWorld() { return WorldName::Summerland; }
 }  // namespace
 
 void UIController::Describe(Fields& fields) {
@@ -78,6 +80,8 @@ void UIController::Describe(Fields& fields) {
   fields("_gameOverScreen", _gameOverScreen).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_quitDialog", _quitDialog).Optional();
+  fields("_weaponPalette", _weaponPalette).Optional();
+  fields("_pauseButton", _pauseButton).Optional();
   fields.Message("ShowStartMenu", &UIController::ShowStartMenu);
   fields.Message("HideStartMenu", &UIController::HideStartMenu);
   fields.Message("HideStartMenuForArmor", &UIController::HideStartMenuForArmor);
@@ -156,7 +160,7 @@ void UIController::ShowStartMenu() {
   for (auto* piece : {&_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, true);
   if (_bestScore) {
     _bestScore->GetGameObject().SetActive(true);
-    _bestScore->SetParams({GameData::GetWorldHighscore(CurrentWorld())});
+    _bestScore->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   }
   // TODO(windows): HeartsPanel::Show 0.01 s later.
   if (_startMenuScreen) _startMenuScreen->Show(fullMenu);
@@ -192,9 +196,11 @@ void UIController::GameStart() {
   if (_startMenuScreen) _startMenuScreen->Hide(false);
   for (auto* piece : {&_crown, &_crownsText, &_star, &_starsText, &_currencyBack}) Activate(*piece, false);
   PlayOn(_animKingShopButton, "Disappearance");
+  ShowPauseButton();
 }
 
 void UIController::OfferRevive() {
+  HidePauseButton();
   Activate(_energyBarInst, false);
   if (_gameOverScreen) _gameOverScreen->OfferRevive();
   Activate(_currencyBack, true);
@@ -203,6 +209,7 @@ void UIController::OfferRevive() {
 }
 
 void UIController::GameOver() {
+  HidePauseButton();
   if (_gameOverScreen) _gameOverScreen->TryToActivate();
   Activate(_energyBarInst, false);
 }
@@ -211,6 +218,7 @@ void UIController::GameReset() {
   if (_gameOverScreen) _gameOverScreen->Hide(true);
   _canDisplayPopupOnStartScreen = true;
   Activate(_settingsWindow, false);
+  HidePauseButton();
   // TODO(windows): hide the ad-reward window and the king's chest window at once.
   Activate(_energyBarInst, false);
   GameController::SetIsGoButtonActive(true);
@@ -342,7 +350,7 @@ void UIController::ShowCurtains() {
   Activate(_botCurtain, true);
   PlayOn(_animTopCurtain, "Appear");
   PlayOn(_animBotCurtain, "Appear");
-  // TODO(enemies): hide the weapon palette.
+  if (_weaponPalette) _weaponPalette->Hide();
 }
 
 void UIController::HideCurtains() {
@@ -362,7 +370,8 @@ void UIController::HideUi() {
     Activate(*piece, false);
   if (_coinCounter) _coinCounter->GetGameObject().SetActive(false);
   if (_bestScore) _bestScore->GetGameObject().SetActive(false);
-  // TODO(enemies): hide the weapon palette. TODO(arsenal): hide the scroll display.
+  if (_weaponPalette) _weaponPalette->Hide();
+  // TODO(arsenal): hide the scroll display.
   Ref<UIController> self(this);
   CoroutinesHolder::Instance().AfterSeconds(kFlashDelay, [self] {
     if (!self) return;
@@ -376,15 +385,24 @@ void UIController::HideUi() {
 
 // ---- Weapons, the energy bar, settings ----
 
-void UIController::FindingAppear(const Weapon& /*weapon*/) {
-  // TODO(enemies): WeaponName takes the weapon's text key and WeaponIcon its acquisition icon.
+void UIController::FindingAppear(const Weapon& weapon) {
   if (!_weaponLine) return;
+  if (_weaponName) _weaponName->SetLocalizationKey(weapon.LocalizationKey().key);
+  if (_weaponIcon) _weaponIcon->SetSprite(weapon.WeaponAcquisitionIcon());
   _weaponLine->SetActive(true);
   PlayOn(_animWeapnLine, "Appear");
   Ref<GameObject> line = _weaponLine;
   CoroutinesHolder::AfterSeconds(_weaponLineHandle, kWeaponLineSeconds, [line] {
     if (line) line->SetActive(false);
   });
+}
+
+void UIController::ShowPauseButton() {
+  if (_pauseButton) _pauseButton->Show();
+}
+
+void UIController::HidePauseButton() {
+  if (_pauseButton) _pauseButton->Hide(true);
 }
 
 void UIController::EnableEnergyBar() { Activate(_energyBarInst, true); }

@@ -19,6 +19,8 @@ class RectTransform;
 class StartMenuScreen;
 class TextLocalizator;
 class Weapon;
+class WeaponPalette;
+class ButtonComponent;
 class Window;
 
 /// The screen director: it shows the start menu between rounds, hides it when the hero sets off, keeps the coin
@@ -74,6 +76,9 @@ class UIController final : public Component {
   void ShowDashEnergyBar();
   void ShowSettings();
   void HideSettings();
+  /// The pause button is there while the hero runs: from the round's start (and a revive) to his death.
+  void ShowPauseButton();
+  void HidePauseButton();
 
   /// The best-score label of the start menu.
   TextLocalizator* BestScore() const { return _bestScore.Get(); }
@@ -81,7 +86,8 @@ class UIController final : public Component {
   korvath::StartMenuScreen* StartMenuScreen() const { return _startMenuScreen.Get(); }
   korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
-  // TODO(enemies): WeaponPalette, once the palette's class is declared.
+  /// Read by the hero when it starts.
+  korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }
   // TODO(windows): ShopController, PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
   // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
   // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow, KingsChestWindow, ScrollInterface.
@@ -138,6 +144,8 @@ class UIController final : public Component {
   Ref<korvath::GameOverScreen> _gameOverScreen;
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
+  Ref<korvath::WeaponPalette> _weaponPalette;
+  Ref<ButtonComponent> _pauseButton;
 
   Ref<Animator> _settingsWinAnim;
   Ref<Animator> _animArmorButton;

@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/support/Log.h"
 #include "round/CharacterController.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -69,7 +70,7 @@ void WeaponsController::TakeWeapon(WeaponType type) {
   Weapon* weapon = Find(type);
   if (!weapon) return;
   SetActive(weapon);
-  // TODO(ui): UIController::FindingAppear(weapon) shows the weapon-found line once the UI director lands.
+  if (UIController* director = UIController::Instance()) director->FindingAppear(*weapon);
 }
 
 void WeaponsController::ImproveWeapon(WeaponType type) {

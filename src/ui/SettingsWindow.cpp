@@ -1,0 +1,65 @@
+#include "ui/SettingsWindow.h"
+
+#include "core/data/GameDataSettings.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "round/GameController.h"
+#include "round/MusicScript.h"
+#include "round/SoundSilentModeHelper.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/ToggleComponent.h"
+#include "ui/UIController.h"
+#include "ui/UiAudioManager.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(SettingsWindow);
+
+void SettingsWindow::Describe(Fields& fields) {
+  fields("_soundToggle", _soundToggle);
+  fields("_musicToggle", _musicToggle);
+  fields("_bloodToggle", _bloodToggle).Optional();
+  fields("_backButtonHandler", _backButtonHandler);
+}
+
+void SettingsWindow::Awake() {
+  _backButtonHandler->SetCloseMethod([] {
+    if (UIController* director = UIController::Instance()) director->HideSettings();
+  });
+}
+
+void SettingsWindow::OnEnable() {
+  // The switches show the stored settings before any handler listens, so opening the window changes nothing.
+  _soundToggle->State().SetValue(!GameData::Settings::IsSoundsTurnedOff());
+  _musicToggle->State().SetValue(!GameData::Settings::IsMusicTurnedOff());
+  if (_bloodToggle) _bloodToggle->State().SetValue(!GameData::Settings::IsBloodTurnedOff());
+  _soundToggle->State().Changed.Add(this, &SettingsWindow::SoundToggleOnChanged);
+  _musicToggle->State().Changed.Add(this, &SettingsWindow::MusicToggleOnChanged);
+  if (_bloodToggle) _bloodToggle->State().Changed.Add(this, &SettingsWindow::BloodToggleOnChanged);
+}
+
+void SettingsWindow::OnDisable() {
+  _soundToggle->State().Changed.Remove(this, &SettingsWindow::SoundToggleOnChanged);
+  _musicToggle->State().Changed.Remove(this, &SettingsWindow::MusicToggleOnChanged);
+  if (_bloodToggle) _bloodToggle->State().Changed.Remove(this, &SettingsWindow::BloodToggleOnChanged);
+}
+
+void SettingsWindow::SoundToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  GameData::Settings::SetIsSoundsTurnedOff(!on);
+  UiAudioManager::UpdateState();
+  // Inactive players too, so that a sound switched on later starts at the right volume.
+  for (SoundSilentModeHelper* helper : GameObject::FindObjectsOfType<SoundSilentModeHelper>(true)) helper->UpdateState();
+}
+
+void SettingsWindow::MusicToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  GameData::Settings::SetIsMusicTurnedOff(!on);
+  if (MusicScript* music = MusicScript::Instance.Get()) music->UpdateState();
+}
+
+void SettingsWindow::BloodToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  GameData::Settings::SetIsBloodTurnedOff(!on);
+  GameController::IsNoBlood = !on;
+}
+
+}  // namespace korvath
