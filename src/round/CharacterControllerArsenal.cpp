@@ -1,3 +1,5 @@
+#include "arsenal/weapons/Weapon.h"
+#include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/Tags.h"
@@ -74,12 +76,30 @@ void CharacterController::PlayFlash() {
 }
 
 void CharacterController::FireOnDashEnd() {
-  // TODO(enemies): Knives, Axe, ThrowingSpears, Rockets, ShurikensWeapon, Gun, CannonWeapon or derived,
-  // StakeGunWeapon or derived: the active weapon's Use.
+  Weapon* held = _weapons ? _weapons->Active() : nullptr;
+  if (!held) return;
+  switch (held->Type()) {
+    case WeaponType::Knives: case WeaponType::Axe: case WeaponType::ThrowingSpears: case WeaponType::Rockets:
+    case WeaponType::Shurikens: case WeaponType::Pistol: case WeaponType::Blunderbuss: case WeaponType::Cannon:
+    case WeaponType::StakeGun:
+      held->Use();
+      break;
+    default:
+      break;  // the melee weapons and the bomb answer the hero's events themselves
+  }
 }
 
 void CharacterController::FireOnBumpEnd() {
-  // TODO(enemies): Knives, Rockets, ShurikensWeapon, Gun, CannonWeapon or derived, StakeGunWeapon or derived.
+  Weapon* held = _weapons ? _weapons->Active() : nullptr;
+  if (!held) return;
+  switch (held->Type()) {
+    case WeaponType::Knives: case WeaponType::Rockets: case WeaponType::Shurikens: case WeaponType::Pistol:
+    case WeaponType::Blunderbuss: case WeaponType::Cannon: case WeaponType::StakeGun:
+      held->Use();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace korvath

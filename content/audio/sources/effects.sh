@@ -159,3 +159,18 @@ chain game_over -8 go.784 go.659 go.523 go.end
 for n in 523 659 784 1047 1319; do layer hs.$n 0.09 square $n lowpass 3500 fade q 0.002 0.09 0.02; done
 layer hs.end 0.7 sine 1568 tremolo 12 40 fade q 0.002 0.7 0.6
 chain new_highscore -8 hs.523 hs.659 hs.784 hs.1047 hs.1319 hs.end
+# The ranged weapons: a crack with a low thump for the pistol, a wider boom for the blunderbuss, a twang for the
+# stake gun, and a dull knock when a bullet or stake strikes.
+layer pistol.a 0.18 whitenoise highpass 900 fade q 0.001 0.18 0.16
+layer pistol.b 0.14 sine 160-60 fade q 0.001 0.14 0.12
+mix pistol_shot -7 pistol.a pistol.b
+layer blunder.a 0.32 brownnoise lowpass 2500 overdrive 8 fade q 0.002 0.32 0.28
+layer blunder.b 0.22 sine 110-45 fade q 0.001 0.22 0.2
+layer blunder.c 0.1 whitenoise highpass 3000 fade q 0.001 0.1 0.09
+mix blunderbuss_shot -6 blunder.a blunder.b blunder.c
+layer twang.a 0.28 pluck 196 fade q 0.001 0.28 0.25
+layer twang.b 0.06 whitenoise bandpass 1800 2q fade q 0.001 0.06 0.05
+mix stake_shot -9 twang.a twang.b
+layer knock.a 0.09 sine 240-120 fade q 0.001 0.09 0.08
+layer knock.b 0.04 brownnoise lowpass 1500 fade q 0.001 0.04 0.035
+mix projectile_hit -10 knock.a knock.b

@@ -1,0 +1,58 @@
+#include "arsenal/weapons/Gun.h"
+
+#include <algorithm>
+
+#include "arsenal/projectiles/ThrowableProjectile.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "round/CharacterController.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(Gun);
+
+namespace {
+constexpr int kMuzzleParticles = 30;  // a burst per bullet
+}
+
+void Gun::LevelParameters::Describe(Fields& fields) { fields("_projectiles", _projectiles).NotEmpty(); }
+
+void Gun::Describe(Fields& fields) {
+  Weapon::Describe(fields);
+  fields("_weaponType", _weaponType);
+  fields("_levelParameters", _levelParameters).NotEmpty();
+  fields("_forces", _forces).NotEmpty();
+  fields("_projectilesOffsets", _projectilesOffsets).NotEmpty();
+  fields("_audioSource", _audioSource).Optional();
+  fields("_animator", _animator).Optional();
+  fields("_particles", _particles).Optional();
+}
+
+void Gun::Use() {
+  CharacterController* owner = Owner();
+  if (!owner || owner->StopShooting || Row() < 0) return;
+  const LevelParameters& row = _levelParameters.at(static_cast<size_t>(Row()));
+  const glm::vec3 at = owner->GetTransform().Position();
+  // A row longer than the spread it is given fires only the bullets the spread covers.
+  const size_t count = std::min({row._projectiles.size(), _forces.size(), _projectilesOffsets.size()});
+  for (size_t i = 0; i < count; ++i) {
+    if (!row._projectiles[i]) continue;
+    ThrowableProjectile& bullet = Instantiate(*row._projectiles[i], at + _projectilesOffsets[i]);
+    bullet.GetTransform().SetRotation(0);
+    bullet.Shot(_forces[i]);
+    bullet.SetSource(&owner->GetGameObject());
+    if (_animator) _animator->Play("Use", true);
+    if (_particles) {
+      if (!_particles->GetGameObject().ActiveSelf()) _particles->GetGameObject().SetActive(true);
+      _particles->Emit(kMuzzleParticles);
+    }
+  }
+  PlaySound(_audioSource.Get());
+}
+
+}  // namespace korvath
