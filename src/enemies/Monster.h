@@ -117,6 +117,8 @@ class Monster : public Unit {
 
   /// The helmet ids whose heroes give their kills a death effect of their own.
   using DeathEffectFactory = std::function<DeathEffect*(Monster&)>;
+  /// Helmet id to the death effect its kills get; an id not listed gets the default.
+  static const std::map<std::string, DeathEffectFactory, std::less<>>& HelmetDeathEffects();
 
  protected:
   void Start() override;

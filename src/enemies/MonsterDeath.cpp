@@ -7,6 +7,8 @@
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
+#include "enemies/DeathEffect.h"
+#include "enemies/DefaultDeathEffect.h"
 #include "enemies/HelmScript.h"
 #include "enemies/MageTransformationScript.h"
 #include "enemies/Monster.h"
@@ -89,15 +91,29 @@ void Monster::Death(GameObject* source, WeaponType weaponType) {
     Helm->KnockOff();
     Helm = nullptr;
   }
-  // TODO(hero): choose the death effect (the template's own, else the helmet's, else the default) and apply it
-  // with (source, effectType); then, when it set IsDisappeared, stop the wide eyes and hide them and the hat.
-  (void)effectType;
+  ChooseDeathEffect().Apply(source, effectType);
   if (IsDisappeared) {
     CoroutinesHolder::Stop(_wideEyesHandle);
     SetActive(_wideEyes, false);
     SetActive(_hat, false);
   }
   IsDead = true;
+}
+
+const std::map<std::string, Monster::DeathEffectFactory, std::less<>>& Monster::HelmetDeathEffects() {
+  // TODO(helmets): the gift, bloodbath, rabbits, pixel, bubble, ashes and rainbow deaths of their helmets.
+  static const std::map<std::string, DeathEffectFactory, std::less<>> table;
+  return table;
+}
+
+DeathEffect& Monster::ChooseDeathEffect() {
+  if (DeathEffect* own = GetComponent<DeathEffect>()) return *own;
+  if (const CharacterController* hero = GameController::PlayerCharacter()) {
+    const auto& table = HelmetDeathEffects();
+    if (auto found = table.find(hero->Id); found != table.end())
+      if (DeathEffect* effect = found->second(*this)) return *effect;
+  }
+  return GetGameObject().AddComponent<DefaultDeathEffect>();
 }
 
 void Monster::FallDeath(GameObject* source) {
