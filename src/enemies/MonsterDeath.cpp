@@ -14,6 +14,7 @@
 #include "enemies/Monster.h"
 #include "enemies/ParticlesManager.h"
 #include "enemies/SpeechControllerScript.h"
+#include "level/CoinPullScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -146,8 +147,7 @@ void Monster::FallDeath(GameObject* source) {
 
 void Monster::DropCoin() {
   const int coins = Random::Range(0, Coins + 1);
-  // TODO(level): CoinPullScript::Instance()->SmallCoinSpawn(coins, position) once the coin pool lands.
-  (void)coins;
+  if (CoinPullScript* pool = CoinPullScript::Instance()) pool->SmallCoinSpawn(coins, GetTransform().Position());
 }
 
 void Monster::MonsterTaunt() {

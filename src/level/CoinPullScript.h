@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -28,7 +29,7 @@ class CoinPullScript final : public Component {
   void Start() override;
   void AddCoinsToPull(int count, std::vector<Ref<CoinScript>>& list, const Ref<CoinScript>& coinTemplate);
   void Spawn(int count, glm::vec3 position, std::vector<Ref<CoinScript>>& list, const Ref<CoinScript>& coinTemplate,
-             int value);
+             std::optional<int> value);
 
   static inline Ref<CoinPullScript> _instance;
   Ref<CoinScript> _smallCoinPref;
