@@ -4,7 +4,6 @@
 #include "core/ExtentionMethods.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataSettings.h"
-#include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -89,7 +88,7 @@ void CharacterController::Start() {
   _minBumpSpeed = {-22, 0};
   _audioSource = GetComponent<AudioSource>();
 
-  LevelController::CurrentWorldName().Changed.Add(this, &CharacterController::WorldChanged);
+  // TODO(level): WorldChanged on LevelController::CurrentWorldName().Changed.
   InputManager::TouchStarted.Add(this, &CharacterController::OnTouchStarted);
   InputManager::TouchFinished.Add(this, &CharacterController::OnTouchFinished);
 
@@ -108,7 +107,6 @@ void CharacterController::OnDestroy() {
   InputManager::TouchStarted.Remove(this, &CharacterController::OnTouchStarted);
   InputManager::TouchFinished.Remove(this, &CharacterController::OnTouchFinished);
   Died.Remove(this, &CharacterController::OnDied);
-  LevelController::CurrentWorldName().Changed.Remove(this, &CharacterController::WorldChanged);
   CoroutinesHolder::Stop(_eyesDelayHandle);
   CoroutinesHolder::Stop(_parachutePointer);
 }

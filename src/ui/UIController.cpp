@@ -28,6 +28,7 @@
 #include "ui/ScoreScript.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
+#include "windows/ChestPanel.h"
 
 namespace korvath {
 
@@ -117,6 +118,14 @@ void UIController::Activate(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+bool UIController::AnyChestSlotTaken() {
+  const ChestPanel* panel = ChestPanel::Instance();
+  if (!panel) return false;
+  for (const Ref<ChestSlot>& slot : panel->Slots())
+    if (slot && slot->State().Value() != ChestSlot::SlotState::Empty) return true;
+  return false;
+}
+
 void UIController::PlayOn(const Ref<Animator>& animator, const char* state) {
   if (animator && animator->GetGameObject().ActiveInHierarchy()) animator->Play(state, true);
 }
@@ -134,9 +143,9 @@ void UIController::ShowStartMenu() {
   // TODO(windows): the one pop-up (offer packs, then the quests window) while _canDisplayPopupOnStartScreen.
   Activate(_tapText, true);
   Activate(_currencyBack, true);
-  const bool fullMenu =
-      GameSettings::GameSessionsAmount() >= kFullMenuSessions || GameData::Tutorial::IsFreeLockedChestUsed();
-  // TODO(windows): a chest slot that is not empty also shows the full menu, and the chest panel.
+  const bool anyChest = AnyChestSlotTaken();
+  const bool fullMenu = GameSettings::GameSessionsAmount() >= kFullMenuSessions ||
+                        GameData::Tutorial::IsFreeLockedChestUsed() || anyChest;
   if (fullMenu) {
     ShowBotPanel();
     if (_armorButton) {
@@ -155,6 +164,8 @@ void UIController::ShowStartMenu() {
     Activate(_armorButton, false);
     HideBotPanel();
   }
+  if ((GameData::Tutorial::IsFreeLockedChestUsed() || anyChest) && ChestPanel::Instance())
+    ChestPanel::Instance()->ShowChestsPanel();
   Activate(_coinImage, true);
   if (_coinCounter) _coinCounter->GetGameObject().SetActive(true);
   for (auto* piece : {&_star, &_starsText, &_crown, &_crownsText}) Activate(*piece, true);
@@ -175,7 +186,8 @@ void UIController::HideStartMenu() {
   if (_bestScore) _bestScore->GetGameObject().SetActive(false);
   if (_startMenuScreen) _startMenuScreen->Hide(false);
   PlayOn(_animKingShopButton, "Disappearance");
-  // TODO(windows): ChestPanel::HideChestsPanel, HeartsPanel::Hide.
+  if (ChestPanel::Instance()) ChestPanel::Instance()->HideChestsPanel();
+  // TODO(windows): HeartsPanel::Hide.
 }
 
 void UIController::GameStart() {

@@ -94,6 +94,8 @@ class UIController final : public Component {
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
   static std::string CoinCounterText(int32_t coins);
+  /// Whether any locked-chest slot holds a chest (false before the panel has woken).
+  static bool AnyChestSlotTaken();
 
   void Describe(Fields& fields) override;
 

@@ -1,0 +1,23 @@
+#include "progression/ItemsManager.h"
+
+#include "core/data/GameDataCharacters.h"
+
+namespace korvath {
+
+void ItemsManager::GiveArmor(std::string_view characterId, bool showUi, std::string_view /*source*/) {
+  // TODO(enemies): a running test drive of this very helmet ends first (GameController::StopTestDrive).
+  GameData::Characters::Unlock(characterId);
+  _lastHelmetId = std::string(characterId);
+  // TODO(ui): with showUi, UIController::HideStartMenu and then ShowPurchaseWindow(id, isNew).
+  (void)showUi;
+  // TODO(hero): the collection milestones ("FirstArmor", "SecondArmor", "10ArmorsCollected", ...) once the
+  // stored data counts the collected helmets.
+}
+
+void ItemsManager::EquipLast() {
+  // TODO(enemies): a running test drive ends first (GameController::StopTestDrive).
+  GameData::Characters::SetSelectedCharacterId(_lastHelmetId);
+  GameData::Characters::Use(_lastHelmetId);
+}
+
+}  // namespace korvath

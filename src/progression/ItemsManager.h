@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace korvath {
+
+/// The one way a helmet is won outside a test drive (a locked chest, an advert's reward, an offer pack): it
+/// unlocks the helmet and remembers it, so that the player can put it on with one tap.
+class ItemsManager {
+ public:
+  /// Unlocks the helmet. `source` says where it came from ("LockedChest", "AdReward", "PremiumPack").
+  static void GiveArmor(std::string_view characterId, bool showUi, std::string_view source);
+  /// Selects and puts on the helmet granted last since launch.
+  static void EquipLast();
+  static const std::string& LastHelmetId() { return _lastHelmetId; }
+
+ private:
+  static inline std::string _lastHelmetId;
+};
+
+}  // namespace korvath
