@@ -15,6 +15,8 @@ inline constexpr std::string_view BossDeath = "BossDeath";
 inline constexpr std::string_view BossStop = "BossStop";
 /// A TNT barrel: hit areas send it "Trig", hand weapons "Detonate".
 inline constexpr std::string_view Tnt = "Tnt";
+/// A monster's raised shield: thrown axes bounce off it.
+inline constexpr std::string_view Shield = "Shield";
 /// Kills by it are reported as windmill deaths.
 inline constexpr std::string_view WindmillBlade = "WindmillBlade";
 }  // namespace Tags

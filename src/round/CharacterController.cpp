@@ -21,7 +21,9 @@
 #include "round/InputManager.h"
 #include "level/LevelController.h"
 #include "ui/UIController.h"
+#include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponPalette.h"
+#include "arsenal/weapons/WeaponsController.h"
 
 namespace korvath {
 
@@ -45,7 +47,7 @@ void CharacterController::Describe(Fields& fields) {
   fields("_reviveLight", _reviveLight);
   fields("_previewSprite", _previewSprite).Optional();
   fields("_serializationIndex", _serializationIndex).Range(0, 255);
-  // TODO(enemies): "_weaponsTemplate", the helmet's weapon set, once WeaponsController is declared.
+  fields("_weaponsTemplate", _weaponsTemplate).Optional();
 
   fields.Message("Attack", &CharacterController::AttackMessage);
   fields.Message("Bump", &CharacterController::Bump);
@@ -63,18 +65,23 @@ Sprite* CharacterController::PreviewSprite() {
 }
 
 std::vector<Weapon*> CharacterController::AvailableWeapons() const {
-  // TODO(enemies): the weapons of _weaponsTemplate's AvailableWeapons whose type is not None.
-  return {};
+  std::vector<Weapon*> weapons;
+  if (!_weaponsTemplate) return weapons;
+  for (const Ref<Weapon>& weapon : _weaponsTemplate->AvailableWeapons())
+    if (weapon && weapon->Type() != WeaponType::None) weapons.push_back(weapon.Get());
+  return weapons;
 }
 
 Weapon* CharacterController::GetActiveWeapon() const {
-  // TODO(enemies): Weapons()->Active().
-  return nullptr;
+  return _weapons ? _weapons->Active() : nullptr;
 }
 
 void CharacterController::Awake() {
   _cachedTransform = &GetTransform();
-  // TODO(enemies): _weapons = Instantiate(*_weaponsTemplate); _weapons->Initialize(*this).
+  if (_weaponsTemplate) {
+    _weapons = Instantiate(*_weaponsTemplate);
+    _weapons->Initialize(*this);
+  }
   Unit::Awake();
 }
 

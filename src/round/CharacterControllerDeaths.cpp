@@ -1,3 +1,5 @@
+#include "arsenal/weapons/Weapon.h"
+#include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/Layers.h"
@@ -112,7 +114,7 @@ void CharacterController::Bump() {
   IsDashing = false;
   _bumping = true;
   Rigidbody->SetVelocity({0, 0});
-  // TODO(enemies): an active Axe is used at once (Weapon::Use).
+  if (Weapon* held = _weapons ? _weapons->Active() : nullptr; held && held->Type() == WeaponType::Axe) held->Use();
   ExtentionMethods::SafeInvoke(Bumped, *this);
 }
 

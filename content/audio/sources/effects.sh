@@ -174,3 +174,8 @@ mix stake_shot -9 twang.a twang.b
 layer knock.a 0.09 sine 240-120 fade q 0.001 0.09 0.08
 layer knock.b 0.04 brownnoise lowpass 1500 fade q 0.001 0.04 0.035
 mix projectile_hit -10 knock.a knock.b
+# A thrown blade's short whoosh, and the whirr of an axe spinning out and back.
+layer throw.a 0.16 pinknoise bandpass 2400 1.2q fade q 0.02 0.16 0.12
+layer throw.b 0.12 sine 900-500 lowpass 1200 fade q 0.01 0.12 0.1
+mix throw -11 throw.a throw.b
+fx axe_spin -12 0.6 pinknoise bandpass 1200 2q tremolo 14 90 fade q 0.05 0.6 0.3

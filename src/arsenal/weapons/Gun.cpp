@@ -1,7 +1,6 @@
 #include "arsenal/weapons/Gun.h"
 
-#include <algorithm>
-
+#include "arsenal/projectiles/ProjectileSpread.h"
 #include "arsenal/projectiles/ThrowableProjectile.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -37,21 +36,14 @@ void Gun::Use() {
   CharacterController* owner = Owner();
   if (!owner || owner->StopShooting || Row() < 0) return;
   const LevelParameters& row = _levelParameters.at(static_cast<size_t>(Row()));
-  const glm::vec3 at = owner->GetTransform().Position();
-  // A row longer than the spread it is given fires only the bullets the spread covers.
-  const size_t count = std::min({row._projectiles.size(), _forces.size(), _projectilesOffsets.size()});
-  for (size_t i = 0; i < count; ++i) {
-    if (!row._projectiles[i]) continue;
-    ThrowableProjectile& bullet = Instantiate(*row._projectiles[i], at + _projectilesOffsets[i]);
-    bullet.GetTransform().SetRotation(0);
-    bullet.Shot(_forces[i]);
-    bullet.SetSource(&owner->GetGameObject());
-    if (_animator) _animator->Play("Use", true);
-    if (_particles) {
-      if (!_particles->GetGameObject().ActiveSelf()) _particles->GetGameObject().SetActive(true);
-      _particles->Emit(kMuzzleParticles);
-    }
-  }
+  FireSpread(row._projectiles, _forces, _projectilesOffsets, owner->GetTransform().Position(), owner->GetGameObject(),
+             [this] {
+               if (_animator) _animator->Play("Use", true);
+               if (_particles) {
+                 if (!_particles->GetGameObject().ActiveSelf()) _particles->GetGameObject().SetActive(true);
+                 _particles->Emit(kMuzzleParticles);
+               }
+             });
   PlaySound(_audioSource.Get());
 }
 

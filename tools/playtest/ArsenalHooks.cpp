@@ -1,0 +1,90 @@
+// The playtest's hand in the arsenal: `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
+// (one by default), `place TEMPLATE DX DY` puts a template beside the hero (an orc to shoot at, say), and
+// `print state` tells the monsters killed, the last one's death type, the held weapon, its level and how many of the hero's shots are in the air.
+#include <string>
+
+#include "PlaytestHooks.h"
+#include "Script.h"
+#include "arsenal/projectiles/AxeProjectile.h"
+#include "arsenal/projectiles/ThrowableProjectile.h"
+#include "arsenal/projectiles/ThrowingKnifeShellScript.h"
+#include "arsenal/projectiles/ThrowingSpearProjectile.h"
+#include "arsenal/weapons/Weapon.h"
+#include "arsenal/weapons/WeaponsController.h"
+#include "core/EnumText.h"
+#include "enemies/DeathType.h"
+#include "enemies/Monster.h"
+#include "platform/content/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+namespace {
+
+void Listen();
+
+bool Arm(const ScriptLine& line, std::string& failure) {
+  Listen();
+  if (line.words.size() < 2 || line.words.size() > 3) return (failure = "usage: arm WEAPON [FINDS]"), false;
+  const std::optional<WeaponType> type = ParseEnum<WeaponType>(line.words[1]);
+  if (!type) return (failure = "no such weapon: " + line.words[1]), false;
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero || !hero->Weapons()) return (failure = "no hero with weapons"), false;
+  const int finds = line.words.size() == 3 ? std::stoi(line.words[2]) : 1;
+  hero->Weapons()->TakeWeapon(*type);
+  for (int i = 0; i < finds; ++i) hero->Weapons()->ImproveWeapon(*type);
+  return true;
+}
+
+bool Place(const ScriptLine& line, std::string& failure) {
+  Listen();
+  if (line.words.size() != 4) return (failure = "usage: place TEMPLATE DX DY"), false;
+  GameObject* original = Templates::Get(line.words[1]);
+  if (!original) return (failure = "no such template: " + line.words[1]), false;
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero) return (failure = "no hero"), false;
+  const glm::vec3 at = hero->GetTransform().Position() + glm::vec3(std::stof(line.words[2]), std::stof(line.words[3]), 0);
+  Instantiate(*original, at);
+  return true;
+}
+
+// Every monster death since the game started, and the death type of the last.
+int kills = 0;
+DeathType lastDeath = DeathType::Undefined;
+void OnMonsterDied(Monster& /*monster*/, GameObject* /*source*/, DeathType type) {
+  ++kills;
+  lastDeath = type;
+}
+
+// Subscribed on first use, once the game's statics exist.
+void Listen() {
+  static const bool listening = (Monster::Died.Add(&OnMonsterDied), true);
+  (void)listening;
+}
+
+template <typename T>
+int Count() {
+  return static_cast<int>(GameObject::FindObjectsOfType<T>().size());
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("arm", &Arm);
+  PlaytestHooks::AddCommand("place", &Place);
+  PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    Listen();
+    lines.emplace_back("kills", std::to_string(kills));
+    lines.emplace_back("lastDeath", std::to_string(static_cast<int>(lastDeath)));
+    CharacterController* hero = GameController::PlayerCharacter();
+    Weapon* held = hero && hero->Weapons() ? hero->Weapons()->Active() : nullptr;
+    lines.emplace_back("weapon", held ? std::string(EnumText(held->Type())) : "");
+    lines.emplace_back("weaponLevel", held ? std::to_string(held->Level().Value()) : "0");
+    lines.emplace_back("shots", std::to_string(Count<ThrowableProjectile>() + Count<ThrowingKnifeShellScript>() +
+                                               Count<AxeProjectile>() + Count<ThrowingSpearProjectile>()));
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
