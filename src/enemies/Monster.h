@@ -96,6 +96,8 @@ class Monster : public Unit {
   bool IsSkeleton() const { return _isSkeleton; }
   bool IsSheep() const { return _isSheep; }
   bool IsSleeping() const { return _isSleeping; }
+  /// The longest rest between two hops, in seconds.
+  void SetGroundedTimeout(float seconds) { _groundedTimeout = seconds; }
   korvath::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer.Get(); }
   /// The transform that stuck projectiles attach to: the mouth, or the monster itself.
   Transform& StickTransform() const;

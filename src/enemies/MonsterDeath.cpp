@@ -7,8 +7,15 @@
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
-#include "enemies/DeathEffect.h"
-#include "enemies/DefaultDeathEffect.h"
+#include "enemies/deaths/DeathEffect.h"
+#include "enemies/deaths/AshesDeathEffect.h"
+#include "enemies/deaths/BloodbathDeathEffect.h"
+#include "enemies/deaths/BubbleDeathEffect.h"
+#include "enemies/deaths/DefaultDeathEffect.h"
+#include "enemies/deaths/GiftDeathEffect.h"
+#include "enemies/deaths/PixelDeathEffect.h"
+#include "enemies/deaths/RabbitsDeathEffect.h"
+#include "enemies/deaths/RainbowDeathEffect.h"
 #include "enemies/HelmScript.h"
 #include "enemies/MageTransformationScript.h"
 #include "enemies/Monster.h"
@@ -101,9 +108,42 @@ void Monster::Death(GameObject* source, WeaponType weaponType) {
   IsDead = true;
 }
 
+namespace {
+template <class Effect>
+Monster::DeathEffectFactory Add() {
+  return [](Monster& monster) -> DeathEffect* { return &monster.GetGameObject().AddComponent<Effect>(); };
+}
+
+/// A gory effect that gives way to the default one while the player has switched blood off.
+template <class Effect>
+Monster::DeathEffectFactory AddUnlessBloodOff() {
+  return [](Monster& monster) -> DeathEffect* {
+    if (GameData::Settings::IsBloodTurnedOff()) return &monster.GetGameObject().AddComponent<DefaultDeathEffect>();
+    return &monster.GetGameObject().AddComponent<Effect>();
+  };
+}
+}  // namespace
+
 const std::map<std::string, Monster::DeathEffectFactory, std::less<>>& Monster::HelmetDeathEffects() {
-  // TODO(helmets): the gift, bloodbath, rabbits, pixel, bubble, ashes and rainbow deaths of their helmets.
-  static const std::map<std::string, DeathEffectFactory, std::less<>> table;
+  static const std::map<std::string, DeathEffectFactory, std::less<>> table{
+      {"santa_armor", Add<GiftDeathEffect>()},
+      {"strawberry_armor", AddUnlessBloodOff<BloodbathDeathEffect>()},
+      {"gladiator_armor", AddUnlessBloodOff<BloodbathDeathEffect>()},
+      {"samurai_armor", AddUnlessBloodOff<BloodbathDeathEffect>()},
+      {"maniac", AddUnlessBloodOff<BloodbathDeathEffect>()},
+      {"hare_armor", AddUnlessBloodOff<RabbitsDeathEffect>()},
+      {"pac_armor", Add<PixelDeathEffect>()},
+      {"chicken_armor", Add<BubbleDeathEffect>()},
+      {"eagle_armor", Add<BubbleDeathEffect>()},
+      {"red_dragon_armor", Add<AshesDeathEffect>()},
+      {"black_dragon", Add<AshesDeathEffect>()},
+      {"sun_knight", Add<AshesDeathEffect>()},
+      {"unicorn_armor", Add<RainbowDeathEffect>()},
+      {"romantik_armor", Add<RainbowDeathEffect>()},
+      {"prince_armor", Add<RainbowDeathEffect>()},
+      {"bat_armor", Add<RainbowDeathEffect>()},
+      {"iron_armor", Add<RainbowDeathEffect>()},
+  };
   return table;
 }
 

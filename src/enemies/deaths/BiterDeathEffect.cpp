@@ -1,4 +1,4 @@
-#include "enemies/BiterDeathEffect.h"
+#include "enemies/deaths/BiterDeathEffect.h"
 
 #include "enemies/MonsterBiter.h"
 #include "platform/content/ComponentRegistry.h"

@@ -1,4 +1,4 @@
-#include "enemies/SkeletonDeathEffect.h"
+#include "enemies/deaths/SkeletonDeathEffect.h"
 
 #include "enemies/ParticlesManager.h"
 #include "platform/content/ComponentRegistry.h"

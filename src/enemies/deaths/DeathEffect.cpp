@@ -1,4 +1,4 @@
-#include "enemies/DeathEffect.h"
+#include "enemies/deaths/DeathEffect.h"
 
 #include "enemies/Monster.h"
 #include "platform/animation/Animator.h"

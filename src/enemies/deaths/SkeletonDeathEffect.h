@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/DeathEffect.h"
+#include "enemies/deaths/DeathEffect.h"
 
 namespace korvath {
 

@@ -1,4 +1,4 @@
-#include "enemies/DefaultDeathEffect.h"
+#include "enemies/deaths/DefaultDeathEffect.h"
 
 #include "enemies/BloodManagerScript.h"
 #include "enemies/Monster.h"
