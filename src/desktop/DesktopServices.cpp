@@ -2,10 +2,12 @@
 
 #include "desktop/DesktopSettings.h"
 #include "desktop/LinksStandIn.h"
+#include "desktop/LocalServer.h"
 #include "desktop/NotificationsStandIn.h"
 #include "desktop/PermissionsStandIn.h"
 #include "desktop/PublisherStandIn.h"
 #include "desktop/RecordingStandIn.h"
+#include "desktop/SignInStandIn.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/System.h"
 
@@ -32,12 +34,16 @@ void DesktopServices::Install() {
   PermissionsStandIn::Install();
   LinksStandIn::Install();
   RecordingStandIn::Install();
+  SignInStandIn::Install(DesktopSettings::Current());
+  LocalServer::Install(DesktopSettings::Current().serverAddress);
   FrameLoop::Remove(TheSystem());
   FrameLoop::Add(TheSystem());
 }
 
 void DesktopServices::Uninstall() {
   FrameLoop::Remove(TheSystem());
+  LocalServer::Uninstall();
+  SignInStandIn::Uninstall();
   RecordingStandIn::Uninstall();
   LinksStandIn::Uninstall();
   PermissionsStandIn::Uninstall();

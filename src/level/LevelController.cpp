@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
+#include "enemies/ParticlesManager.h"
 #include "level/BackgroundObject.h"
 #include "level/Cloud.h"
 #include "level/LevelBlock.h"
@@ -20,6 +23,15 @@ namespace korvath {
 
 KORVATH_COMPONENT(LevelController);
 
+namespace {
+constexpr float kTeleportDelay = 1.25f;    // from standing in the portal to the new world
+constexpr float kHeroFadeDelay = 0.6f;     // the hero dissolves first
+constexpr float kHeroShowDelay = 0.75f;    // and shows again at the other end of the Volcano trip
+constexpr float kPortalEffectLife = 4;
+constexpr float kWorldHeight = 100;        // another world's road is laid far above Summerland's
+constexpr int kFadeParticles = 20;
+}  // namespace
+
 void WorldDataEntry::Describe(Fields& fields) {
   fields("World", World);
   fields("Data", Data);
@@ -36,6 +48,9 @@ void LevelController::Describe(Fields& fields) {
   fields("_data", _data).NotEmpty();
   fields("SpawnController", SpawnController);
   fields("_clouds", _clouds);
+  fields("_windTrails", _windTrails).Optional();
+  fields("_portalFromSummerlandPref", _portalFromSummerlandPref).Optional();
+  fields("_portalFromVolcanoPref", _portalFromVolcanoPref).Optional();
 }
 
 void LevelController::Awake() {
@@ -89,7 +104,8 @@ void LevelController::RemovePrevBlock() {
     SpawnController->GoldDestroy();
   }
   if (LevelBlock* previous = PreviousBlock.Get()) {
-    if (PreviousBlock == BossBlock) {
+    if (PreviousBlock == BossBlock || PreviousBlock == _unlockaleBlockInstance) {
+      if (PreviousBlock == _unlockaleBlockInstance) _unlockaleBlockInstance = {};
       Destroy(previous->GetGameObject());
     } else {
       previous->ReturnToDefault();
@@ -110,7 +126,9 @@ void LevelController::SetCurrentBlock() {
   if (!data) return;
   const bool bossWorld = world == WorldName::Summerland || world == WorldName::Tropics ||
                          world == WorldName::Ghostland;
-  if (_isBossTime && bossWorld && !data->BossLevelBlockReferences().empty()) {
+  if (world == WorldName::Volcano) {
+    SetNextStandartBlock(++_volcanoLengthCounter > 2 ? 1 : 0);
+  } else if (_isBossTime && bossWorld && !data->BossLevelBlockReferences().empty()) {
     SetBossBlock();
   } else if (world == WorldName::Summerland) {
     const int borders = static_cast<int>(data->PhaseBorders().size());
@@ -217,6 +235,8 @@ void LevelController::CurrentLevelOnChanged(SecureInt32) {}
 void LevelController::GameControllerOnReset() {
   ResetWorld();
   CurrentWorldName().SetValue(WorldName::Summerland);
+  // A round that ended away from home comes back to Summerland's weather too.
+  if (_windTrails) _windTrails->SetActive(true);
   ClearLevelBlocks();
   if (_summerlandStartBlock) {
     _summerlandStartBlock->GetGameObject().SetActive(true);
@@ -242,6 +262,8 @@ void LevelController::ResetWorld() {
     block->ReturnToDefault();
     block->GetGameObject().SetActive(false);
   }
+  if (LevelBlock* unlockable = _unlockaleBlockInstance.Get()) Destroy(unlockable->GetGameObject());
+  _unlockaleBlockInstance = {};
   if (GameController::Instance().IsTutorial) return;
   _isBossTime = false;
   if (BossBlock) Destroy(BossBlock->GetGameObject());
@@ -259,6 +281,112 @@ void LevelController::ClearLevelBlocks() {
       if (block) Destroy(block->GetGameObject());
     pool.clear();
   }
+}
+
+void LevelController::TeleportationBegining(WorldName worldName) {
+  if (GameController::Instance().isGameOver) return;
+  GameController::isGameStarted = false;
+  Ref<LevelController> self(this);
+  CoroutinesHolder& routines = CoroutinesHolder::Instance();
+  routines.AfterSeconds(kTeleportDelay, [self, worldName] {
+    if (self) self->WorldTeleport(worldName);
+  });
+  routines.AfterSeconds(kHeroFadeDelay, [self] {
+    if (self) self->HeroDeactivation();
+  });
+}
+
+void LevelController::HeroDeactivation() {
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero) return;
+  if (ParticlesManager* particles = ParticlesManager::Instance())
+    particles->WhiteParticles(hero->GetTransform().Position(), kFadeParticles);
+  hero->GetGameObject().SetActive(false);
+  hero->PlayFlash();
+  GameController::isGameStarted = false;
+}
+
+void LevelController::HeroActivation() {
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero) return;
+  hero->GetGameObject().SetActive(true);
+  hero->PlayFlash();
+  GameController::isGameStarted = true;
+}
+
+void LevelController::PrepareWorld(WorldName targetWorldName) {
+  GameController::isGameStarted = false;
+  ResetWorld();
+  GameController::isGameStarted = true;
+  const WorldData* data = DataOf(targetWorldName);
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!data || !hero) return;
+  const float heroX = _characterTransform ? _characterTransform->Position().x : hero->GetTransform().Position().x;
+  LevelBlock* block = Instantiate(data->InitialLevelBlockReference(), glm::vec3(heroX, kWorldHeight, 0));
+  if (!block) return;
+  CurrentBlock = block;
+  block->GetGameObject().SetActive(true);
+  _levelBlocks[targetWorldName][InitialLevelBlocksId] = block;
+  const glm::vec3 at = block->GetTransform().Position();
+  hero->GetTransform().SetPosition({at.x, at.y, hero->GetTransform().Position().z});
+  CurrentWorldName().SetValue(targetWorldName);
+  if (targetWorldName != WorldName::Volcano) ClearLevelBlocks();
+  hero->GetGameObject().SetActive(false);
+}
+
+void LevelController::MakePortalEffect(const Ref<GameObject>& effectTemplate, glm::vec3 position) {
+  if (!effectTemplate) return;
+  Destroy(korvath::Instantiate(*effectTemplate, position), kPortalEffectLife);
+}
+
+void LevelController::WorldTeleport(WorldName destination) {
+  if (GameController::Instance().isGameOver) return;
+  CharacterController* hero = GameController::PlayerCharacter();
+  Ref<LevelController> self(this);
+  const auto activateLater = [self] {
+    CoroutinesHolder::Instance().AfterSeconds(kHeroShowDelay, [self] {
+      if (self) self->HeroActivation();
+    });
+  };
+  switch (destination) {
+    case WorldName::Volcano: {
+      if (_windTrails) _windTrails->SetActive(false);
+      if (_isBossTime) ++_spawnedBossesCount;  // the boss that was due is not met in the cave
+      PrepareWorld(WorldName::Volcano);
+      _volcanoLengthCounter = 0;
+      if (CurrentBlock) MakePortalEffect(_portalFromSummerlandPref, CurrentBlock->GetTransform().Position() +
+                                                                       glm::vec3(0, -1, 1));
+      if (hero) hero->StopShooting = true;
+      GameController::isGameStarted = false;
+      activateLater();
+      break;
+    }
+    case WorldName::Summerland: {
+      if (_windTrails) _windTrails->SetActive(true);
+      PrepareWorld(WorldName::Summerland);
+      // The homecoming block goes when it falls behind, and no unlockable block comes before it has.
+      _unlockaleBlockInstance = CurrentBlock;
+      if (hero && CurrentBlock) {
+        const glm::vec3 origin = CurrentBlock->GetTransform().Position();
+        const glm::vec3 spot = CurrentBlock->SpotPoint ? CurrentBlock->SpotPoint->GetTransform().Position() : origin;
+        const glm::vec3 at = hero->GetTransform().Position();
+        hero->GetTransform().SetPosition({spot.x - 3, spot.y, at.z});
+        MakePortalEffect(_portalFromVolcanoPref, {spot.x - 3, origin.y, origin.z + 1});
+        hero->GetGameObject().SetActive(false);
+        hero->StopShooting = false;
+      }
+      GameController::isGameStarted = false;
+      activateLater();
+      ExtentionMethods::SafeInvoke(WorldComplete, WorldName::Volcano);
+      break;
+    }
+    default:
+      // TODO(worlds): Tropics, Ghostland and Downhill arrive through the adventures window.
+      PrepareWorld(destination);
+      if (hero) hero->AdventuresTeleportation();
+      break;
+  }
+  if (_cameraMover) _cameraMover->WorldTeleport(destination);
 }
 
 float LevelController::CurSpeed() const { return _cameraMover ? _cameraMover->CurSpeed : 0; }

@@ -66,6 +66,15 @@ class LevelController final : public MonoSingleton<LevelController> {
   void SetNextStandartBlock(int phase);
   void CreateBackgroundObject(std::optional<glm::vec3> position = std::nullopt);
 
+  /// Starts a trip to `worldName`: the hero fades out, and the world changes a moment later.
+  void TeleportationBegining(WorldName worldName);
+  /// The change of world itself: the road of the destination, its scenery and the hero's arrival.
+  void WorldTeleport(WorldName teleportDestinationWorldName);
+  /// Clears the road and lays the target world's first block under the hero.
+  void PrepareWorld(WorldName targetWorldName);
+  void HeroDeactivation();
+  void HeroActivation();
+
   static LevelBlock* Instantiate(const LevelBlockReference& reference, std::optional<glm::vec3> position = {});
   static BackgroundObject* Instantiate(const BackgroundObjectReference& reference,
                                        std::optional<glm::vec3> position = {});
@@ -98,6 +107,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   void CurrentLevelOnChanged(SecureInt32 towerLevel);
   void ResetWorld();
   void ClearLevelBlocks();
+  void MakePortalEffect(const Ref<GameObject>& effectTemplate, glm::vec3 position);
   void DestroyBackgroundObjects();
   void PlaceCurrentBlock(LevelBlock& previous);
   LevelBlock* ExitBlock() const;
@@ -105,6 +115,11 @@ class LevelController final : public MonoSingleton<LevelController> {
 
   Ref<CameraMover> _cameraMover;
   Ref<LevelBlock> _summerlandStartBlock;
+  Ref<GameObject> _windTrails;
+  Ref<GameObject> _portalFromSummerlandPref;
+  Ref<GameObject> _portalFromVolcanoPref;
+  Ref<LevelBlock> _unlockaleBlockInstance;
+  int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;
   std::vector<Ref<BackgroundObject>> _backgroundObjects;
   std::map<WorldName, std::map<int, Ref<LevelBlock>>> _levelBlocks;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "level/LevelBlock.h"
 #include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -244,7 +245,17 @@ void CameraMover::GameplayCameraOnOrientationChanged() {
 }
 
 void CameraMover::WorldTeleport(WorldName destination) {
-  // TODO(level): place the rig by LevelController::CurrentBlock and its spot point.
+  if (const LevelBlock* block = LevelController::Instance().CurrentBlock.Get()) {
+    Transform& rig = GetTransform();
+    const glm::vec3 at = rig.Position();
+    const glm::vec3 origin = block->GetTransform().Position();
+    if (destination == WorldName::Summerland) {
+      const glm::vec3 spot = block->SpotPoint ? block->SpotPoint->GetTransform().Position() : origin;
+      rig.SetPosition({spot.x - 3, spot.y + 0.5f, at.z});
+    } else {
+      rig.SetPosition({at.x, origin.y + (destination == WorldName::Volcano ? 0.5f : 3.0f), at.z});
+    }
+  }
   switch (destination) {
     case WorldName::Tropics:
       _heightDelta = _tropicsHeightDelta;

@@ -4,6 +4,7 @@
 #include "core/ExtentionMethods.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataSettings.h"
+#include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -95,7 +96,7 @@ void CharacterController::Start() {
   _minBumpSpeed = {-22, 0};
   _audioSource = GetComponent<AudioSource>();
 
-  // TODO(level): WorldChanged on LevelController::CurrentWorldName().Changed.
+  LevelController::CurrentWorldName().Changed.Add(this, &CharacterController::WorldChanged);
   InputManager::TouchStarted.Add(this, &CharacterController::OnTouchStarted);
   InputManager::TouchFinished.Add(this, &CharacterController::OnTouchFinished);
 
@@ -114,6 +115,7 @@ void CharacterController::OnDestroy() {
   InputManager::TouchStarted.Remove(this, &CharacterController::OnTouchStarted);
   InputManager::TouchFinished.Remove(this, &CharacterController::OnTouchFinished);
   Died.Remove(this, &CharacterController::OnDied);
+  LevelController::CurrentWorldName().Changed.Remove(this, &CharacterController::WorldChanged);
   CoroutinesHolder::Stop(_eyesDelayHandle);
   CoroutinesHolder::Stop(_parachutePointer);
 }

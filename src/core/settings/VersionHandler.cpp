@@ -8,6 +8,7 @@
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
+#include "online/server/Client.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/support/AppVersion.h"
@@ -68,8 +69,13 @@ void VersionHandler::Migrate() {
 
 void VersionHandler::Awake() {
   Migrate();
-  // TODO(online): Client::CheckVersion(GameData::GameVersion(), reply), which sets IsNewVersionAvailable and
-  // downloads the update notice's picture.
+  Client* client = Client::Instance();
+  if (!client) return;
+  client->CheckVersion(GameData::GameVersion(), [](std::optional<CheckVersionResponseModel> reply) {
+    if (!reply) return;
+    _isNewVersionAvailable = true;
+    // TODO(ui): when reply->ImageURL is not empty, download it into the update window's preview picture.
+  });
 }
 
 void VersionHandler::Describe(Fields& fields) { Component::Describe(fields); }

@@ -1,5 +1,7 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/StoreFixture.h"
@@ -9,6 +11,7 @@
 #include "platform/content/Content.h"
 #include "platform/input/Device.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/TextRasterizer.h"
 
 namespace korvath {
 namespace {
@@ -71,6 +74,60 @@ TEST_F(TextLocalizatorTest, ParametersStayForLaterKeys) {
     localizer.SetParams({25});
     EXPECT_EQ(label.Text(), "52%");
     EXPECT_TRUE(label.RightToLeft());
+  });
+}
+
+// An Arabic label with a number: its letters join and, drawn right to left, the number reads as written. The
+// picture is saved for a person to look at; the path is printed.
+TEST_F(TextLocalizatorTest, AnArabicLabelJoinsItsLettersAndReadsItsNumber) {
+  LaunchIn([] {
+    LocalizationText::Language().SetValue(SystemLanguage::Arabic);
+    Label& label = MakeLabel("Level");
+    label.GetGameObject().GetComponent<TextLocalizator>()->SetParams({25});
+    ASSERT_TRUE(label.RightToLeft());
+    TextStyle style;
+    style.size = 56;
+    style.outlineWidth = 3;
+    style.wrap = false;
+    style.language = SystemLanguage::Arabic;
+    style.rightToLeft = true;
+    auto render = [&](std::string text, const TextStyle& with) {
+      TextRequest request;
+      request.text = std::move(text);
+      request.box = {600, 100};
+      request.style = with;
+      return TextRasterizer::Render(request);
+    };
+    TextImage shown = render(label.Text(), style);
+    ASSERT_GT(shown.width, 0);
+
+    // Joined letters: the same word with joining forbidden between its letters draws differently.
+    const std::string word = "المستوى", nonJoiner = "\u200c";
+    std::string apart;
+    for (size_t i = 0; i < word.size(); i += 2) apart += word.substr(i, 2) + (i + 2 < word.size() ? nonJoiner : "");
+    EXPECT_FALSE(render(word, style).pixels == render(apart, style).pixels);
+
+    // The number: the digits are laid out in the order that makes a right-to-left line read "25".
+    TextStyle leftToRight = style;
+    leftToRight.rightToLeft = false;
+    const std::string number = label.Text().substr(label.Text().size() - 2);
+    EXPECT_TRUE(render(number, style).pixels == render("25", leftToRight).pixels) << number;
+
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 120);
+    cairo_t* cairo = cairo_create(sheet);
+    cairo_set_source_rgb(cairo, 0.55, 0.42, 0.28);
+    cairo_paint(cairo);
+    cairo_surface_t* picture = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shown.pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, shown.width, shown.height,
+                                                                   shown.width * 4);
+    cairo_set_source_surface(cairo, picture, 20 + shown.topLeft.x, 10 + shown.topLeft.y);
+    cairo_paint(cairo);
+    cairo_surface_destroy(picture);
+    cairo_destroy(cairo);
+    std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "korvath-arabic-25.png";
+    ASSERT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sheet);
+    std::printf("arabic label drawn to %s\n", path.c_str());
   });
 }
 
