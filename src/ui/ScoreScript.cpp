@@ -16,10 +16,20 @@ KORVATH_COMPONENT(ScoreScript);
 void ScoreScript::Describe(Fields& /*fields*/) {}
 
 void ScoreScript::Start() {
-  _text = GetGameObject().GetComponent<Label>();
+  _text = GetGameObject().GetComponentInChildren<Label>(true);
   _animScore = GetGameObject().GetComponent<Animator>();
   _instance = this;
   if (_text) _text->SetText(std::to_string(ShownScore));
+  GameplayCamera::OrientationChanged.Add(this, &ScoreScript::GameplayCameraOnOrientationChanged);
+}
+
+void ScoreScript::OnDestroy() {
+  GameplayCamera::OrientationChanged.Remove(this, &ScoreScript::GameplayCameraOnOrientationChanged);
+}
+
+// The end-of-round pose belongs to the screen's shape: a turn while it is held takes the other one.
+void ScoreScript::GameplayCameraOnOrientationChanged() {
+  if (_isInGameOverPose) GameOver();
 }
 
 void ScoreScript::Update() {
@@ -34,9 +44,11 @@ void ScoreScript::GameOver() {
   const auto cameras = GameObject::FindObjectsOfType<GameplayCamera>();
   const bool portrait = cameras.empty() || cameras.front()->IsPortrait();
   _animScore->Play(portrait ? "GameOver" : "GameOverLandscape", true);
+  _isInGameOverPose = true;
 }
 
 void ScoreScript::GameRestart() {
+  _isInGameOverPose = false;
   if (_animScore) _animScore->Play("Idle", true);
 }
 

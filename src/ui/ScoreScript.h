@@ -25,9 +25,12 @@ class ScoreScript final : public Component {
  private:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
+  void GameplayCameraOnOrientationChanged();
 
   Ref<Label> _text;
   Ref<Animator> _animScore;
+  bool _isInGameOverPose = false;
   static inline Ref<ScoreScript> _instance;
 };
 

@@ -1,0 +1,51 @@
+// The playtest's view of the interface: which window the back key would close, whether the revive offer is up,
+// and a command that puts the round at a score, so that scripts reach the later phases at once.
+#include <string>
+
+#include "PlaytestHooks.h"
+#include "Script.h"
+#include "platform/scene/GameObject.h"
+#include "round/GameController.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/ReviveOffer.h"
+#include "ui/ScoreScript.h"
+
+namespace korvath {
+namespace {
+
+// `points N`: the running round's score becomes N, as though the hero had run that far; the phase follows.
+bool Points(const ScriptLine& line, std::string& failure) {
+  int points = -1;
+  if (line.words.size() == 2) {
+    try {
+      points = std::stoi(line.words[1]);
+    } catch (...) {
+      points = -1;
+    }
+  }
+  if (points < 0) {
+    failure = "points takes a whole number";
+    return false;
+  }
+  if (!GameController::isGameStarted) {
+    failure = "no round is running";
+    return false;
+  }
+  GameController::Points = points;
+  if (ScoreScript* score = ScoreScript::Instance()) score->Score = points;
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("points", &Points);
+  PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    if (!GameObject::FindObjectOfType<GameController>()) return;
+    const auto& handlers = BackButtonHandler::EnabledHandlers();
+    lines.emplace_back("backTop", handlers.empty() ? "-" : handlers.back()->GetGameObject().Name());
+    lines.emplace_back("reviveShown", ReviveOffer::IsShown() ? "1" : "0");
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
