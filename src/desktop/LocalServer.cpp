@@ -12,6 +12,7 @@
 #include "core/settings/VersionHandler.h"
 #include "online/server/Client.h"
 #include "online/server/ServerModels.h"
+#include "progression/tournaments/TournamentSettngs.h"
 #include "platform/support/DataFolder.h"
 #include "platform/support/Log.h"
 #include "platform/time/DeviceClock.h"
@@ -428,6 +429,7 @@ void LocalServer::Install(const std::string& serverAddress) {
   std::string error;
   if (!server->Open(DataFolder::Path() + "/server.db", &error)) Log::Error("{}", error);
   if (const Client* client = Client::Instance()) server->SetRoutes(*client, kAddress);
+  server->SetObjectiveCount(TournamentSettngs::ObjectiveCount());
   LocalServer* raw = server.get();
   Installed() = std::move(server);
   HttpClient::Mount(kAddress, [raw](const HttpRequest& request) { return raw->Handle(request); });
