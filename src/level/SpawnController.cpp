@@ -3,6 +3,7 @@
 #include "level/GoldSpawnPoint.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
+#include "level/LockedChestsSpawner.h"
 #include "level/MonsterSpawnPoint.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -66,7 +67,8 @@ void SpawnController::Start() {
 void SpawnController::OnDestroy() { CharacterController::Died.Remove(this, &SpawnController::CharacterControllerOnDied); }
 
 GameObject* SpawnController::ChooseSpawn(int phase, glm::vec3& position) {
-  // TODO(windows): LockedChestsSpawner::RequestChest comes first once the locked-chest spawner lands.
+  // A locked chest comes first. TODO(road): the kinds' in-level chests (`_chestTemplate` in the chest table).
+  if (GameObject* locked = LockedChestsSpawner::Instance().RequestChest()) return locked;
   if (IsChestTime && Chest) {
     IsChestTime = false;
     return Chest.Get();

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "round/GameController.h"
 #include "ui/ButtonComponent.h"
+#include "ui/HeartsPanel.h"
 #include "ui/ReviveOffer.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
@@ -109,7 +110,8 @@ void GameOverScreen::Show() {
     director->BestScore()->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   }
   for (auto* piece : {&_crown, &_crowns, &_star, &_starsText, &_currencyBack}) SetActive(*piece, true);
-  // TODO(windows): HeartsPanel::Show. TODO(online): the interstitial advertisement.
+  if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Show();
+  // TODO(online): the interstitial advertisement.
   _isShown = true;
 }
 

@@ -15,6 +15,7 @@
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/BackButtonHandler.h"
+#include "ui/HeartsPanel.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
@@ -160,7 +161,7 @@ void ReviveOffer::Revive() {
     director->ShowPauseButton();
   }
   GameController::Instance().OnRevive();
-  // TODO(windows): HeartsPanel::Hide.
+  if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
   GetGameObject().SetActive(false);
 }
 

@@ -24,6 +24,7 @@
 #include "arsenal/weapons/WeaponPalette.h"
 #include "ui/ButtonComponent.h"
 #include "ui/GameOverScreen.h"
+#include "ui/HeartsPanel.h"
 #include "ui/QuitDialog.h"
 #include "ui/ScoreScript.h"
 #include "ui/StartMenuScreen.h"
@@ -40,6 +41,7 @@ constexpr float kBotPanelHideDelay = 0.2f;
 constexpr float kDeactivateStartMenuDelay = 2.0f;
 constexpr float kResetStepDelay = 0.3f;
 constexpr float kWeaponLineSeconds = 2.0f;
+constexpr float kHeartsPanelDelay = 0.01f;
 constexpr float kUnlockLineSeconds = 5.0f;
 constexpr float kCurtainsSeconds = 1.0f;
 constexpr float kFlashDelay = 3.0f;
@@ -173,7 +175,9 @@ void UIController::ShowStartMenu() {
     _bestScore->GetGameObject().SetActive(true);
     _bestScore->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   }
-  // TODO(windows): HeartsPanel::Show 0.01 s later.
+  CoroutinesHolder::Instance().AfterSeconds(kHeartsPanelDelay, [] {
+    if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Show();
+  });
   if (_startMenuScreen) _startMenuScreen->Show(fullMenu);
 }
 
@@ -187,7 +191,7 @@ void UIController::HideStartMenu() {
   if (_startMenuScreen) _startMenuScreen->Hide(false);
   PlayOn(_animKingShopButton, "Disappearance");
   if (ChestPanel::Instance()) ChestPanel::Instance()->HideChestsPanel();
-  // TODO(windows): HeartsPanel::Hide.
+  if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
 }
 
 void UIController::GameStart() {
