@@ -1,16 +1,35 @@
 // The playtest's view of the orcs: how many stand on the road and how many of those are dead, as `print state`
-// lines.
+// lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
+// a player who had collected and chosen it would stand before a round.
 #include <string>
 
 #include "PlaytestHooks.h"
+#include "Script.h"
+#include "core/data/GameDataCharacters.h"
+#include "core/settings/GameSettings.h"
 #include "enemies/Monster.h"
 #include "level/SpawnController.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
 
 namespace korvath {
 namespace {
 
+bool Helmet(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) return (failure = "usage: helmet ID"), false;
+  bool listed = false;
+  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList()) listed |= helmet && helmet->Id == line.words[1];
+  if (!listed) return (failure = "no such helmet: " + line.words[1]), false;
+  GameData::Characters::Unlock(line.words[1]);
+  GameData::Characters::SetSelectedCharacterId(line.words[1]);
+  GameController::Instance().SetHero();
+  return true;
+}
+
 [[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("helmet", &Helmet);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    if (const CharacterController* hero = GameController::PlayerCharacter()) lines.emplace_back("helmet", hero->Id);
     int live = 0, dead = 0;
     for (const Ref<Monster>& monster : SpawnController::AllMonsters) {
       if (!monster) continue;
