@@ -25,6 +25,7 @@
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponPalette.h"
 #include "arsenal/weapons/WeaponsController.h"
+#include "level/ChestScript.h"
 
 namespace korvath {
 
@@ -105,7 +106,7 @@ void CharacterController::Start() {
 
   if (UIController* director = UIController::Instance(); director && director->WeaponPalette() && Weapons())
     director->WeaponPalette()->Initialize(*Weapons());
-  // TODO(level): ChestScriptOnOpened on ChestScript::Opened.
+  ChestScript::Opened.Add(this, &CharacterController::ChestScriptOnOpened);
   Died.Add(this, &CharacterController::OnDied);
   // The hop and dash sounds are authored on the helmet, so each helmet may sound its own.
   // TODO(arsenal): the stored tower spell (GameData::Tower::SelectedSpellType) through SpellsData.
@@ -116,6 +117,7 @@ void CharacterController::OnDestroy() {
   InputManager::TouchFinished.Remove(this, &CharacterController::OnTouchFinished);
   Died.Remove(this, &CharacterController::OnDied);
   LevelController::CurrentWorldName().Changed.Remove(this, &CharacterController::WorldChanged);
+  ChestScript::Opened.Remove(this, &CharacterController::ChestScriptOnOpened);
   CoroutinesHolder::Stop(_eyesDelayHandle);
   CoroutinesHolder::Stop(_parachutePointer);
 }
@@ -144,6 +146,13 @@ void CharacterController::PlayRandom(const std::vector<Ref<AudioClip>>& clips) {
 
 void CharacterController::SetRotationLocked(bool locked) {
   if (Rigidbody) Rigidbody->SetFreezeRotation(locked);
+}
+
+void CharacterController::ChestScriptOnOpened(ChestScript& /*chest*/, CharacterController& opener,
+                                              WeaponType weaponType) {
+  if (weaponType == WeaponType::None || &opener != this || !_weapons) return;
+  _weapons->TakeWeapon(weaponType);
+  _weapons->ImproveWeapon(weaponType);
 }
 
 }  // namespace korvath

@@ -200,7 +200,7 @@ class CharacterController final : public Unit {
   void OnDied(CharacterController& hero);
   /// The princess's "Attack" carries no monster.
   void AttackMessage() { Attack(nullptr); }
-  void ChestScriptOnOpened(ChestScript& chest, CharacterController* opener, WeaponType weaponType);
+  void ChestScriptOnOpened(ChestScript& chest, CharacterController& opener, WeaponType weaponType);
 
   // One motion mode a step; each returns after setting the velocity.
   void HoldStep(float step);

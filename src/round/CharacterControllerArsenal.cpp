@@ -50,7 +50,7 @@ void CharacterController::AdjustColor(WorldName world) {
   // TODO(day-night): the hero's DayNightSpritesController is enabled without a tint, disabled with one.
   if (!tint || GetGameObject().CompareTag(Tags::IgnoreDayCycle)) return;
   if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetColor(tint->CharacterColor());
-  // TODO(enemies): Weapons()->AdjustColor(tint->WeaponColor()).
+  if (_weapons) _weapons->AdjustColor(tint->WeaponColor());
   // TODO(day-night): the short trail's "_Color" and EffectController::AdjustColor(*tint).
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
+#include "round/TestRound.h"
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
 #include "platform/animation/Animator.h"
@@ -43,13 +44,7 @@ class CharacterControllerTest : public StoreFixture {
     RecordingStandIn::Install();
     GameSettings::SetGameSessionsAmount(5);
     ContentErrors faults;
-    Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-    GameObject* round = Templates::Define("test/round", R"(<object name="GameController">
-  <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
-                  PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank"/>
-</object>)",
-                                          faults);
+    GameObject* round = DefineTestRound(faults);
     GameObject* hero = Templates::Find("hero/default", faults);
     EXPECT_TRUE(faults.All().empty());
     EXPECT_NE(hero, nullptr);

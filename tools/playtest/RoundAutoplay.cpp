@@ -5,6 +5,7 @@
 // at a fixed rate whatever lies ahead, the yardstick for how much reading the world is worth.
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -50,9 +51,17 @@ bool WantsDash(const CharacterController& hero) {
   if (hero.IsDashing || !hero.Rigidbody) return false;
   const glm::vec3 feet = hero.GetTransform().Position();
   const float rising = hero.Rigidbody->Velocity().y;
+  const bool nearTop = rising < kNearTop && rising > -kNearTop;
+  // A chest within a dash is worth coming down for: he dashes low enough to run into it.
+  if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
+    return false;
   if (RoundProbe::InTheWay(hero, kDashReach).thing != RoundProbe::Thing::Nothing) return false;
-  if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) return false;
-  if (RoundProbe::DangerAhead(hero, kLookAhead)) return rising < kNearTop && rising > -kNearTop;
+  if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) {
+    // Too close to a hazard for one dash: from the top of the hop two chained dashes may carry him over it.
+    return nearTop && RoundProbe::InTheWay(hero, 2 * kDashLength + 0.4f).thing == RoundProbe::Thing::Nothing &&
+           RoundProbe::SafeLanding(feet.x + 2 * kDashLength + 0.3f, feet.y + 0.3f);
+  }
+  if (RoundProbe::DangerAhead(hero, kLookAhead)) return nearTop;
   return true;
 }
 

@@ -15,6 +15,8 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
+#include "arsenal/weapons/Weapon.h"
+#include "level/ChestScript.h"
 #include "level/LevelController.h"
 
 namespace korvath {
@@ -44,6 +46,13 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("heroX", fmt::format("{:.2f}", feet.x));
   lines.emplace_back("heroY", fmt::format("{:.2f}", feet.y));
   lines.emplace_back("dist", fmt::format("{:.2f}", hero->Dist));
+  const Weapon* held = hero->GetActiveWeapon();
+  lines.emplace_back("weapon", held ? std::string(EnumText(held->Type())) : "-");
+  lines.emplace_back("weaponLevel", std::to_string(held ? held->Level().Value() : 0));
+  int closed = 0, open = 0;
+  for (const ChestScript* chest : GameObject::FindObjectsOfType<ChestScript>()) ++(chest->IsOpen ? open : closed);
+  lines.emplace_back("chests", std::to_string(closed));
+  lines.emplace_back("openChests", std::to_string(open));
   if (const Camera* camera = Camera::Main()) {
     // The hero's whole body on the screen, feet and helmet.
     const glm::vec2 size = Screen::Size();

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "level/ChestScript.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider2D.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr float kHeroHalfWidth = 0.5f;
 constexpr float kHeroHeight = 0.95f;
-constexpr float kLookDown = 14;  // deeper than any hop: below that is a pit
+constexpr float kLookDown = 14;
+constexpr float kChestHalfWidth = 0.6f;
+constexpr float kChestHeight = 1.0f;  // deeper than any hop: below that is a pit
 
 uint32_t SolidMask() { return Physics2D::GetMask({"Ground", "Floor"}); }
 uint32_t MonsterMask() { return Physics2D::GetMask({"Monster", "MonsterAlt"}); }
@@ -55,6 +58,21 @@ bool RoundProbe::SafeLanding(float x, float fromY) {
     if (!hit || Classify(*hit.collider) == Thing::Deadly) return false;
   }
   return true;
+}
+
+std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, float reach) {
+  const glm::vec3 feet = hero.GetTransform().Position();
+  std::optional<float> top;
+  float nearest = reach;
+  for (const ChestScript* chest : GameObject::FindObjectsOfType<ChestScript>()) {
+    if (chest->IsOpen) continue;
+    const glm::vec3 at = chest->GetTransform().Position();
+    const float ahead = at.x - kChestHalfWidth - (feet.x + kHeroHalfWidth);
+    if (ahead < -kChestHalfWidth || ahead > nearest) continue;
+    nearest = ahead;
+    top = at.y + kChestHeight - feet.y;
+  }
+  return top;
 }
 
 bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {

@@ -26,6 +26,9 @@ class RoundProbe {
   /// Whether anything deadly, a pit or a monster lies within `reach` ahead: then a careful player dashes only
   /// near the top of his hop.
   static bool DangerAhead(const CharacterController& hero, float reach);
+  /// How high above the hero's feet the top of the nearest closed chest within `reach` ahead of his front
+  /// stands (negative when it is lower), or nothing when there is none: a dash below that top opens it.
+  static std::optional<float> ChestAhead(const CharacterController& hero, float reach);
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
 };

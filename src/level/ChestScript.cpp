@@ -1,0 +1,167 @@
+#include "level/ChestScript.h"
+
+#include <algorithm>
+
+#include "core/ExtentionMethods.h"
+#include "core/Layers.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataLockedChests.h"
+#include "core/data/GameDataSettings.h"
+#include "arsenal/weapons/Weapon.h"
+#include "level/CoinPullScript.h"
+#include "level/DayNightSpritesController.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/support/Random.h"
+#include "platform/time/Time.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(ChestScript);
+
+namespace {
+constexpr float kLandAfter = 0.2f;    // a hop lands no sooner
+constexpr float kHitCooldown = 0.2f;  // one hero contact is handled once
+constexpr float kOpenGravity = 3;
+}  // namespace
+
+void ChestScript::Describe(Fields& fields) {
+  fields("IsTowerChest", IsTowerChest);
+  fields("VertForce", VertForce).AtLeast(0);
+  fields("_jumping", _jumping);
+  fields("_pushing", _pushing);
+  fields("PushTime", PushTime).AtLeast(0);
+  fields("IsJumping", IsJumping);
+  fields("Coins", Coins).AtLeast(0);
+  fields("OpenSound", OpenSound).Optional();
+  fields("_isLockedChest", _isLockedChest);
+  fields("_rarity", _rarity);
+  fields("_lightEffect", _lightEffect).Optional();
+  fields("_isParachuteChest", _isParachuteChest);
+  fields("_parachuteMovementVector", _parachuteMovementVector);
+}
+
+void ChestScript::Awake() {
+  _anim = GetComponent<Animator>();
+  _rigidbody = GetComponent<Rigidbody2D>();
+  if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();
+}
+
+void ChestScript::Start() {
+  if (_lightEffect) Instantiate(*_lightEffect, GetTransform().Position(), nullptr);
+}
+
+void ChestScript::Update() {
+  if (!_isHited) return;
+  HitedTimer += Time::DeltaTime();
+  if (HitedTimer < kHitCooldown) return;
+  _isHited = false;
+  HitedTimer = 0;
+}
+
+void ChestScript::FixedUpdate() {
+  if (!_rigidbody) return;
+  if (_isParachuteChest) _rigidbody->SetVelocity(_parachuteMovementVector);
+  if (IsOpen || !IsJumping) return;
+  if (_pushing) {
+    _rigidbody->SetVelocity({0, 0});
+    CurPushTime += Time::DeltaTime();
+    if (CurPushTime < PushTime) return;
+    CurPushTime = 0;
+    if (_anim) _anim->SetBool("Pushing", false);
+    _pushing = false;
+    _jumping = true;
+    isGrounded = false;
+    _rigidbody->AddForce({0, VertForce});
+  } else if (_jumping) {
+    JumpTime += Time::DeltaTime();
+    if (!isGrounded) return;
+    JumpTime = 0;
+    _jumping = false;
+    _pushing = true;
+    if (_anim) _anim->SetBool("Pushing", true);
+  }
+}
+
+void ChestScript::OnCollisionEnter2D(const Collision2D& collision) {
+  if (collision.layer == Layer::Hero) {
+    if (collision.gameObject) HeroTouched(*collision.gameObject);
+    return;
+  }
+  if (JumpTime <= kLandAfter) return;
+  for (const ContactPoint2D& contact : collision.contacts)
+    if (contact.normal.x == 0 && contact.normal.y > 0) isGrounded = true;
+}
+
+void ChestScript::OnTriggerEnter2D(Collider2D& other) {
+  if (other.GetGameObject().Layer() == Layer::Hero) HeroTouched(other.GetGameObject());
+}
+
+// The body and a trigger of the hero may both touch in one step: whichever comes first opens the chest.
+void ChestScript::HeroTouched(GameObject& other) {
+  if (IsOpen || _isHited) return;
+  CharacterController* hero = other.GetComponent<CharacterController>();
+  if (!hero) return;
+  _isHited = true;
+  HitedTimer = 0;
+  Open(*hero);
+}
+
+void ChestScript::Open(CharacterController& hero) {
+  GetGameObject().SetLayer(Layer::OpenedChest);
+  if (_isLockedChest) {
+    OpenLocked();
+    return;
+  }
+  if (_rigidbody) {
+    _rigidbody->SetGravityScale(kOpenGravity);
+    _rigidbody->SetVelocity({0, 0});
+  }
+  IsOpen = true;
+  if (_anim) _anim->SetBool("Opened", true);
+  if (OpenSound && !GameData::Settings::IsSoundsTurnedOff()) {
+    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(*OpenSound);
+  }
+  const int coins = IsTowerChest ? static_cast<int>(static_cast<float>(Coins) * 0.5f) : Coins;
+  if (CoinPullScript* pool = CoinPullScript::Instance()) pool->SmallCoinSpawn(coins, GetTransform().Position());
+  ExtentionMethods::SafeInvoke(Opened, *this, hero, DrawWeapon(hero));
+}
+
+// A locked chest goes to the chest slots. The tower's gift counts as given only once a slot takes it: with
+// every slot full it stays in the level, unopened, to be touched again.
+void ChestScript::OpenLocked() {
+  // TODO(windows): ChestPanel::SetNewChest(_rarity) once the chest slots land; true when a slot took it.
+  const bool accepted = false;
+  if (accepted) {
+    if (IsGiftTowerChest) GameData::SetIsTowerGiftChestOpened(true);
+    GameData::LockedChests::SetGatheredLockedChestsCountByRarity(
+        _rarity, GameData::LockedChests::GetGatheredLockedChestsCountByRarity(_rarity) + 1);
+    Destroy(GetGameObject());
+    return;
+  }
+  if (_rigidbody) _rigidbody->SetVelocity({0, _rigidbody->Velocity().y});
+}
+
+WeaponType ChestScript::DrawWeapon(CharacterController& hero) const {
+  std::vector<WeaponType> types;
+  for (Weapon* weapon : hero.AvailableWeapons()) types.push_back(weapon->Type());
+  // A helmet with no real weapon draws none.
+  if (types.empty()) return WeaponType::None;
+  WeaponType drawn = types[static_cast<size_t>(Random::Range(0, static_cast<int>(types.size())))];
+  if (GameController::Instance().IsTutorial && drawn != WeaponType::Sword &&
+      std::find(types.begin(), types.end(), WeaponType::Sword) != types.end())
+    drawn = WeaponType::Sword;
+  return drawn;
+}
+
+}  // namespace korvath

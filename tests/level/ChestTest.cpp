@@ -1,0 +1,121 @@
+#include "level/ChestScript.h"
+
+#include <gtest/gtest.h>
+
+#include "arsenal/weapons/Weapon.h"
+#include "core/Layers.h"
+#include "core/StoreFixture.h"
+#include "core/settings/GameSettings.h"
+#include "desktop/RecordingStandIn.h"
+#include "level/CoinPullScript.h"
+#include "platform/content/ContentErrors.h"
+#include "platform/content/Templates.h"
+#include "platform/physics/EdgeCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+#include "round/TestRound.h"
+
+namespace korvath {
+namespace {
+
+struct Heard {
+  static inline int opened = 0;
+  static inline WeaponType last = WeaponType::None;
+  static void OnOpened(ChestScript&, CharacterController&, WeaponType type) { ++opened, last = type; }
+};
+
+// The authored chest, coin pool and default hero on flat ground at y = -3, in a round that runs; each case is a
+// child process, as the round director and the pools are class-wide.
+class ChestTest : public StoreFixture {
+ protected:
+  static CharacterController& Boot() {
+    Physics2D::ResetSettings();
+    RecordingStandIn::Install();
+    GameSettings::SetGameSessionsAmount(5);
+    ContentErrors faults;
+    GameObject* round = DefineTestRound(
+        faults, R"(<object name="Coins"><CoinPullScript _smallCoinPref="pickups/coin_small" _bigCoinPref="pickups/coin_big"/></object>)");
+    EXPECT_TRUE(faults.All().empty());
+    GameObject& ground = GameObject::Create("Ground");
+    ground.SetLayer(Layer::Ground);
+    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
+    Instantiate(*round);
+    Frames(2);
+    EXPECT_NE(GameController::PlayerCharacter(), nullptr);
+    ChestScript::Opened.Add(&Heard::OnOpened);
+    GameController::isGameStarted = true;
+    return *GameController::PlayerCharacter();
+  }
+  static ChestScript& Chest(float x) {
+    ContentErrors faults;
+    GameObject* chest = Templates::Find("pickups/chest", faults);
+    EXPECT_NE(chest, nullptr);
+    return *Instantiate(*chest, glm::vec3{x, -3, 0}).GetComponent<ChestScript>();
+  }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
+  }
+  static void DashInto(CharacterController& hero, ChestScript& chest) {
+    for (int i = 0; i < 300 && !chest.IsOpen; ++i) {
+      if (!hero.IsDashing) {
+        hero.OnTouchStarted({});
+        hero.OnTouchFinished();
+      }
+      Frames(1);
+    }
+  }
+};
+
+TEST_F(ChestTest, ADashIntoAChestOpensItOnceThrowsItsCoinsAndArmsTheHero) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    EXPECT_EQ(hero.GetActiveWeapon()->Type(), WeaponType::None) << "the hero sets out unarmed";
+    EXPECT_EQ(hero.AvailableWeapons().size(), 5u) << "the five melee weapons, not the empty hand";
+    ChestScript& chest = Chest(hero.GetTransform().Position().x + 4);
+    DashInto(hero, chest);
+    ASSERT_TRUE(chest.IsOpen);
+    EXPECT_EQ(Heard::opened, 1);
+    EXPECT_NE(Heard::last, WeaponType::None);
+    EXPECT_EQ(chest.GetGameObject().Layer(), Layer::OpenedChest) << "the hero runs through an open chest";
+    Weapon* held = hero.GetActiveWeapon();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Type(), Heard::last);
+    EXPECT_EQ(held->Level().Value(), 1);
+    Frames(150);
+    EXPECT_EQ(GameController::Coins.Decoded(), 5);
+    // Touching it again changes nothing.
+    chest.Open(hero);
+    EXPECT_EQ(Heard::opened, 2) << "Open itself is the handlers' to guard";
+    EXPECT_EQ(errors, std::vector<std::string>{});
+  });
+}
+
+TEST_F(ChestTest, TheTutorialsChestGivesTheSwordAndATowerChestHalfItsCoins) {
+  Launch([] {
+    CharacterController& hero = Boot();
+    GameController::Instance().IsTutorial = true;
+    for (int i = 0; i < 8; ++i) {
+      ChestScript& chest = Chest(hero.GetTransform().Position().x + 10 + static_cast<float>(i) * 3);
+      chest.Open(hero);
+      EXPECT_EQ(Heard::last, WeaponType::Sword);
+    }
+    EXPECT_EQ(hero.GetActiveWeapon()->Type(), WeaponType::Sword);
+    EXPECT_EQ(hero.GetActiveWeapon()->Level().Value(), 3) << "each find raises it, up to its last level";
+    GameController::Instance().IsTutorial = false;
+    Frames(150);  // the coins are back in the pool
+    const int before = static_cast<int>(CoinPullScript::Instance()->SmallCoinsIdle());
+    ChestScript& tower = Chest(hero.GetTransform().Position().x + 40);
+    tower.IsTowerChest = true;
+    tower.Coins = 5;
+    tower.Open(hero);
+    Frames(1);
+    EXPECT_EQ(before - static_cast<int>(CoinPullScript::Instance()->SmallCoinsIdle()), 2);
+  });
+}
+
+}  // namespace
+}  // namespace korvath
