@@ -1,5 +1,9 @@
 #include "round/CharacterController.h"
 
+#include "core/data/GameDataTower.h"
+#include "core/EnumText.h"
+#include "platform/support/Log.h"
+#include "arsenal/spells/Scroll.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/data/GameData.h"
@@ -109,7 +113,12 @@ void CharacterController::Start() {
   ChestScript::Opened.Add(this, &CharacterController::ChestScriptOnOpened);
   Died.Add(this, &CharacterController::OnDied);
   // The hop and dash sounds are authored on the helmet, so each helmet may sound its own.
-  // TODO(arsenal): the stored tower spell (GameData::Tower::SelectedSpellType) through SpellsData.
+  if (const std::optional<SpellType> selected = GameData::Tower::SelectedSpellType().Value()) {
+    if (const SpellsData::DictionaryElement* spell = SpellsData::GetElementBySpellType(*selected))
+      GiveSpell(*spell);
+    else
+      Log::Error("Unable to get SpellData for: {0}", EnumText(*selected));
+  }
 }
 
 void CharacterController::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "arsenal/spells/SpellsData.h"
 #include "level/WorldName.h"
 #include "platform/content/TextKey.h"
 #include "platform/scene/Event.h"
@@ -174,7 +175,11 @@ class CharacterController final : public Unit {
   /// An active bomb drops a bomb.
   void HeadJump();
   void UseScroll();
-  // TODO(arsenal): PickUpScroll(const SpellsData::DictionaryElement&) once the spell catalogue exists.
+  /// Gives the hero the catalogue entry's spell: a passive one joins the others, an active one replaces the
+  /// active spell and shows in the spell display.
+  void PickUpScroll(const SpellsData::DictionaryElement& spell);
+  Scroll* ActiveScroll() const { return _scroll.Get(); }
+  const std::vector<Ref<Scroll>>& PassiveSpells() const { return _passiveSpells; }
   void RemoveScroll();
   void UpdateScrollCooldown();
   void WorldChanged(WorldName world);
@@ -204,6 +209,8 @@ class CharacterController final : public Unit {
 
   // One motion mode a step; each returns after setting the velocity.
   void HoldStep(float step);
+  /// Makes the entry's spell on the hero and takes it into his spells; null without a template.
+  Scroll* GiveSpell(const SpellsData::DictionaryElement& spell);
   void CastStep(float step);
   void DiveStep(float step);
   void BumpStep(float step, bool power);

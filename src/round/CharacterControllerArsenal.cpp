@@ -1,3 +1,4 @@
+#include "arsenal/spells/Scroll.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
@@ -10,6 +11,8 @@
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
+#include "ui/ScrollInterface.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -18,20 +21,52 @@ void CharacterController::HeadJump() {
 }
 
 void CharacterController::UseScroll() {
-  if (!_scroll) return;
-  // TODO(arsenal): when _scroll->IsReady: SafeInvoke(SpellUsed, *this, *_scroll), then _scroll->Use().
+  if (!_scroll || !_scroll->IsReady) return;
+  ExtentionMethods::SafeInvoke(SpellUsed, *this, *_scroll);
+  if (_scroll) _scroll->Use();
 }
 
 void CharacterController::RemoveScroll() {
-  // TODO(arsenal): destroy the active spell and every passive one before the lists are emptied.
+  if (_scroll) Destroy(_scroll->GetGameObject());
+  for (const Ref<Scroll>& spell : _passiveSpells)
+    if (spell) Destroy(spell->GetGameObject());
   _scroll.Reset();
   FlyingFollowers.clear();
   _passiveSpells.clear();
-  // TODO(ui): ScrollInterface::Hide.
+  if (UIController* director = UIController::Instance(); director && director->ScrollInterface())
+    director->ScrollInterface()->Hide();
 }
 
 void CharacterController::UpdateScrollCooldown() {
-  // TODO(arsenal): _scroll->RestoreEnergy() when there is an active spell.
+  if (_scroll) _scroll->RestoreEnergy();
+}
+
+Scroll* CharacterController::GiveSpell(const SpellsData::DictionaryElement& spell) {
+  Scroll* scrollTemplate = spell.Value().Scroll();
+  if (!scrollTemplate) return nullptr;
+  Scroll& made = Instantiate(*scrollTemplate, GetTransform().Position());
+  made.GetTransform().SetRotation(0);
+  made.GetTransform().SetParent(&GetTransform(), true);
+  made.Initialize(*this);
+  if (spell.Value().IsPassive()) {
+    _passiveSpells.emplace_back(made);
+    return &made;
+  }
+  if (_scroll) Destroy(_scroll->GetGameObject());
+  _scroll = &made;
+  _isScrollCast = false;
+  _scrollCastTimer = 0;
+  _isBreakThrough = false;
+  return &made;
+}
+
+void CharacterController::PickUpScroll(const SpellsData::DictionaryElement& spell) {
+  Scroll* made = GiveSpell(spell);
+  if (!made) return;
+  made->GetTransform().SetLocalScale({1, 1});
+  if (spell.Value().IsPassive()) return;
+  if (UIController* director = UIController::Instance(); director && director->ScrollInterface())
+    director->ScrollInterface()->SetSpellIcon(spell);
 }
 
 void CharacterController::WorldChanged(WorldName world) {

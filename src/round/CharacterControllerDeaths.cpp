@@ -1,3 +1,4 @@
+#include "arsenal/spells/Scroll.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
@@ -146,7 +147,7 @@ void CharacterController::BecomeDead() {
   IsDashing = false;
   // A cast held at death would leave the revived hero hanging in the air.
   if (_isScrollCast) {
-    // TODO(arsenal): _scroll->BreakCast().
+    if (_scroll) _scroll->BreakCast();
     _isScrollCast = false;
     _scrollCastTimer = 0;
   }

@@ -1,3 +1,4 @@
+#include "arsenal/spells/Scroll.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "platform/animation/Animator.h"
@@ -39,10 +40,15 @@ void CharacterController::OnTouchFinished() {
     CloseParachute();
     return;
   }
-  // TODO(arsenal): with _scroll ready, _scrollCastTimer >= its CastTimeout and the world not Downhill:
-  // _scrollCastTimer = 0, _isScrollCast = false, UseScroll(), and nothing more.
+  const bool downhill = LevelController::CurrentWorldName().Value() == WorldName::Downhill;
+  if (_scroll && _scrollCastTimer >= _scroll->CastTimeout() && _scroll->IsReady && !downhill) {
+    _scrollCastTimer = 0;
+    _isScrollCast = false;
+    UseScroll();
+    return;
+  }
   if (_isScrollCast) {
-    // TODO(arsenal): _scroll->BreakCast().
+    if (_scroll) _scroll->BreakCast();
     _isScrollCast = false;
     _scrollCastTimer = 0;
   }
@@ -123,7 +129,7 @@ void CharacterController::WallJump() {
 void CharacterController::Ground() {
   if (_dive) {
     _dive = false;
-    // TODO(arsenal): _scroll->Interrupt().
+    if (_scroll) _scroll->Interrupt();
   }
   if (Sliding && !IsDashing) RechargeDashLimit();
   if (_isGrounded) return;
@@ -232,7 +238,10 @@ void CharacterController::HoldStep(float step) {
     if (!_isParachuteOpening) OpenParachute();
     return;
   }
-  // TODO(arsenal): with no cast held and _scroll ready, not in Downhill: _isScrollCast = true, _scroll->Cast().
+  if (_isScrollCast || !_scroll || !_scroll->IsReady) return;
+  if (LevelController::CurrentWorldName().Value() == WorldName::Downhill) return;
+  _isScrollCast = true;
+  _scroll->Cast();
 }
 
 void CharacterController::CastStep(float step) {
@@ -352,7 +361,7 @@ void CharacterController::VerticalDashStep(float step) {
 
 void CharacterController::InterruptBreakthrough() {
   if (!_isBreakThrough) return;
-  // TODO(arsenal): _scroll->Interrupt().
+  if (_scroll) _scroll->Interrupt();
   _isBreakThrough = false;
 }
 

@@ -253,7 +253,9 @@ void GameController::ScorePoint(CharacterController& hero) {
     _curPointsToChest = PointsToChest;
   }
   if (--_curPointsToScroll == 0) {
-    // TODO(level): SpawnController::IsScrollTime when the tower has a level and a spell is available.
+    if (level.SpawnController && GameData::Tower::CurrentLevel().Value().Decoded() >= 1 &&
+        GameData::Tower::GetRandomAvailableSpellData())
+      level.SpawnController->IsScrollTime = true;
     _curPointsToScroll = PointsToScroll;
   }
   if (--_curPointsToThirdPlanObj <= 0) {

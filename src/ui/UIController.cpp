@@ -27,6 +27,7 @@
 #include "ui/HeartsPanel.h"
 #include "ui/QuitDialog.h"
 #include "ui/ScoreScript.h"
+#include "ui/ScrollInterface.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
 #include "windows/ChestPanel.h"
@@ -84,6 +85,7 @@ void UIController::Describe(Fields& fields) {
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
+  fields("_scrollInterface", _scrollInterface).Optional();
   fields("_pauseButton", _pauseButton).Optional();
   fields.Message("ShowStartMenu", &UIController::ShowStartMenu);
   fields.Message("HideStartMenu", &UIController::HideStartMenu);
@@ -387,7 +389,7 @@ void UIController::HideUi() {
   if (_coinCounter) _coinCounter->GetGameObject().SetActive(false);
   if (_bestScore) _bestScore->GetGameObject().SetActive(false);
   if (_weaponPalette) _weaponPalette->Hide();
-  // TODO(arsenal): hide the scroll display.
+  if (_scrollInterface) _scrollInterface->Hide();
   Ref<UIController> self(this);
   CoroutinesHolder::Instance().AfterSeconds(kFlashDelay, [self] {
     if (!self) return;

@@ -19,6 +19,7 @@ class RectTransform;
 class StartMenuScreen;
 class TextLocalizator;
 class Weapon;
+class ScrollInterface;
 class WeaponPalette;
 class ButtonComponent;
 class Window;
@@ -88,9 +89,11 @@ class UIController final : public Component {
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
   /// Read by the hero when it starts.
   korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }
+  /// The in-round spell display; the spells refresh it.
+  korvath::ScrollInterface* ScrollInterface() const { return _scrollInterface.Get(); }
   // TODO(windows): ShopController, PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
   // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
-  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow, KingsChestWindow, ScrollInterface.
+  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow, KingsChestWindow.
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
   static std::string CoinCounterText(int32_t coins);
@@ -147,6 +150,7 @@ class UIController final : public Component {
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<korvath::WeaponPalette> _weaponPalette;
+  Ref<korvath::ScrollInterface> _scrollInterface;
   Ref<ButtonComponent> _pauseButton;
 
   Ref<Animator> _settingsWinAnim;

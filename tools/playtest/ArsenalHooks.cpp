@@ -1,17 +1,22 @@
-// The playtest's hand in the arsenal: `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
-// (one by default), `place TEMPLATE DX DY` puts a template beside the hero (an orc to shoot at, say), and
-// `print state` tells the monsters killed, the last one's death type, the held weapon, its level and how many of the hero's shots are in the air.
+// The playtest's hand in the arsenal. `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
+// (one by default); `spell NAME` gives him a spell from the tower; `place TEMPLATE DX DY` puts a template beside
+// him (an orc to strike, say). `print state` tells the monsters killed and the last one's death type, the held
+// weapon and its level, the active spell with its energy and readiness, the passive spells, and how many of the
+// hero's shots are in the air.
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "arsenal/projectiles/AxeProjectile.h"
+#include "arsenal/spells/Scroll.h"
+#include "arsenal/spells/SpellsData.h"
 #include "arsenal/projectiles/ThrowableProjectile.h"
 #include "arsenal/projectiles/ThrowingKnifeShellScript.h"
 #include "arsenal/projectiles/ThrowingSpearProjectile.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/EnumText.h"
+#include "core/data/GameDataTower.h"
 #include "enemies/DeathType.h"
 #include "enemies/Monster.h"
 #include "platform/content/Templates.h"
@@ -64,6 +69,22 @@ void Listen() {
   (void)listening;
 }
 
+// `spell NAME`: the spell is acquired in a tower built up to its level and selected there, and the hero in the
+// round takes it at once, as a selection in the tower's window gives it.
+bool GiveSpell(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) return (failure = "usage: spell NAME"), false;
+  const std::optional<SpellType> type = ParseEnum<SpellType>(line.words[1]);
+  if (!type) return (failure = "no such spell: " + line.words[1]), false;
+  const SpellsData::DictionaryElement* entry = SpellsData::GetElementBySpellType(*type);
+  if (!entry) return (failure = "the catalogue has no " + line.words[1]), false;
+  GameData::Tower::SetSpellAcquisitionState(*type, true);
+  if (GameData::Tower::CurrentLevel().Value().Decoded() < entry->Value().LevelAvailability())
+    GameData::Tower::CurrentLevel().SetValue(SecureInt32(entry->Value().LevelAvailability()));
+  GameData::Tower::SelectedSpellType().SetValue(*type);
+  if (CharacterController* hero = GameController::PlayerCharacter()) hero->PickUpScroll(*entry);
+  return true;
+}
+
 template <typename T>
 int Count() {
   return static_cast<int>(GameObject::FindObjectsOfType<T>().size());
@@ -72,6 +93,7 @@ int Count() {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("arm", &Arm);
   PlaytestHooks::AddCommand("place", &Place);
+  PlaytestHooks::AddCommand("spell", &GiveSpell);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     Listen();
     lines.emplace_back("kills", std::to_string(kills));
@@ -80,6 +102,11 @@ int Count() {
     Weapon* held = hero && hero->Weapons() ? hero->Weapons()->Active() : nullptr;
     lines.emplace_back("weapon", held ? std::string(EnumText(held->Type())) : "");
     lines.emplace_back("weaponLevel", held ? std::to_string(held->Level().Value()) : "0");
+    Scroll* spell = hero ? hero->ActiveScroll() : nullptr;
+    lines.emplace_back("spell", spell ? std::string(EnumText(spell->SpellType())) : "");
+    lines.emplace_back("spellEnergy", spell ? std::to_string(spell->Energy) : "0");
+    lines.emplace_back("spellReady", spell && spell->IsReady ? "1" : "0");
+    lines.emplace_back("passiveSpells", std::to_string(hero ? hero->PassiveSpells().size() : 0));
     lines.emplace_back("shots", std::to_string(Count<ThrowableProjectile>() + Count<ThrowingKnifeShellScript>() +
                                                Count<AxeProjectile>() + Count<ThrowingSpearProjectile>()));
   });

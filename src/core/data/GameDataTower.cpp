@@ -9,6 +9,7 @@
 #include "core/data/GameDataStorage.h"
 #include "core/settings/GameSettings.h"
 #include "platform/support/Log.h"
+#include "platform/support/Random.h"
 
 namespace korvath {
 namespace {
@@ -88,6 +89,17 @@ Observable<std::optional<SpellType>>& GameData::Tower::SelectedSpellType() {
     return made;
   }();
   return *observable;
+}
+
+const SpellsData::DictionaryElement* GameData::Tower::GetRandomAvailableSpellData() {
+  std::vector<const SpellsData::DictionaryElement*> available;
+  for (int level = 0; level <= CurrentLevel().Value().Decoded(); ++level)
+    for (const SpellsData::DictionaryElement* entry : SpellsData::GetTowerLevelSpellsData(level))
+      if (std::find(available.begin(), available.end(), entry) == available.end() &&
+          GetSpellAcquisitionState(entry->Key()))
+        available.push_back(entry);
+  if (available.empty()) return nullptr;
+  return available[static_cast<size_t>(Random::Range(0, static_cast<int>(available.size())))];
 }
 
 }  // namespace korvath

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arsenal/spells/SpellType.h"
+#include "arsenal/spells/SpellsData.h"
 #include "core/Observable.h"
 #include "core/SecureInt32.h"
 #include "core/data/GameData.h"
@@ -31,7 +32,8 @@ class GameData::Tower {
   static void SetSpellAcquisitionState(SpellType spellType, bool value);
   /// None stored as -1.
   static Observable<std::optional<SpellType>>& SelectedSpellType();
-  // TODO(spells): GetRandomAvailableSpellData, which draws from the spell catalogue by tower level.
+  /// One acquired spell of the tower levels 0 up to the current one, drawn uniformly; null when there is none.
+  static const SpellsData::DictionaryElement* GetRandomAvailableSpellData();
 };
 
 }  // namespace korvath
