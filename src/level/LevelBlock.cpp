@@ -4,10 +4,12 @@
 #include "level/GoldSpawnPoint.h"
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
+#include "level/volcano/LavaBridgeScript.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Random.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 
@@ -27,6 +29,7 @@ void LevelBlock::Describe(Fields& fields) {
   fields("_thirdPlanSpwanPoints", _thirdPlanSpwanPoints);
   fields("_thirdPlanSpawnObjects", _thirdPlanSpawnObjects);
   fields("RevivePoint", RevivePoint).Optional();
+  fields("_lavaBridge_1", _lavaBridge_1).Optional();
   fields.Message("BlockSet", &LevelBlock::BlockSet);
   fields.Message("SwitchExitPoints", &LevelBlock::SwitchExitPoints);
 }
@@ -35,6 +38,17 @@ void LevelBlock::Start() {
   _blockDefPos = GetTransform().Position();
   _started = true;
   if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();
+  CharacterController::Revived.Add(this, &LevelBlock::CharacterControllerOnRevived);
+}
+
+void LevelBlock::OnDestroy() {
+  if (_started) CharacterController::Revived.Remove(this, &LevelBlock::CharacterControllerOnRevived);
+}
+
+void LevelBlock::CharacterControllerOnRevived(CharacterController&) { ResetBridges(); }
+
+void LevelBlock::ResetBridges() {
+  if (LavaBridgeScript* bridge = _lavaBridge_1.Get()) bridge->Reset();
 }
 
 void LevelBlock::ClearDecorations() {
@@ -48,6 +62,7 @@ void LevelBlock::ClearDecorations() {
 void LevelBlock::OnDisable() { ClearDecorations(); }
 
 void LevelBlock::OnEnable() {
+  if (LavaBridgeScript* bridge = _lavaBridge_1.Get(); bridge && bridge->IsFalling) bridge->Reset();
   ClearDecorations();
   if (_thirdPlanSpawnObjects.empty()) return;
   for (const Ref<GameObject>& point : _thirdPlanSpwanPoints) {
@@ -62,6 +77,7 @@ void LevelBlock::OnEnable() {
 void LevelBlock::ReturnToDefault() {
   if (_started) GetTransform().SetPosition(_blockDefPos);
   _isTriggered = false;
+  ResetBridges();
   if (_isExitPointsSwitched) {
     std::swap(ExitPoint, ExitPoint2);
     _isExitPointsSwitched = false;

@@ -8,8 +8,10 @@
 
 namespace korvath {
 
+class CharacterController;
 class GameObject;
 class GoldSpawnPoint;
+class LavaBridgeScript;
 class MonsterSpawnPoint;
 
 /// The root of every stretch of road: it says where the next block joins (`ExitPoint`), when the hero has
@@ -42,12 +44,16 @@ class LevelBlock final : public Component {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void ClearDecorations();
+  void CharacterControllerOnRevived(CharacterController& hero);
+  void ResetBridges();
 
   bool _isExitPointsSwitched = false;
   bool _isTriggered = false;
   glm::vec3 _blockDefPos{0, 0, 0};
   Ref<GameObject> _startPoint;
+  Ref<LavaBridgeScript> _lavaBridge_1;
   std::vector<Ref<GameObject>> _thirdPlanSpwanPoints;
   std::vector<Ref<GameObject>> _thirdPlanSpawnObjects;
   std::vector<Ref<GameObject>> _decorations;  // made on the last activation, removed on the next

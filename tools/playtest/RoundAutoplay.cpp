@@ -46,8 +46,10 @@ bool TapPlayField(GameProcess& game) {
   return true;
 }
 
+}  // namespace
+
 // Whether a careful player dashes now.
-bool WantsDash(const CharacterController& hero) {
+bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (hero.IsDashing || !hero.Rigidbody) return false;
   const glm::vec3 feet = hero.GetTransform().Position();
   const float rising = hero.Rigidbody->Velocity().y;
@@ -55,7 +57,9 @@ bool WantsDash(const CharacterController& hero) {
   // A chest within a dash is worth coming down for: he dashes low enough to run into it.
   if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
     return false;
-  if (RoundProbe::InTheWay(hero, kDashReach).thing != RoundProbe::Thing::Nothing) return false;
+  const RoundProbe::Thing inTheWay = RoundProbe::InTheWay(hero, kDashReach).thing;
+  if (inTheWay == RoundProbe::Thing::Breakable) return true;  // dashed at until it breaks
+  if (inTheWay != RoundProbe::Thing::Nothing) return false;
   if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) {
     // Too close to a hazard for one dash: from the top of the hop two chained dashes may carry him over it.
     return nearTop && RoundProbe::InTheWay(hero, 2 * kDashLength + 0.4f).thing == RoundProbe::Thing::Nothing &&
@@ -64,6 +68,8 @@ bool WantsDash(const CharacterController& hero) {
   if (RoundProbe::DangerAhead(hero, kLookAhead)) return nearTop;
   return true;
 }
+
+namespace {
 
 // Runs until the round is running (a tap on the play field starts it), or fails.
 bool StartRound(GameProcess& game, std::string& failure) {
@@ -81,7 +87,7 @@ bool Autoplay(int points, std::string& failure) {
   int lastPoints = GameController::Points.Decoded(), sincePoint = 0;
   while (Check(points) == Outcome::Playing) {
     const CharacterController* hero = GameController::PlayerCharacter();
-    if (hero && GameController::isGameStarted && WantsDash(*hero)) {
+    if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (!TapPlayField(game)) game.RunFrames(1);
     } else {
       game.RunFrames(1);

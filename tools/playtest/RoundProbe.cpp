@@ -9,6 +9,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
+#include "level/BoulderScript.h"
 #include "round/CharacterController.h"
 
 namespace korvath {
@@ -28,6 +29,7 @@ RoundProbe::Thing Classify(const Collider2D& collider) {
   const uint32_t bit = 1u << collider.GetGameObject().Layer();
   if (bit & DeadlyMask()) return RoundProbe::Thing::Deadly;
   if (bit & MonsterMask()) return RoundProbe::Thing::Monster;
+  if (collider.GetGameObject().GetComponent<BoulderScript>()) return RoundProbe::Thing::Breakable;
   return RoundProbe::Thing::Solid;
 }
 

@@ -11,7 +11,8 @@ class CharacterController;
 /// the way of a dash at his present height and whether the spot a dash would bring him to is safe ground.
 class RoundProbe {
  public:
-  enum class Thing { Nothing, Solid, Monster, Deadly };
+  /// `Breakable` stands in the way until enough dashes break it (a boulder).
+  enum class Thing { Nothing, Solid, Monster, Deadly, Breakable };
 
   struct Ahead {
     Thing thing = Thing::Nothing;
@@ -29,6 +30,9 @@ class RoundProbe {
   /// How high above the hero's feet the top of the nearest closed chest within `reach` ahead of his front
   /// stands (negative when it is lower), or nothing when there is none: a dash below that top opens it.
   static std::optional<float> ChestAhead(const CharacterController& hero, float reach);
+  /// Whether a careful player dashes now: the way is clear and the dash ends over safe ground; with danger
+  /// ahead, only near the top of the hop. A boulder in the way is dashed at until it breaks.
+  static bool WantsDash(const CharacterController& hero);
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
 };

@@ -15,7 +15,7 @@ layer() {
 # finish NAME PEAK WAV: normalised to PEAK dBFS, with a 5 ms fade at both ends so no effect starts or ends on a
 # click, then encoded.
 finish() {
-  sox -G "$3" -r $rate -c 1 "$SFX_WORK/$1.final.wav" fade t 0.005 -0 0.005 gain -n "$2"
+  sox "$3" -r $rate -c 1 "$SFX_WORK/$1.final.wav" fade t 0.005 -0 0.005 gain -n "$2"
   oggenc -Q -q 3 "$SFX_WORK/$1.final.wav" -o "$SFX_OUT/$1.ogg"
   printf '  sfx/%s\n' "$1"
 }
@@ -179,3 +179,18 @@ layer throw.a 0.16 pinknoise bandpass 2400 1.2q fade q 0.02 0.16 0.12
 layer throw.b 0.12 sine 900-500 lowpass 1200 fade q 0.01 0.12 0.1
 mix throw -11 throw.a throw.b
 fx axe_spin -12 0.6 pinknoise bandpass 1200 2q tremolo 14 90 fade q 0.05 0.6 0.3
+# The Volcano trip: a portal's rising hum with a shimmer, a dash knocking on a boulder, the boulder bursting,
+# and lava swallowing a drop or a slab.
+layer portal.a 1.2 sine 110-330 tremolo 9 60 fade q 0.05 1.2 0.5
+layer portal.b 1.2 sine 880-1760 tremolo 14 80 lowpass 1500 fade q 0.3 1.2 0.6
+layer portal.c 1.2 pinknoise bandpass 1200 1q fade q 0.2 1.2 0.8
+mix portal -9 portal.a portal.b portal.c
+layer rock.a 0.16 brownnoise lowpass 900 fade q 0.001 0.16 0.14
+layer rock.b 0.1 sine 140-70 fade q 0.001 0.1 0.09
+mix rock_hit -9 rock.a rock.b
+layer rockbreak.a 0.5 brownnoise lowpass 1400 fade q 0.001 0.5 0.45
+layer rockbreak.b 0.3 whitenoise bandpass 2500 2q fade q 0.001 0.3 0.28
+mix rock_break -6 rockbreak.a rockbreak.b
+layer splash.a 0.35 pinknoise lowpass 1800 fade q 0.005 0.35 0.3
+layer splash.b 0.25 sine 300-90 fade q 0.005 0.25 0.2
+mix lava_splash -12 splash.a splash.b

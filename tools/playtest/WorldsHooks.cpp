@@ -1,0 +1,111 @@
+// The worlds' part of the playtest: `print state` adds `block` (the name of the block ahead) and `boulders`
+// (boulders broken since the game started); `lay TEMPLATE` makes a chosen block the next one of the road;
+// `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
+// fails unless the world has changed within that time.
+#include <cstdlib>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "RoundProbe.h"
+#include "Script.h"
+#include "level/BoulderScript.h"
+#include "level/LevelBlock.h"
+#include "level/LevelController.h"
+#include "level/PortalScript.h"
+#include "platform/content/Templates.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+namespace {
+
+int bouldersBroken = 0;  // since the game process started
+
+constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
+
+void PrintWorlds(PlaytestHooks::StateLines& lines) {
+  const LevelController* level = GameObject::FindObjectOfType<LevelController>();
+  const LevelBlock* block = level ? level->CurrentBlock.Get() : nullptr;
+  lines.emplace_back("block", block ? block->GetGameObject().Name() : std::string("none"));
+  lines.emplace_back("boulders", std::to_string(bouldersBroken));
+}
+
+void BoulderScriptOnDestroyed(BoulderScript&) { ++bouldersBroken; }
+
+// The block ahead becomes a copy of the template; while the hero is still on the round's first block, the
+// copy is laid at its exit instead.
+bool Lay(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) {
+    failure = "usage: lay TEMPLATE (a level block)";
+    return false;
+  }
+  GameProcess::Current().Boot();
+  LevelController* level = GameObject::FindObjectOfType<LevelController>();
+  const GameObject* blockTemplate = Templates::Get(line.words[1]);
+  LevelBlock* ahead = level ? level->CurrentBlock.Get() : nullptr;
+  if (!blockTemplate || !blockTemplate->GetComponent<LevelBlock>() || !ahead) {
+    failure = "no level block template " + line.words[1] + ", or no road to lay it on";
+    return false;
+  }
+  glm::vec3 at = ahead->GetTransform().Position();
+  if (!level->PreviousBlock) {
+    at = ahead->ExitPoint->GetTransform().Position();
+    level->PreviousBlock = ahead;
+  } else {
+    ahead->ReturnToDefault();
+    ahead->GetGameObject().SetActive(false);
+  }
+  level->CurrentBlock = Instantiate(*blockTemplate, at).GetComponent<LevelBlock>();
+  return true;
+}
+
+const PortalScript* PortalAt(float x) {
+  for (const PortalScript* portal : GameObject::FindObjectsOfType<PortalScript>()) {
+    if (!portal->GetComponent<BoxCollider2D>()) continue;  // an arrival flash sends no one anywhere
+    const float middle = portal->GetTransform().Position().x;
+    if (x > middle - kStandInside && x < middle + kStandInside) return portal;
+  }
+  return nullptr;
+}
+
+bool Portal(const ScriptLine& line, std::string& failure) {
+  const double seconds = line.words.size() == 2 ? std::atof(line.words[1].c_str()) : 0;
+  if (seconds <= 0) {
+    failure = "usage: portal SECONDS";
+    return false;
+  }
+  GameProcess& game = GameProcess::Current();
+  game.Boot();
+  const WorldName from = LevelController::CurrentWorldName().Value();
+  for (int frame = 0; frame < seconds * 60; ++frame) {
+    if (LevelController::CurrentWorldName().Value() != from) return true;
+    const CharacterController* hero = GameController::PlayerCharacter();
+    if (hero && hero->IsDead) break;
+    const bool inside = hero && PortalAt(hero->GetTransform().Position().x);
+    if (hero && !inside && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
+      if (const auto point = RoundProbe::FreePoint()) {
+        game.Tap(*point);
+        continue;
+      }
+    }
+    game.RunFrames(1);
+  }
+  failure = "the hero did not pass through a portal within " + line.words[1] + " s";
+  return false;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddStatePrinter(PrintWorlds);
+  BoulderScript::Destroyed.Add(&BoulderScriptOnDestroyed);
+  PlaytestHooks::AddCommand("lay", Lay);
+  PlaytestHooks::AddCommand("portal", Portal);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
