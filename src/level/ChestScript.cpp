@@ -24,6 +24,7 @@
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "windows/ChestPanel.h"
 
 namespace korvath {
 
@@ -140,16 +141,20 @@ void ChestScript::Open(CharacterController& hero) {
 // A locked chest goes to the chest slots. The tower's gift counts as given only once a slot takes it: with
 // every slot full it stays in the level, unopened, to be touched again.
 void ChestScript::OpenLocked() {
-  // TODO(windows): ChestPanel::SetNewChest(_rarity) once the chest slots land; true when a slot took it.
-  const bool accepted = false;
-  if (accepted) {
-    if (IsGiftTowerChest) GameData::SetIsTowerGiftChestOpened(true);
+  ChestPanel* panel = ChestPanel::Instance();
+  if (!panel) return;
+  Ref<ChestScript> self(this);
+  panel->SetNewChest(_rarity, [self](bool accepted) {
+    if (!self) return;
+    if (!accepted) {
+      if (self->_rigidbody) self->_rigidbody->SetVelocity({0, self->_rigidbody->Velocity().y});
+      return;
+    }
+    if (self->IsGiftTowerChest) GameData::SetIsTowerGiftChestOpened(true);
     GameData::LockedChests::SetGatheredLockedChestsCountByRarity(
-        _rarity, GameData::LockedChests::GetGatheredLockedChestsCountByRarity(_rarity) + 1);
-    Destroy(GetGameObject());
-    return;
-  }
-  if (_rigidbody) _rigidbody->SetVelocity({0, _rigidbody->Velocity().y});
+        self->_rarity, GameData::LockedChests::GetGatheredLockedChestsCountByRarity(self->_rarity) + 1);
+    Destroy(self->GetGameObject());
+  });
 }
 
 WeaponType ChestScript::DrawWeapon(CharacterController& hero) const {

@@ -67,7 +67,7 @@ void SpawnController::Start() {
 void SpawnController::OnDestroy() { CharacterController::Died.Remove(this, &SpawnController::CharacterControllerOnDied); }
 
 GameObject* SpawnController::ChooseSpawn(int phase, glm::vec3& position) {
-  // A locked chest comes first. TODO(road): the kinds' in-level chests (`_chestTemplate` in the chest table).
+  // A locked chest comes first.
   if (GameObject* locked = LockedChestsSpawner::Instance().RequestChest()) return locked;
   if (IsChestTime && Chest) {
     IsChestTime = false;
