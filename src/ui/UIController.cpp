@@ -214,6 +214,8 @@ void UIController::GameStart() {
   if (_startMenuScreen) _startMenuScreen->Hide(false);
   for (auto* piece : {&_crown, &_crownsText, &_star, &_starsText, &_currencyBack}) Activate(*piece, false);
   PlayOn(_animKingShopButton, "Disappearance");
+  if (ChestPanel::Instance()) ChestPanel::Instance()->HideChestsPanel();
+  // TODO(windows): HeartsPanel::Hide.
   ShowPauseButton();
 }
 

@@ -1,10 +1,12 @@
 // The playtest's view of the interface: which window the back key would close, whether the revive offer is up,
-// and a command that puts the round at a score, so that scripts reach the later phases at once.
+// and commands that put the round at a score and end the hero's run, so that scripts reach the later phases and
+// the screens after a death at once.
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ReviveOffer.h"
@@ -36,8 +38,20 @@ bool Points(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+// `die`: the hero runs into a deadly hazard ahead, as onto spikes; a shield still saves him.
+bool Die(const ScriptLine& /*line*/, std::string& failure) {
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero || !hero->GetGameObject().ActiveInHierarchy()) {
+    failure = "no hero is on the field";
+    return false;
+  }
+  hero->DeathAhead();
+  return true;
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("points", &Points);
+  PlaytestHooks::AddCommand("die", &Die);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     if (!GameObject::FindObjectOfType<GameController>()) return;
     const auto& handlers = BackButtonHandler::EnabledHandlers();
