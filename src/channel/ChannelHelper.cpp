@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "channel/SDKFactory.h"
+#include "channel/TextDatabase.h"
 #include "channel/VendraLogger.h"
 #include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
@@ -191,7 +192,7 @@ void ChannelHelper::Awake() {
   GetGameObject().MarkPersistent();
   GetLanguageType();
   GetPlatformType();
-  // TODO(publisher text sheet): load the publisher's text sheet here once it is built.
+  TextDatabase::GetInstance().Init();
   Preferences::SetInt("ShowBanner", 0);
 }
 
