@@ -226,7 +226,7 @@ bool GameProcess::Execute(const ScriptLine& line, std::string& failure) {
   CommandResult result = RunCommand(*this, line, failure);
   if (result != CommandResult::Unknown) return result == CommandResult::Passed;
   if (const PlaytestHooks::Command* command = PlaytestHooks::FindCommand(name)) {
-    Boot();
+    if (!PlaytestHooks::IsBootCommand(name)) Boot();
     return (*command)(line, failure);
   }
   failure = fmt::format("unknown command {}", name);

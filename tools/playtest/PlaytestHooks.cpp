@@ -1,5 +1,6 @@
 #include "PlaytestHooks.h"
 
+#include <algorithm>
 #include <map>
 
 namespace korvath {
@@ -10,6 +11,7 @@ struct Hooks {
   PlaytestHooks::Autoplay autoplay;
   std::map<std::string, PlaytestHooks::Command> commands;
   std::vector<std::string> allowed;
+  std::vector<std::string> bootCommands;
 };
 
 Hooks& Registered() {
@@ -23,6 +25,14 @@ void PlaytestHooks::AddStatePrinter(StatePrinter printer) { Registered().printer
 void PlaytestHooks::SetAutoplay(Autoplay autoplay) { Registered().autoplay = std::move(autoplay); }
 void PlaytestHooks::AddCommand(std::string name, Command command) {
   Registered().commands.insert_or_assign(std::move(name), std::move(command));
+}
+void PlaytestHooks::AddBootCommand(std::string name, Command command) {
+  Registered().bootCommands.push_back(name);
+  AddCommand(std::move(name), std::move(command));
+}
+bool PlaytestHooks::IsBootCommand(const std::string& name) {
+  const auto& names = Registered().bootCommands;
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 void PlaytestHooks::AllowError(std::string text) { Registered().allowed.push_back(std::move(text)); }
 

@@ -25,6 +25,9 @@ class PlaytestHooks {
   static void SetAutoplay(Autoplay autoplay);
   /// A command named by the first word of a line; commands of the playtest itself come first.
   static void AddCommand(std::string name, Command command);
+  /// A command that runs before the game boots, like `set` (the game boots at the next command that runs it).
+  static void AddBootCommand(std::string name, Command command);
+  static bool IsBootCommand(const std::string& name);
   /// Error lines that contain `text` are allowed in every script.
   static void AllowError(std::string text);
 

@@ -15,6 +15,7 @@
 #include "online/server/Client.h"
 #include "online/social/SocialNetworksManager.h"
 #include "online/sync/SyncDialogs.h"
+#include "windows/NotificationWindow.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
@@ -106,7 +107,7 @@ void ProgressSavingManager::TryToSyncProgress(bool showLoadingScreen, bool force
     if (answer) answer(false);
     SetWaitingScreen(false);
     if (showLoadingScreen)
-      if (GameObject* notice = ProgressSavingSystemController::SyncronizationFailedWindow()) notice->SetActive(true);
+      if (NotificationWindow* notice = ProgressSavingSystemController::SyncronizationFailedWindow()) notice->Show();
   });
   _progressSavingSystem->Load([this, showLoadingScreen, answer](bool success, std::optional<GameProgress> cloud) {
     OnLoaded(success, std::move(cloud), showLoadingScreen, answer);

@@ -5,6 +5,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "ui/BackButtonHandler.h"
+#include "windows/NotificationWindow.h"
 
 namespace korvath {
 
@@ -16,6 +18,15 @@ KORVATH_COMPONENT(FeatureUnavailableDialog);
 KORVATH_COMPONENT(ProgressSavingSystemController);
 
 namespace {
+
+// The back key runs `handler` of the dialog while it is open.
+template <class Dialog>
+void OnBackKey(BackButtonHandler& back, Dialog& dialog, void (Dialog::*handler)()) {
+  const ObjectId self = dialog.Id();
+  back.SetCloseMethod([&dialog, self, handler] {
+    if (Object::IsLive(self)) (dialog.*handler)();
+  });
+}
 
 void Answer(const ProgressDialogAnswer& callback, std::shared_ptr<const GameProgress> progress, bool confirmed) {
   if (callback) callback(std::move(progress), confirmed);
@@ -47,6 +58,7 @@ void ConfirmationDialog::SetData(std::shared_ptr<const GameProgress> progress, P
   _progressView->SetProgress(std::move(progress));
   GetGameObject().SetActive(true);
 }
+void ConfirmationDialog::Awake() { OnBackKey(*_backButtonHandler, *this, &ConfirmationDialog::OnNoButtonClick); }
 void ConfirmationDialog::OnYesButtonClick() {
   GetGameObject().SetActive(false);
   Answer(_callback, _progressView->Progress(), true);
@@ -58,7 +70,7 @@ void ConfirmationDialog::OnNoButtonClick() {
 void ConfirmationDialog::Describe(Fields& fields) {
   Component::Describe(fields);
   fields("_progressView", _progressView);
-  // TODO(ui): the back-key handler's close action is OnNoButtonClick.
+  fields("_backButtonHandler", _backButtonHandler);
   fields.Message("OnYesButtonClick", &ConfirmationDialog::OnYesButtonClick);
   fields.Message("OnNoButtonClick", &ConfirmationDialog::OnNoButtonClick);
 }
@@ -74,6 +86,7 @@ void DifferenceDialog::Display(std::shared_ptr<const GameProgress> device, std::
       std::string(isUnlink ? _unlinkDeviceButtonLabel.key : _conflictDeviceButtonLabel.key));
   GetGameObject().SetActive(true);
 }
+void DifferenceDialog::Awake() { OnBackKey(*_backButtonHandler, *this, &DifferenceDialog::OnCancelButtonClick); }
 void DifferenceDialog::OnUseCloudDataButtonClick() {
   GetGameObject().SetActive(false);
   _cloudConfirmationDialog->SetData(_cloudGameProgressView->Progress(), _callback);
@@ -99,7 +112,7 @@ void DifferenceDialog::Describe(Fields& fields) {
   fields("_conflictDeviceButtonLabel", _conflictDeviceButtonLabel);
   fields("_unlinkTitle", _unlinkTitle);
   fields("_unlinkDeviceButtonLabel", _unlinkDeviceButtonLabel);
-  // TODO(ui): the back-key handler's close action is OnCancelButtonClick.
+  fields("_backButtonHandler", _backButtonHandler);
   fields.Message("OnUseCloudDataButtonClick", &DifferenceDialog::OnUseCloudDataButtonClick);
   fields.Message("OnUseDeviceDataButtonClick", &DifferenceDialog::OnUseDeviceDataButtonClick);
   fields.Message("OnCancelButtonClick", &DifferenceDialog::OnCancelButtonClick);
@@ -115,6 +128,9 @@ void AccountsMismatchDialog::Display(const std::string& username, const std::str
   _savedAccountNameLabel->SetText(savedUsername);
   GetGameObject().SetActive(true);
 }
+void AccountsMismatchDialog::Awake() {
+  OnBackKey(*_backButtonHandler, *this, &AccountsMismatchDialog::OnCancelButtonClick);
+}
 void AccountsMismatchDialog::OnUnlinkProgressButtonClick() {
   GetGameObject().SetActive(false);
   _differenceDialog->Display(_deviceGameProgress, _cloudGameProgress, _callback, true);
@@ -128,7 +144,7 @@ void AccountsMismatchDialog::Describe(Fields& fields) {
   fields("_differenceDialog", _differenceDialog);
   fields("_userAccountNameLabel", _userAccountNameLabel);
   fields("_savedAccountNameLabel", _savedAccountNameLabel);
-  // TODO(ui): the back-key handler's close action is OnCancelButtonClick.
+  fields("_backButtonHandler", _backButtonHandler);
   fields.Message("OnUnlinkProgressButtonClick", &AccountsMismatchDialog::OnUnlinkProgressButtonClick);
   fields.Message("OnCancelButtonClick", &AccountsMismatchDialog::OnCancelButtonClick);
 }
@@ -152,7 +168,7 @@ GameObject* ProgressSavingSystemController::WaitingScreen() {
   ProgressSavingSystemController* self = Find();
   return self ? self->_waitingScreen.Get() : nullptr;
 }
-GameObject* ProgressSavingSystemController::SyncronizationFailedWindow() {
+NotificationWindow* ProgressSavingSystemController::SyncronizationFailedWindow() {
   ProgressSavingSystemController* self = Find();
   return self ? self->_syncronizationFailedWindow.Get() : nullptr;
 }

@@ -12,7 +12,9 @@
 
 namespace korvath {
 
+class BackButtonHandler;
 class Label;
+class NotificationWindow;
 class TextLocalizator;
 
 /// What a sync dialog answers: the copy chosen (none when the player cancelled) and whether he confirmed it.
@@ -40,7 +42,9 @@ class ConfirmationDialog final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void Awake() override;
   Ref<GameProgressView> _progressView;
+  Ref<BackButtonHandler> _backButtonHandler;
   ProgressDialogAnswer _callback;
 };
 
@@ -56,6 +60,8 @@ class DifferenceDialog final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void Awake() override;
+  Ref<BackButtonHandler> _backButtonHandler;
   Ref<GameProgressView> _deviceGameProgressView, _cloudGameProgressView;
   Ref<ConfirmationDialog> _deviceConfirmationDialog, _cloudConfirmationDialog;
   Ref<TextLocalizator> _title, _deviceButtonLabel;
@@ -75,6 +81,8 @@ class AccountsMismatchDialog final : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void Awake() override;
+  Ref<BackButtonHandler> _backButtonHandler;
   Ref<DifferenceDialog> _differenceDialog;
   Ref<Label> _userAccountNameLabel, _savedAccountNameLabel;
   ProgressDialogAnswer _callback;
@@ -94,7 +102,7 @@ class ProgressSavingSystemController final : public MonoSingleton<ProgressSaving
   static AccountsMismatchDialog* AccountsMismatch();
   static DifferenceDialog* ConflictDialog();
   static GameObject* WaitingScreen();
-  static GameObject* SyncronizationFailedWindow();
+  static NotificationWindow* SyncronizationFailedWindow();
   void Describe(Fields& fields) override;
 
  private:
@@ -102,7 +110,7 @@ class ProgressSavingSystemController final : public MonoSingleton<ProgressSaving
   Ref<AccountsMismatchDialog> _accountsMismatchDialog;
   Ref<DifferenceDialog> _differenceDialog;
   Ref<GameObject> _waitingScreen;
-  Ref<GameObject> _syncronizationFailedWindow;
+  Ref<NotificationWindow> _syncronizationFailedWindow;
 };
 
 }  // namespace korvath

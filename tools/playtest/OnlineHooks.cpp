@@ -1,0 +1,85 @@
+// The playtest's view of the online services: the sign-in, the cloud sync's dialogs and the tournaments; commands
+// that switch the desktop's account, sign out and forget the preferences before a launch.
+#include <string>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "Script.h"
+#include "core/data/GameDataTournaments.h"
+#include "desktop/DesktopSettings.h"
+#include "desktop/SignInStandIn.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/Preferences.h"
+
+namespace korvath {
+namespace {
+
+bool BeforeBoot(const char* usage, std::string& failure) {
+  if (!GameProcess::Current().Booted()) return true;
+  failure = std::string(usage) + " comes before the game boots (after a restart, before any wait)";
+  return false;
+}
+
+// `forget-prefs`: the launch starts on no stored entry at all, as after deleting the preferences file.
+bool ForgetPrefs(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 1 || !BeforeBoot("forget-prefs", failure)) return false;
+  Preferences::DeleteAll();
+  return Preferences::Commit();
+}
+
+// `account ID NAME`: the desktop's player is another account from this launch on.
+bool Account(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() < 3) {
+    failure = "usage: account ID NAME";
+    return false;
+  }
+  if (!BeforeBoot("account", failure)) return false;
+  DesktopSettings settings = DesktopSettings::Current();
+  settings.accountId = line.words[1];
+  settings.accountName = line.Rest(2);
+  DesktopSettings::SetCurrent(settings);
+  return true;
+}
+
+// `signout`: the player signs out of the games service.
+bool SignOut(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 1) {
+    failure = "usage: signout";
+    return false;
+  }
+  SignInStandIn::SignOut();
+  return true;
+}
+
+const char* Shown(const char* path) {
+  const GameObject* object = GameObject::Find(path);
+  return object && object->ActiveInHierarchy() ? "1" : "0";
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddBootCommand("forget-prefs", &ForgetPrefs);
+  PlaytestHooks::AddBootCommand("account", &Account);
+  PlaytestHooks::AddCommand("signout", &SignOut);
+  PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    lines.emplace_back("signedIn", SignInStandIn::IsSignedIn() ? "1" : "0");
+    lines.emplace_back("syncWaiting", Shown("/SyncDialogs/Waiting"));
+    lines.emplace_back("syncMismatch", Shown("/SyncDialogs/Mismatch"));
+    lines.emplace_back("syncDifference", Shown("/SyncDialogs/Difference"));
+    lines.emplace_back("syncConfirm", std::string(Shown("/SyncDialogs/ConfirmDevice")) == "1" ||
+                                              std::string(Shown("/SyncDialogs/ConfirmCloud")) == "1"
+                                          ? "1"
+                                          : "0");
+    lines.emplace_back("syncFailed", Shown("/SyncDialogs/Failed"));
+    const auto current = GameData::Tournaments::Current();
+    const auto previous = GameData::Tournaments::Previous();
+    lines.emplace_back("tournament", current ? std::to_string(current->TournamentId) : "-");
+    lines.emplace_back("previousTournament", previous ? std::to_string(previous->TournamentId) : "-");
+    lines.emplace_back("previousReward", previous ? std::to_string(previous->PlayerReward) : "-");
+    lines.emplace_back("tournamentScore", std::to_string(GameData::Tournaments::LocalScore().Decoded()));
+    return;
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
