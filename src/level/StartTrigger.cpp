@@ -19,7 +19,8 @@ void StartTrigger::OnTriggerStay2D(Collider2D& other) {
   GameController& round = GameController::Instance();
   if (GameSettings::GameSessionsAmount() == 0 && round.IsTutorial && GameController::isGameStarted)
     round.StopTutorial();
-  if (round.TowerJump) GameController::isGameStarted = true;
+  // A hero who died in it (a revive puts him back at the start) does not start the round over.
+  if (round.TowerJump && !round.isGameOver) GameController::isGameStarted = true;
 }
 
 }  // namespace korvath

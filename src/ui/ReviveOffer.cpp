@@ -4,6 +4,9 @@
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/texts/TextLocalizator.h"
+#include "level/LevelController.h"
+#include "level/WorldName.h"
+#include "online/ads/AdManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
@@ -32,6 +35,13 @@ const char* const kReviveTag = "Revive";
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
+
+WorldName CurrentWorld() { return LevelController::CurrentWorldName().Value(); }
+
+bool IsAdventureWorld() {
+  const WorldName world = CurrentWorld();
+  return world == WorldName::Tropics || world == WorldName::Ghostland || world == WorldName::Downhill;
+}
 }  // namespace
 
 void ReviveOffer::Describe(Fields& fields) {
@@ -58,6 +68,21 @@ int ReviveOffer::NormalWorldPrice(int points) {
   return 20;
 }
 
+int ReviveOffer::AdventurePrice(int basePrice, int revives) {
+  int price = basePrice;
+  for (int i = 0; i < revives && price < (1 << 24); ++i) price *= 2;
+  return price;
+}
+
+bool ReviveOffer::IsAdButtonAvailable() const {
+  return _adButtonAvailableBack && _adButtonAvailableBack->ActiveSelf();
+}
+
+void ReviveOffer::SetIsAdButtonAvailable(bool available) {
+  SetActive(_adButtonAvailableBack, available);
+  SetActive(_adButtonDisabledBack, !available);
+}
+
 void ReviveOffer::Awake() {
   _instance = this;
   Ref<ReviveOffer> self(this);
@@ -78,6 +103,7 @@ void ReviveOffer::OnEnable() {
   _yesButton->Clicked.Add(this, &ReviveOffer::YesOnClick);
   _noButton->Clicked.Add(this, &ReviveOffer::NoOnClick);
   if (_adButton) _adButton->Clicked.Add(this, &ReviveOffer::AdOnClick);
+  AdManager::AdFinished.Add(this, &ReviveOffer::AdManagerOnAdFinished);
 }
 
 void ReviveOffer::OnDisable() {
@@ -86,6 +112,7 @@ void ReviveOffer::OnDisable() {
   _yesButton->Clicked.Remove(this, &ReviveOffer::YesOnClick);
   _noButton->Clicked.Remove(this, &ReviveOffer::NoOnClick);
   if (_adButton) _adButton->Clicked.Remove(this, &ReviveOffer::AdOnClick);
+  AdManager::AdFinished.Remove(this, &ReviveOffer::AdManagerOnAdFinished);
 }
 
 void ReviveOffer::GameControllerOnRoundFinished() { _curRevivesNum = 0; }
@@ -95,8 +122,8 @@ void ReviveOffer::Show() {
   if (auto* animator = GetGameObject().GetComponent<Animator>()) animator->Play("Appearance", true);
   if (_backButtonHandler) _backButtonHandler->Register();
   if (_adUnavailableHint) _adUnavailableHint->GetGameObject().SetActive(false);
-  // TODO(level): the adventure worlds price by _adventuresReviveBasePrice doubled per revive.
-  _revivePrice = NormalWorldPrice(GameController::Points.Decoded());
+  _revivePrice = IsAdventureWorld() ? AdventurePrice(_adventuresReviveBasePrice, _curRevivesNum)
+                                    : NormalWorldPrice(GameController::Points.Decoded());
   if (_crownPrice) _crownPrice->SetText(Money::ToString(_revivePrice, ResourceType::Crowns));
   _curTimer = _availableTime;
   SetActive(_crownsBlock, true);
@@ -111,15 +138,19 @@ void ReviveOffer::Show() {
     _isCounting = false;
     _isTutorial = true;
   }
-  // TODO(online): the advertisement revive (AdManager::ShowRewardedAd with "Revive", AdFinished).
-  if (_adButton) _adButton->GetGameObject().SetActive(false);
+  if (_adButton) _adButton->GetGameObject().SetActive(true);
   // TODO(progression): TutorialController::LaunchTutorial starts the revive tutorial when it is due.
 }
 
 void ReviveOffer::Update() {
   if (_isCounting) _curTimer -= Time::DeltaTime();
   if (_slider) _slider->SetValue(std::max(_curTimer, 0.0f));
-  if (_curTimer <= 0) Decline();
+  if (_curTimer <= 0) {
+    Decline();
+    return;
+  }
+  SetIsAdButtonAvailable(AdManager::Instance().IsRewardedVideoAdReady() && GameData::Tutorial::IsReviveUsed() &&
+                         _revivePrice < kAdPriceLimit);
 }
 
 void ReviveOffer::InputManagerOnTouchStarted(const std::vector<GameObject*>& touched) {
@@ -150,11 +181,35 @@ void ReviveOffer::NoOnClick() { Decline(); }
 void ReviveOffer::AdOnClick() {
   _isCounting = false;
   _noButton->GetGameObject().SetActive(true);
+  if (IsAdButtonAvailable()) {
+    Ref<ReviveOffer> self(this);
+    AdManager::Instance().ShowRewardedAd(kReviveTag, [self](bool shown) {
+      if (self && shown) self->SetIsAdButtonAvailable(false);
+    });
+    return;
+  }
+  if (!IsAdventureWorld()) {
+    // Why no video: the price is already at its top, or none is loaded.
+    if (!_adUnavailableHint) return;
+    _adUnavailableHint->GetGameObject().SetActive(true);
+    _adUnavailableHint->SetLocalizationKey(GameController::Points.Decoded() >= 200 ? _maxAdPointsReached
+                                                                                    : _videoNotLoaded);
+    return;
+  }
+  if (_revivePrice >= kAdPriceLimit && _adUnavailableHint) _adUnavailableHint->GetGameObject().SetActive(false);
+}
+
+void ReviveOffer::AdManagerOnAdFinished(std::string tag) {
+  if (tag != kReviveTag || !GetGameObject().ActiveSelf()) return;
+  Revive();
+  ++_curRevivesNum;
 }
 
 void ReviveOffer::Revive() {
   if (_backButtonHandler) _backButtonHandler->Unregister();
-  // TODO(level): in Downhill the dash energy bar comes back. TODO(windows): RoundProgressView::Hide.
+  if (CurrentWorld() == WorldName::Downhill)
+    if (UIController* director = UIController::Instance()) director->ShowDashEnergyBar();
+  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
   if (ScoreScript* score = ScoreScript::Instance()) score->GameRestart();
   if (UIController* director = UIController::Instance()) {
     director->HideCurrencyPanel();

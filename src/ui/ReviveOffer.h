@@ -24,6 +24,11 @@ class ReviveOffer final : public Component {
   void Show();
   /// The price in crowns for a round of `points` in a normal world.
   static int NormalWorldPrice(int points);
+  /// The price in an adventure world after `revives` paid revives this round: the base, doubled for each.
+  static int AdventurePrice(int basePrice, int revives);
+  /// The advertisement button shows its "available" back.
+  bool IsAdButtonAvailable() const;
+  void SetIsAdButtonAvailable(bool available);
 
   void Describe(Fields& fields) override;
 
@@ -38,6 +43,7 @@ class ReviveOffer final : public Component {
   void NoOnClick();
   void AdOnClick();
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
+  void AdManagerOnAdFinished(std::string tag);
   void GameControllerOnRoundFinished();
   void Revive();
   void Decline();
