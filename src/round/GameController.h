@@ -114,6 +114,8 @@ class GameController final : public MonoSingleton<GameController> {
   void OnGameOver(bool withDelay);
   static void AddPiggyBankBonus(int count);
   static void AddCoin(int CoinsNum);
+  /// Counts an opened king's chest and sets when the next gift is due; from the second on, its reminders too.
+  static void ScheduleGift();
   /// Stores the score when it beats the world's best; true when it did.
   bool ScoreApply();
   void GameReset();

@@ -28,9 +28,11 @@
 #include "ui/QuitDialog.h"
 #include "ui/ScoreScript.h"
 #include "ui/ScrollInterface.h"
+#include "ui/ShopController.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
 #include "windows/ChestPanel.h"
+#include "windows/KingsChestWindow.h"
 
 namespace korvath {
 
@@ -82,6 +84,8 @@ void UIController::Describe(Fields& fields) {
   fields("SettingsWindow", _settingsWindow).Optional();
   fields("_energyBarInst", _energyBarInst).Optional();
   fields("_gameOverScreen", _gameOverScreen).Optional();
+  fields("_kingsChestWindow", _kingsChestWindow).Optional();
+  fields("_shopController", _shopController).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
@@ -110,12 +114,19 @@ void UIController::Start() {
   _animBotCurtain = AnimatorOf(_botCurtain);
   _animFlashWindow = AnimatorOf(_flashWindow);
   // TODO(level): CurrentWorldNameOnChanged hides the weapon palette in Downhill.
-  // TODO(windows): KingsChestWindowOnClosed; QuestsWindow and FollowersWindow initialisation.
+  if (_kingsChestWindow) _kingsChestWindow->Closed.Add(this, &UIController::KingsChestWindowOnClosed);
+  // TODO(windows): QuestsWindow and FollowersWindow initialisation.
   GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
 }
 
 void UIController::OnDestroy() {
+  if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &UIController::KingsChestWindowOnClosed);
   GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
+}
+
+void UIController::KingsChestWindowOnClosed(Window& /*window*/) {
+  // The game-over screen comes back after the free gift.
+  if (_gameController && _gameController->isGameOver) GameOver();
 }
 
 void UIController::Activate(const Ref<GameObject>& object, bool active) {

@@ -13,9 +13,11 @@ class CanvasImage;
 class GameController;
 class GameObject;
 class GameOverScreen;
+class KingsChestWindow;
 class Label;
 class QuitDialog;
 class RectTransform;
+class ShopController;
 class StartMenuScreen;
 class TextLocalizator;
 class Weapon;
@@ -91,9 +93,11 @@ class UIController final : public Component {
   korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }
   /// The in-round spell display; the spells refresh it.
   korvath::ScrollInterface* ScrollInterface() const { return _scrollInterface.Get(); }
-  // TODO(windows): ShopController, PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
+  korvath::KingsChestWindow* KingsChestWindow() const { return _kingsChestWindow.Get(); }
+  korvath::ShopController* ShopController() const { return _shopController.Get(); }
+  // TODO(windows): PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
   // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
-  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow, KingsChestWindow.
+  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
   static std::string CoinCounterText(int32_t coins);
@@ -107,6 +111,7 @@ class UIController final : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void KingsChestWindowOnClosed(Window& window);
 
   void ResetStep();
   void GameplayCameraOnOrientationChanged();
@@ -147,6 +152,8 @@ class UIController final : public Component {
   Ref<GameObject> _settingsWindow;
   Ref<GameObject> _energyBarInst;
   Ref<korvath::GameOverScreen> _gameOverScreen;
+  Ref<korvath::KingsChestWindow> _kingsChestWindow;
+  Ref<korvath::ShopController> _shopController;
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<korvath::WeaponPalette> _weaponPalette;

@@ -1,6 +1,7 @@
 #include "core/data/GameDataResources.h"
 
 #include "core/data/GameDataStorage.h"
+#include "windows/NotEnoughCrownsScreen.h"
 #include "platform/support/Log.h"
 #include "platform/time/TrustedClock.h"
 
@@ -72,7 +73,7 @@ bool GameData::Resources::HasEnoughResource(ResourceType resourceType, int value
   const ObservableSecureInt32* resource = Find(resourceType);
   if (!resource) return false;
   if (value > resource->Value().Decoded()) {
-    // TODO(windows): NotEnoughCrownsScreen::Instance().Appear(resourceType), the short-of-resource popup.
+    NotEnoughCrownsScreen::Instance().Appear(resourceType);
     return false;
   }
   return true;

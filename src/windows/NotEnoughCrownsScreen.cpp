@@ -1,0 +1,69 @@
+#include "windows/NotEnoughCrownsScreen.h"
+
+#include "core/EnumText.h"
+#include "core/texts/TextLocalizator.h"
+#include "online/ads/AdManager.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/TextFormat.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/ButtonComponent.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(NotEnoughCrownsScreen);
+
+namespace {
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void NotEnoughCrownsScreen::Describe(Fields& fields) {
+  fields("_screen", _screen);
+  fields("_label", _label);
+  fields("_format", _format).NotEmpty();
+  fields("_shopButton", _shopButton);
+  fields("_freeChest", _freeChest).Optional();
+  fields("_backButtonHandler", _backButtonHandler);
+  fields("_followerWindow", _followerWindow).Optional();
+  fields.Message("Hide", &NotEnoughCrownsScreen::Hide);
+}
+
+void NotEnoughCrownsScreen::Awake() {
+  MonoSingleton::Awake();
+  // TODO(economy): the free chest's button initialises as a fillable button once the gold advertisement lands.
+  if (_freeChest) _freeChest->Click.Add(this, &NotEnoughCrownsScreen::FreeChestOnClick);
+  Ref<NotEnoughCrownsScreen> self(this);
+  if (_backButtonHandler)
+    _backButtonHandler->SetCloseMethod([self] {
+      if (self) self->Hide();
+    });
+}
+
+void NotEnoughCrownsScreen::OnDestroy() {
+  MonoSingleton::OnDestroy();
+  if (_freeChest) _freeChest->Click.Remove(this, &NotEnoughCrownsScreen::FreeChestOnClick);
+}
+
+void NotEnoughCrownsScreen::FreeChestOnClick(ButtonComponent& /*button*/) { Hide(); }
+
+void NotEnoughCrownsScreen::Appear(ResourceType resourceType) {
+  if (resourceType != ResourceType::Trophies) SetActive(_shopButton, true);
+  if (resourceType == ResourceType::Coins && _freeChest && AdManager::Instance().IsRewardedVideoAdReady())
+    _freeChest->GetGameObject().SetActive(true);
+  if (_label) _label->SetLocalizationKey(TextFormat::Format(_format, {std::string(EnumText(resourceType))}));
+  SetActive(_screen, true);
+}
+
+void NotEnoughCrownsScreen::Hide() {
+  SetActive(_screen, false);
+  if (_freeChest) _freeChest->GetGameObject().SetActive(false);
+  SetActive(_shopButton, false);
+  SetActive(_followerWindow, false);
+}
+
+}  // namespace korvath
