@@ -45,6 +45,9 @@ class LevelController final : public MonoSingleton<LevelController> {
 
   Ref<korvath::SpawnController> SpawnController;
   Ref<LevelBlock> IntroBlock;
+  /// The intro on show: 0 the follower intro, n the intro of tower level n (its block is that level's spell
+  /// block). The camera rig clears it when its flight reaches the intro block's spot point.
+  int _introBlockN = 0;
   Ref<LevelBlock> BossBlock;
   Ref<LevelBlock> PreviousBlock;
   Ref<LevelBlock> CurrentBlock;

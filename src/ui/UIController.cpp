@@ -360,9 +360,7 @@ void UIController::IntroPause() {
   Activate(_tapText, true);
   IsUiActive = true;
   // The round director clears its intro block before the pause is reached, so the level's intro number decides.
-  // TODO(level): LevelController's intro block count; until it is declared the round director's is read.
-  const bool hasIntroBlock = _gameController && _gameController->IntroBlock != 0;
-  if (!hasIntroBlock) return;
+  if (LevelController::Instance()._introBlockN == 0) return;
   Activate(_unlockLine, true);
   PlayOn(_animUnlockLine, "Appear");
   Invoke("HideUnlockLine", kUnlockLineSeconds);
