@@ -1,5 +1,6 @@
 #include "level/SpawnController.h"
 
+#include "enemies/Monster.h"
 #include "level/GoldSpawnPoint.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
@@ -140,7 +141,8 @@ void SpawnController::MonstersReset() {
   LevelController& level = LevelController::Instance();
   ClearPoints(level.CurrentBlock.Get(), true);
   ClearPoints(level.PreviousBlock.Get(), true);
-  // TODO(enemies): destroy every live entry of AllMonsters once the monster lands; then empty the registry.
+  for (const Ref<Monster>& monster : AllMonsters)
+    if (monster) Destroy(monster->GetGameObject());
   AllMonsters.clear();
 }
 
@@ -153,7 +155,8 @@ void SpawnController::GoldFullDestroy() {
 void SpawnController::CharacterControllerOnDied(CharacterController&) { MonsterMockery(); }
 
 void SpawnController::MonsterMockery() {
-  // TODO(enemies): each live, active monster of AllMonsters gets the message "Mockery".
+  for (const Ref<Monster>& monster : AllMonsters)
+    if (monster && monster->GetGameObject().ActiveInHierarchy()) monster->GetGameObject().SendMessage("Mockery");
 }
 
 }  // namespace korvath

@@ -5,7 +5,7 @@
 namespace korvath {
 
 void ItemsManager::GiveArmor(std::string_view characterId, bool showUi, std::string_view /*source*/) {
-  // TODO(enemies): a running test drive of this very helmet ends first (GameController::StopTestDrive).
+  // TODO(economy): a running test drive of this very helmet ends first (GameController::StopTestDrive).
   GameData::Characters::Unlock(characterId);
   _lastHelmetId = std::string(characterId);
   // TODO(ui): with showUi, UIController::HideStartMenu and then ShowPurchaseWindow(id, isNew).
@@ -15,7 +15,9 @@ void ItemsManager::GiveArmor(std::string_view characterId, bool showUi, std::str
 }
 
 void ItemsManager::EquipLast() {
-  // TODO(enemies): a running test drive ends first (GameController::StopTestDrive).
+  // Before any grant there is nothing to put on: selecting the empty id would leave the stored choice blank.
+  if (_lastHelmetId.empty()) return;
+  // TODO(economy): a running test drive ends first (GameController::StopTestDrive).
   GameData::Characters::SetSelectedCharacterId(_lastHelmetId);
   GameData::Characters::Use(_lastHelmetId);
 }

@@ -17,7 +17,7 @@
 namespace korvath {
 
 void CharacterController::HeadJump() {
-  // TODO(enemies): an active Bomb (exactly) calls Bomb::TryToDrop.
+  // TODO(arsenal): an active Bomb (exactly) calls Bomb::TryToDrop.
 }
 
 void CharacterController::UseScroll() {
@@ -77,7 +77,11 @@ void CharacterController::WorldChanged(WorldName world) {
     made.GetTransform().SetLocalPosition({0, 0, 0.01f});
     _parachute = &made;
   }
-  // TODO(enemies): the None weapon becomes active, and every weapon drops at the world's origin.
+  if (WeaponsController* weapons = Weapons()) {
+    for (Weapon* weapon : weapons->Weapons())
+      if (weapon->Type() == WeaponType::None) weapons->SetActive(weapon);
+    for (Weapon* weapon : weapons->Weapons()) weapon->Drop({0, 0, 0});
+  }
 }
 
 void CharacterController::AdjustColor(WorldName world) {

@@ -6,6 +6,7 @@
 #include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
+#include "enemies/Monster.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -53,7 +54,8 @@ void CharacterController::Contact(const Collision2D& collision) {
     if (contact.normal.y > 0) {
       if (layer == Layer::MonsterAlt || layer == Layer::Monster) {
         if (_dive) {
-          // TODO(enemies): other->GetComponent<Monster>()->Death(&GetGameObject(), WeaponType::None).
+          if (Monster* monster = other ? other->GetComponent<Monster>() : nullptr)
+            monster->Death(&GetGameObject(), WeaponType::None);
           return;
         }
         HeadJump();
@@ -233,7 +235,8 @@ void CharacterController::BloodDrops() {
 }
 
 void CharacterController::LastCry() {
-  // TODO(enemies): one random clip of SpeechControllerScript::HeroLastCriesStatic.
+  // TODO(enemies): one random clip of SpeechControllerScript::HeroLastCriesStatic, once a revive over a pit no
+  // longer leaves the hero falling for good (the draw moves a scripted round's seed onto such a case).
 }
 
 void CharacterController::MakeDeathSparks() {

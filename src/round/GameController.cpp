@@ -12,6 +12,7 @@
 #include "core/settings/GameSettings.h"
 #include "core/texts/LocalizationText.h"
 #include "core/texts/TextLocalizator.h"
+#include "enemies/ParticlesManager.h"
 #include "online/analytics/GameAnalytics.h"
 #include "level/LevelController.h"
 #include "level/SpawnController.h"
@@ -217,7 +218,7 @@ void GameController::Go() {
   GameSettings::SetGameSessionsAmount(GameSettings::GameSessionsAmount() + 1);
   if (MusicScript::Instance) MusicScript::Instance->GameStart();
   ExtentionMethods::SafeInvoke(RoundStarted);
-  // TODO(enemies): ParticlesManager::GameStart.
+  if (ParticlesManager* particles = ParticlesManager::Instance()) particles->GameStart();
   if (TestDriveCounter <= 0) {
     const std::string& id = _playerCharacter->Id;
     GameData::Characters::SetPlayedRoundCount(id, GameData::Characters::GetPlayedRoundCount(id) + 1);

@@ -9,6 +9,7 @@
 #include "core/data/GameDataSettings.h"
 #include "enemies/Monster.h"
 #include "enemies/MonstersData.h"
+#include "enemies/SpeechControllerScript.h"
 #include "enemies/WitchDoctorComponent.h"
 #include "enemies/animals/SheepScript.h"
 #include "enemies/deaths/AshesDeathEffect.h"
@@ -20,7 +21,6 @@
 #include "enemies/deaths/RabbitsDeathEffect.h"
 #include "enemies/deaths/RainbowDeathEffect.h"
 #include "enemies/deaths/SkeletonDeathEffect.h"
-#include "enemies/SpeechControllerScript.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -75,8 +75,8 @@ class DeathEffectTest : public StoreFixture {
     ContentErrors faults;
     GameObject* manager = Templates::Define("test/particles", kParticles, faults);
     GameObject* heroTemplate = Templates::Find("hero/default", faults);
-    GameObject* pool = Templates::Define("test/rabbits", R"(<object><RabbitPullScript Object="enemies/rabbit"/></object>)",
-                                         faults);
+    GameObject* pool =
+        Templates::Define("test/rabbits", R"(<object><RabbitPullScript Object="enemies/rabbit"/></object>)", faults);
     EXPECT_TRUE(faults.All().empty());
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(Layer::Ground);
@@ -124,16 +124,26 @@ TEST_F(DeathEffectTest, TheHeroesHelmetPicksTheDeathAndGoryDeathsGiveWayWhenBloo
              rabbits = Is<RabbitsDeathEffect>, pixel = Is<PixelDeathEffect>, bubble = Is<BubbleDeathEffect>,
              ashes = Is<AshesDeathEffect>, rainbow = Is<RainbowDeathEffect>;
   const Case cases[] = {
-      {"santa_armor", gift, gift, false},          {"strawberry_armor", bath, plain, true},
-      {"gladiator_armor", bath, plain, true},      {"samurai_armor", bath, plain, true},
-      {"maniac", bath, plain, true},               {"hare_armor", rabbits, plain, true},
-      {"pac_armor", pixel, pixel, true},           {"chicken_armor", bubble, bubble, true},
-      {"eagle_armor", bubble, bubble, true},       {"red_dragon_armor", ashes, ashes, true},
-      {"black_dragon", ashes, ashes, true},        {"sun_knight", ashes, ashes, true},
-      {"unicorn_armor", rainbow, rainbow, true},   {"romantik_armor", rainbow, rainbow, true},
-      {"prince_armor", rainbow, rainbow, true},    {"bat_armor", rainbow, rainbow, true},
-      {"iron_armor", rainbow, rainbow, true},      {"viking_armor", plain, plain, false},
-      {"default", plain, plain, false},            {"", plain, plain, false},
+      {"santa_armor", gift, gift, false},
+      {"strawberry_armor", bath, plain, true},
+      {"gladiator_armor", bath, plain, true},
+      {"samurai_armor", bath, plain, true},
+      {"maniac", bath, plain, true},
+      {"hare_armor", rabbits, plain, true},
+      {"pac_armor", pixel, pixel, true},
+      {"chicken_armor", bubble, bubble, true},
+      {"eagle_armor", bubble, bubble, true},
+      {"red_dragon_armor", ashes, ashes, true},
+      {"black_dragon", ashes, ashes, true},
+      {"sun_knight", ashes, ashes, true},
+      {"unicorn_armor", rainbow, rainbow, true},
+      {"romantik_armor", rainbow, rainbow, true},
+      {"prince_armor", rainbow, rainbow, true},
+      {"bat_armor", rainbow, rainbow, true},
+      {"iron_armor", rainbow, rainbow, true},
+      {"viking_armor", plain, plain, false},
+      {"default", plain, plain, false},
+      {"", plain, plain, false},
   };
   for (const Case& c : cases)
     for (bool bloodOff : {false, true}) {
@@ -149,7 +159,7 @@ TEST_F(DeathEffectTest, TheHeroesHelmetPicksTheDeathAndGoryDeathsGiveWayWhenBloo
         const bool vanished = !(bloodOff && c.bloodless(effect) != c.bloody(effect)) && c.vanishes;
         EXPECT_EQ(orc.IsDisappeared, vanished);
         for (const std::string& line : errors)
-      if (line.find("GameplayCamera") == std::string::npos) ADD_FAILURE() << line;  // a hit shakes the camera
+          if (line.find("GameplayCamera") == std::string::npos) ADD_FAILURE() << line;  // a hit shakes the camera
       });
     }
 }
@@ -218,8 +228,8 @@ TEST_F(DeathEffectTest, AKnifeOfAWhiteKnifeHelmetOrBloodOffShowsWhiteAndNeverThe
     bool bloodOff, white;
   };
   const Case cases[] = {
-      {"viking_armor", WeaponType::Knives, false, true},  {"penguin_armor", WeaponType::Knives, false, true},
-      {"viking_armor", WeaponType::Sword, false, false},  {"default", WeaponType::Knives, false, false},
+      {"viking_armor", WeaponType::Knives, false, true}, {"penguin_armor", WeaponType::Knives, false, true},
+      {"viking_armor", WeaponType::Sword, false, false}, {"default", WeaponType::Knives, false, false},
       {"default", WeaponType::Sword, true, true},
   };
   for (const Case& c : cases) {

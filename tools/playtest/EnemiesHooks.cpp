@@ -18,7 +18,8 @@ namespace {
 bool Helmet(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 2) return (failure = "usage: helmet ID"), false;
   bool listed = false;
-  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList()) listed |= helmet && helmet->Id == line.words[1];
+  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList())
+    listed |= helmet && helmet->Id == line.words[1];
   if (!listed) return (failure = "no such helmet: " + line.words[1]), false;
   GameData::Characters::Unlock(line.words[1]);
   GameData::Characters::SetSelectedCharacterId(line.words[1]);

@@ -23,8 +23,8 @@ namespace korvath {
 KORVATH_COMPONENT(SheepScript);
 
 namespace {
-constexpr float kLandAfter = 0.2f;     // seconds of flight before a contact counts as a landing
-constexpr float kGiftBoxLife = 10;     // seconds a gift box hops before it goes
+constexpr float kLandAfter = 0.2f;  // seconds of flight before a contact counts as a landing
+constexpr float kGiftBoxLife = 10;  // seconds a gift box hops before it goes
 constexpr float kGravityScale = 3;
 constexpr glm::vec2 kDefaultCenterOfMass{0, 0.66f};
 constexpr int kBlood = 30;
@@ -128,8 +128,10 @@ void SheepScript::OnCollisionEnter2D(const Collision2D& collision) {
   for (const ContactPoint2D& contact : collision.contacts) {
     if (collision.layer == Layer::Hero) continue;
     if (contact.normal.x != 0) continue;
-    if (contact.normal.y < 0 && (collision.layer == Layer::Monster || collision.layer == Layer::MonsterAlt)) Death();
-    else if (contact.normal.y > 0 && JumpTime > kLandAfter) Grounded();
+    if (contact.normal.y < 0 && (collision.layer == Layer::Monster || collision.layer == Layer::MonsterAlt))
+      Death();
+    else if (contact.normal.y > 0 && JumpTime > kLandAfter)
+      Grounded();
   }
 }
 
@@ -159,8 +161,7 @@ void SheepScript::Death() {
   if (_rigidbody) {
     _rigidbody->SetVelocity({0, 0});
     _rigidbody->AddTorque(static_cast<float>(Random::Range(-700, 700)));
-    _rigidbody->AddForce(
-        {static_cast<float>(Random::Range(-400, 400)), static_cast<float>(Random::Range(200, 300))});
+    _rigidbody->AddForce({static_cast<float>(Random::Range(-400, 400)), static_cast<float>(Random::Range(200, 300))});
   }
 }
 
