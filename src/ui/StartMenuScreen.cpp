@@ -7,7 +7,11 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
+#include "progression/quests/QuestsManager.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
+#include "ui/UIController.h"
+#include "windows/quests/QuestsButton.h"
 
 namespace korvath {
 
@@ -18,22 +22,36 @@ constexpr float kHideSeconds = 2.0f;
 }
 
 void StartMenuScreen::Describe(Fields& fields) {
+  fields("_questsButton", _questsButton).Optional();
   fields("_logo", _logo);
   fields("_logoAnimator", _logoAnimator).Optional();
   fields.Message("ShowIntro", &StartMenuScreen::ShowIntro);
+}
+
+void StartMenuScreen::Awake() {
+  if (UIController* director = UIController::Instance(); director && _questsButton) _questsButton->Initialize(*director);
 }
 
 void StartMenuScreen::Show(bool isInitialTutorialOver) {
   GetGameObject().SetActive(true);
   _isShown = true;
   CoroutinesHolder::Stop(_hideHandle);
-  (void)isInitialTutorialOver;  // TODO(windows): the quests and tournaments buttons show once it is over.
+  if (_questsButton) {
+    if (isInitialTutorialOver) {
+      _questsButton->Show();
+      _questsButton->SetIsInteractable(QuestsManager::AreQuestsAvailable());
+    } else {
+      _questsButton->Hide(true);
+    }
+  }
+  // TODO(online): the tournaments button likewise, interactable once tournaments are unlocked.
   const bool logo = GameSettings::GameSessionsAmount() != 0 || Preferences::HasKey("NextIntroTime");
   if (_logo) {
     _logo->SetActive(logo);
     if (logo && _logoAnimator) _logoAnimator->Play("LogoShow", true);
   }
-  // TODO(progression): TutorialController::LaunchTutorial. TODO(windows): the offer-pack and followers buttons.
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
+  // TODO(windows): the offer-pack and followers buttons.
   GameController::SetIsGoButtonActive(true);
 }
 

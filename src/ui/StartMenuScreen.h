@@ -7,6 +7,7 @@ namespace korvath {
 
 class Animator;
 class GameObject;
+class QuestsButton;
 
 /// The start menu over the play field between rounds: the logo and the menu's own buttons. Showing it enables
 /// the go; hiding plays the logo out and switches the screen off 2 s later.
@@ -24,10 +25,13 @@ class StartMenuScreen final : public Component {
 
  private:
   static inline bool _isShown = false;
+  void Awake() override;
+
+  Ref<QuestsButton> _questsButton;
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;
   RoutineHandle _hideHandle;
-  // TODO(windows): the quests, tournaments, followers and offer-pack buttons and their windows' hand-back.
+  // TODO(windows): the tournaments, followers and offer-pack buttons and their windows' hand-back.
 };
 
 }  // namespace korvath
