@@ -3,7 +3,6 @@
 #include "desktop/DesktopSettings.h"
 #include "desktop/LinksStandIn.h"
 #include "desktop/LocalServer.h"
-#include "desktop/PromotionStandIn.h"
 #include "desktop/NotificationsStandIn.h"
 #include "desktop/PermissionsStandIn.h"
 #include "desktop/PublisherStandIn.h"
@@ -34,7 +33,6 @@ void DesktopServices::Install() {
   NotificationsStandIn::Install();
   PermissionsStandIn::Install();
   LinksStandIn::Install();
-  PromotionStandIn::Install();
   RecordingStandIn::Install();
   SignInStandIn::Install(DesktopSettings::Current());
   LocalServer::Install(DesktopSettings::Current().serverAddress);
@@ -47,7 +45,6 @@ void DesktopServices::Uninstall() {
   LocalServer::Uninstall();
   SignInStandIn::Uninstall();
   RecordingStandIn::Uninstall();
-  PromotionStandIn::Uninstall();
   LinksStandIn::Uninstall();
   PermissionsStandIn::Uninstall();
   NotificationsStandIn::Uninstall();

@@ -4,7 +4,6 @@
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/PlayerPrefs.h"
-#include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataResources.h"
@@ -17,8 +16,6 @@
 #include "online/analytics/GameAnalytics.h"
 #include "level/LevelController.h"
 #include "level/SpawnController.h"
-#include "progression/TutorialStage.h"
-#include "progression/tutorial/TutorialController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Application.h"
@@ -188,10 +185,8 @@ void GameController::SetExclam() {
 
 void GameController::InputManagerOnTouchStarted(const std::vector<GameObject*>& touched) {
   if (!_isGoButtonActive) return;
-  // Waiting for the round after the first tower floor, a touch on the tutorial's blocker alone starts it too.
-  const bool blockerOnly = touched.size() == 1 && TutorialController::IsBlocker(touched.front()) &&
-                           GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell;
-  if (touched.empty() || blockerOnly) Go();
+  // TODO(progression): in tutorial stage TowerWatchNewSpell a lone touch on the tutorial's blocker starts too.
+  if (touched.empty()) Go();
 }
 
 void GameController::Go() {

@@ -1,6 +1,5 @@
 #include "ui/ReviveOffer.h"
 
-
 #include "core/Money.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTutorial.h"
@@ -16,7 +15,6 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
-#include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/BackButtonHandler.h"
@@ -141,7 +139,7 @@ void ReviveOffer::Show() {
     _isTutorial = true;
   }
   if (_adButton) _adButton->GetGameObject().SetActive(true);
-  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
+  // TODO(progression): TutorialController::LaunchTutorial starts the revive tutorial when it is due.
 }
 
 void ReviveOffer::Update() {

@@ -2,16 +2,15 @@
 
 #include "core/CoroutinesHolder.h"
 #include "core/settings/GameSettings.h"
+#include "progression/tournaments/TournamentSettngs.h"
+#include "ui/ButtonComponent.h"
+#include "windows/tournaments/TournamentsWindow.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
-#include "progression/quests/QuestsManager.h"
-#include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
-#include "ui/UIController.h"
-#include "windows/quests/QuestsButton.h"
 
 namespace korvath {
 
@@ -22,41 +21,46 @@ constexpr float kHideSeconds = 2.0f;
 }
 
 void StartMenuScreen::Describe(Fields& fields) {
-  fields("_questsButton", _questsButton).Optional();
   fields("_logo", _logo);
   fields("_logoAnimator", _logoAnimator).Optional();
+  fields("_tournamentsButton", _tournamentsButton).Optional();
+  fields("_tournamentsWindow", _tournamentsWindow).Optional();
   fields.Message("ShowIntro", &StartMenuScreen::ShowIntro);
 }
 
 void StartMenuScreen::Awake() {
-  if (UIController* director = UIController::Instance(); director && _questsButton) _questsButton->Initialize(*director);
+  if (_tournamentsButton) _tournamentsButton->Click.Add(this, &StartMenuScreen::TournamentsButtonOnClick);
+}
+
+void StartMenuScreen::OnDestroy() {
+  if (_tournamentsButton) _tournamentsButton->Click.Remove(this, &StartMenuScreen::TournamentsButtonOnClick);
+}
+
+void StartMenuScreen::TournamentsButtonOnClick(ButtonComponent&) {
+  if (_tournamentsWindow) _tournamentsWindow->Show();
 }
 
 void StartMenuScreen::Show(bool isInitialTutorialOver) {
   GetGameObject().SetActive(true);
   _isShown = true;
   CoroutinesHolder::Stop(_hideHandle);
-  if (_questsButton) {
-    if (isInitialTutorialOver) {
-      _questsButton->Show();
-      _questsButton->SetIsInteractable(QuestsManager::AreQuestsAvailable());
-    } else {
-      _questsButton->Hide(true);
-    }
+  // TODO(windows): the quests button shows once the first tutorial is over, as the tournaments button does.
+  if (_tournamentsButton) {
+    _tournamentsButton->GetGameObject().SetActive(isInitialTutorialOver);
+    _tournamentsButton->SetIsInteractable(TournamentSettngs::AreTournamentsUnlocked());
   }
-  // TODO(online): the tournaments button likewise, interactable once tournaments are unlocked.
   const bool logo = GameSettings::GameSessionsAmount() != 0 || Preferences::HasKey("NextIntroTime");
   if (_logo) {
     _logo->SetActive(logo);
     if (logo && _logoAnimator) _logoAnimator->Play("LogoShow", true);
   }
-  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
-  // TODO(windows): the offer-pack and followers buttons.
+  // TODO(progression): TutorialController::LaunchTutorial. TODO(windows): the offer-pack and followers buttons.
   GameController::SetIsGoButtonActive(true);
 }
 
 void StartMenuScreen::Hide(bool immediate) {
   _isShown = false;
+  if (_tournamentsButton) _tournamentsButton->GetGameObject().SetActive(false);
   if (immediate) {
     CoroutinesHolder::Stop(_hideHandle);
     GetGameObject().SetActive(false);

@@ -6,8 +6,9 @@
 namespace korvath {
 
 class Animator;
+class ButtonComponent;
+class TournamentsWindow;
 class GameObject;
-class QuestsButton;
 
 /// The start menu over the play field between rounds: the logo and the menu's own buttons. Showing it enables
 /// the go; hiding plays the logo out and switches the screen off 2 s later.
@@ -24,14 +25,16 @@ class StartMenuScreen final : public Component {
   void Describe(Fields& fields) override;
 
  private:
-  static inline bool _isShown = false;
   void Awake() override;
-
-  Ref<QuestsButton> _questsButton;
+  void OnDestroy() override;
+  void TournamentsButtonOnClick(ButtonComponent& button);
+  static inline bool _isShown = false;
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;
+  Ref<ButtonComponent> _tournamentsButton;
+  Ref<TournamentsWindow> _tournamentsWindow;
   RoutineHandle _hideHandle;
-  // TODO(windows): the tournaments, followers and offer-pack buttons and their windows' hand-back.
+  // TODO(windows): the quests, followers and offer-pack buttons and their windows' hand-back.
 };
 
 }  // namespace korvath

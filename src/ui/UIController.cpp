@@ -18,8 +18,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
-#include "progression/quests/QuestModel.h"
-#include "progression/quests/QuestsManager.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
 #include "arsenal/weapons/Weapon.h"
@@ -35,7 +33,6 @@
 #include "ui/UiAudioManager.h"
 #include "windows/ChestPanel.h"
 #include "windows/KingsChestWindow.h"
-#include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
 
@@ -90,7 +87,6 @@ void UIController::Describe(Fields& fields) {
   fields("_kingsChestWindow", _kingsChestWindow).Optional();
   fields("_shopController", _shopController).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
-  fields("_questsWindow", _questsWindow).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
@@ -119,38 +115,13 @@ void UIController::Start() {
   _animFlashWindow = AnimatorOf(_flashWindow);
   // TODO(level): CurrentWorldNameOnChanged hides the weapon palette in Downhill.
   if (_kingsChestWindow) _kingsChestWindow->Closed.Add(this, &UIController::KingsChestWindowOnClosed);
-  // TODO(followers): FollowersWindow initialisation.
-  // The start menu may not have woken yet when the quests window comes up as the first pop-up: the director
-  // brings the menu back when the window closes.
-  if (_questsWindow) _questsWindow->Closed.Add(this, &UIController::QuestsWindowOnClosed);
-  if (QuestsManager::IsInitialized().Value()) {
-    if (_questsWindow) _questsWindow->Initialize();
-  } else {
-    QuestsManager::IsInitialized().Changed.Add(this, &UIController::QuestsManagerOnIsInitializedChanged);
-  }
+  // TODO(windows): QuestsWindow and FollowersWindow initialisation.
   GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
 }
 
 void UIController::OnDestroy() {
   if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &UIController::KingsChestWindowOnClosed);
   GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
-  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
-  if (_questsWindow) _questsWindow->Closed.Remove(this, &UIController::QuestsWindowOnClosed);
-}
-
-void UIController::QuestsWindowOnClosed() { ShowStartMenu(); }
-
-void UIController::QuestsManagerOnIsInitializedChanged(bool initialized) {
-  if (!initialized) return;
-  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
-  if (_questsWindow) _questsWindow->Initialize();
-}
-
-void UIController::ShowQuestsPopup() {
-  _canDisplayPopupOnStartScreen = false;
-  QuestsWindow::SetWasDisplayed(true);
-  _questsWindow->Show(true);
-  ShowBotPanel();
 }
 
 void UIController::KingsChestWindowOnClosed(Window& /*window*/) {
@@ -184,12 +155,7 @@ std::string UIController::CoinCounterText(int32_t coins) {
 void UIController::ShowStartMenu() {
   IsUiActive = true;
   // TODO(arsenal): FollowersManager::CheckFollowers; a due follower intro shows nothing and enables the go.
-  // TODO(economy): the offer packs come first among the pop-ups, in the order temp offer, summer, winter.
-  if (_canDisplayPopupOnStartScreen && _questsWindow && !QuestsWindow::WasDisplayed() &&
-      QuestsManager::AreQuestsAvailable()) {
-    ShowQuestsPopup();
-    return;
-  }
+  // TODO(windows): the one pop-up (offer packs, then the quests window) while _canDisplayPopupOnStartScreen.
   Activate(_tapText, true);
   Activate(_currencyBack, true);
   const bool anyChest = AnyChestSlotTaken();
@@ -296,13 +262,7 @@ void UIController::GameReset() {
 }
 
 void UIController::ResetStep() {
-  // TODO(economy): an open temp offer is closed at once, and its closing brings the menu back.
-  if (_questsWindow)
-    for (QuestModel* model : _questsWindow->ViewModels())
-      if (model->IsComplete()) {
-        ShowQuestsPopup();
-        return;
-      }
+  // TODO(windows): an open temp offer is closed; a completed quest opens the quests window instead.
   ShowStartMenu();
 }
 

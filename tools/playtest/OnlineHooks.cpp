@@ -5,7 +5,10 @@
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
+#include <cstdlib>
+
 #include "core/data/GameDataTournaments.h"
+#include "progression/tournaments/TournamentManager.h"
 #include "desktop/DesktopSettings.h"
 #include "desktop/SignInStandIn.h"
 #include "platform/scene/GameObject.h"
@@ -51,6 +54,26 @@ bool SignOut(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+// `tournament-score N`: the local tournament score becomes N, as after N achievements, and waits to be uploaded.
+bool TournamentScore(const ScriptLine& line, std::string& failure) {
+  TournamentManager* manager = nullptr;
+  for (TournamentManager* found : GameObject::FindObjectsOfType<TournamentManager>()) manager = found;
+  int score = 0;
+  if (line.words.size() != 2 || !manager || (score = std::atoi(line.words[1].c_str())) <= 0) {
+    failure = "tournament-score takes a score above 0, with the tournament manager in the scene";
+    return false;
+  }
+  GameData::Tournaments::SetLocalScore(score);
+  manager->SetHasNewData(true);
+  return true;
+}
+
+// The player's own score in the stored current tournament, or -1 without a row of his.
+int OwnScore(const std::optional<TournamentPlayerData>& data) {
+  if (!data || data->PlayerIndex < 0 || data->PlayerIndex >= static_cast<int>(data->Results.size())) return -1;
+  return data->Results[static_cast<size_t>(data->PlayerIndex)].Score;
+}
+
 const char* Shown(const char* path) {
   const GameObject* object = GameObject::Find(path);
   return object && object->ActiveInHierarchy() ? "1" : "0";
@@ -60,6 +83,7 @@ const char* Shown(const char* path) {
   PlaytestHooks::AddBootCommand("forget-prefs", &ForgetPrefs);
   PlaytestHooks::AddBootCommand("account", &Account);
   PlaytestHooks::AddCommand("signout", &SignOut);
+  PlaytestHooks::AddCommand("tournament-score", &TournamentScore);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("signedIn", SignInStandIn::IsSignedIn() ? "1" : "0");
     lines.emplace_back("syncWaiting", Shown("/SyncDialogs/Waiting"));
@@ -75,7 +99,9 @@ const char* Shown(const char* path) {
     lines.emplace_back("tournament", current ? std::to_string(current->TournamentId) : "-");
     lines.emplace_back("previousTournament", previous ? std::to_string(previous->TournamentId) : "-");
     lines.emplace_back("previousReward", previous ? std::to_string(previous->PlayerReward) : "-");
-    lines.emplace_back("tournamentScore", std::to_string(GameData::Tournaments::LocalScore().Decoded()));
+    lines.emplace_back("tournamentRowScore", std::to_string(OwnScore(current)));
+    lines.emplace_back("previousBoosted", previous && previous->HasBooster ? "1" : "0");
+    lines.emplace_back("tournamentsWindow", Shown("/Tournaments/Window"));
     return;
   });
   return true;

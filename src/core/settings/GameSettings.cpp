@@ -3,6 +3,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/data/GameData.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/content/Tables.h"
 #include "platform/input/Device.h"
 #include "platform/support/Log.h"
@@ -13,8 +14,15 @@ namespace korvath {
 
 KORVATH_TABLE(GameSettings);
 
+Sprite* GameSettings::GetCharacterIconByIndex(int serializationIndex) {
+  for (const Ref<CharacterController>& helmet : CharactersList())
+    if (helmet && helmet->SerializationIndex() == serializationIndex) return helmet->PreviewSprite();
+  return Get()._unknownCharacterIcon.Get();
+}
+
 void GameSettings::Describe(Fields& fields) {
   fields("CharactersList", _charactersList).NotEmpty();
+  fields("_unknownCharacterIcon", _unknownCharacterIcon).Optional();
   fields("_goldAdsPeriod", _goldAdsPeriod).AtLeast(0);
   fields("_dailyCrownsOfferInitialOffset", _dailyCrownsOfferInitialOffset).AtLeast(0);
   fields("_dailyCrownsOfferPeriod", _dailyCrownsOfferPeriod).Above(0);

@@ -13,6 +13,7 @@
 namespace korvath {
 
 class CharacterController;
+class Sprite;
 
 /// The designer settings (content/tables/GameSettings.xml), read through static properties of the same names, and
 /// a handful of local counters and flags kept in the plain preference layer. Times are in seconds; "rounds" are
@@ -25,7 +26,9 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
 
   /// The helmets' hero templates; entry 0 is the default helmet, which every player owns.
   static const std::vector<Ref<CharacterController>>& CharactersList() { return Get()._charactersList; }
-  // TODO(helmets): TestDriveHelmets and GetCharacterIconByIndex.
+  /// The preview of the first listed helmet with that serialisation number; a stand-in picture for none.
+  static Sprite* GetCharacterIconByIndex(int serializationIndex);
+  // TODO(helmets): TestDriveHelmets.
   // TODO(graphics): UIDefaultMaterial and UIGrayscaleMaterial, the interface's normal and greyscale looks.
 
   static float GoldAdsPeriod() { return Get()._goldAdsPeriod; }
@@ -90,6 +93,7 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   static const GameSettings& Get();
 
   std::vector<Ref<CharacterController>> _charactersList;
+  Ref<Sprite> _unknownCharacterIcon;
   float _goldAdsPeriod = 0;
   float _dailyCrownsOfferInitialOffset = 0;
   float _dailyCrownsOfferPeriod = 0;
