@@ -4,10 +4,12 @@
 
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
+#include "level/tower/HeroTower.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
@@ -67,7 +69,9 @@ void CameraMover::Start() {
 bool CameraMover::IsPortrait() const { return GameplayCamera::Instance().IsPortrait(); }
 
 std::optional<glm::vec3> CameraMover::TowerTarget() const {
-  // TODO(level): HeroTower::CameraTargetTransform's position, once the tower stands at the start.
+  const HeroTower* tower = HeroTower::Current();
+  if (!tower) return std::nullopt;
+  if (const Transform* top = tower->CameraTargetTransform()) return top->Position();
   return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "enemies/ParticlesManager.h"
 #include "online/analytics/GameAnalytics.h"
 #include "level/LevelController.h"
+#include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -59,7 +60,8 @@ void GameController::Describe(Fields& fields) {
   fields("UIController", UIController).Optional();
   fields("ScoreScript", ScoreScript).Optional();
   fields("_backButtonHandler", _backButtonHandler).Optional();
-  // TODO(level): HeroTower, LevelBlock_Tutorial_Pref,
+  fields("HeroTower", HeroTower).Optional();
+  // TODO(level): LevelBlock_Tutorial_Pref,
   // TODO(level): GiftTowerChestPref, TowerChestPref, Princess. TODO(progression): _tutorialController, ItemsManager.
 }
 
@@ -173,7 +175,11 @@ CharacterController* GameController::SelectedHeroTemplate() {
 }
 
 glm::vec3 GameController::GetHeroStartPosition() const {
-  // TODO(level): once the tower has a level, 0.7 left of HeroTower::CameraTargetTransform at its height.
+  if (HeroTower && GameData::Tower::CurrentLevel().Value().Decoded() >= 1)
+    if (const Transform* top = HeroTower->CameraTargetTransform()) {
+      const glm::vec3 at = top->Position();
+      return {at.x - 0.7f, at.y, -0.1f};
+    }
   return {-2.55f, -3, -0.1f};
 }
 

@@ -31,6 +31,8 @@
 #include "ui/ShopController.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
+#include "windows/tower/TowerPowerUpgradeNotification.h"
+#include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
 #include "windows/KingsChestWindow.h"
 
@@ -90,6 +92,8 @@ void UIController::Describe(Fields& fields) {
   fields("_quitDialog", _quitDialog).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
+  fields("_towerSpellInformationWindow", _towerSpellInformationWindow).Optional();
+  fields("_towerPowerUpgradeNotification", _towerPowerUpgradeNotification).Optional();
   fields("_pauseButton", _pauseButton).Optional();
   fields.Message("ShowStartMenu", &UIController::ShowStartMenu);
   fields.Message("HideStartMenu", &UIController::HideStartMenu);

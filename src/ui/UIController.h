@@ -22,6 +22,8 @@ class StartMenuScreen;
 class TextLocalizator;
 class Weapon;
 class ScrollInterface;
+class TowerPowerUpgradeNotification;
+class TowerSpellInformationWindow;
 class WeaponPalette;
 class ButtonComponent;
 class Window;
@@ -95,7 +97,13 @@ class UIController final : public Component {
   korvath::ScrollInterface* ScrollInterface() const { return _scrollInterface.Get(); }
   korvath::KingsChestWindow* KingsChestWindow() const { return _kingsChestWindow.Get(); }
   korvath::ShopController* ShopController() const { return _shopController.Get(); }
-  // TODO(windows): PiggyBankBonus, QuestsWindow, the pack windows, the tower's windows,
+  korvath::TowerSpellInformationWindow* TowerSpellInformationWindow() const {
+    return _towerSpellInformationWindow.Get();
+  }
+  korvath::TowerPowerUpgradeNotification* TowerPowerUpgradeNotification() const {
+    return _towerPowerUpgradeNotification.Get();
+  }
+  // TODO(windows): PiggyBankBonus, QuestsWindow, the pack windows,
   // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
   // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
 
@@ -158,6 +166,8 @@ class UIController final : public Component {
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<korvath::WeaponPalette> _weaponPalette;
   Ref<korvath::ScrollInterface> _scrollInterface;
+  Ref<korvath::TowerSpellInformationWindow> _towerSpellInformationWindow;
+  Ref<korvath::TowerPowerUpgradeNotification> _towerPowerUpgradeNotification;
   Ref<ButtonComponent> _pauseButton;
 
   Ref<Animator> _settingsWinAnim;
