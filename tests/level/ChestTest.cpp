@@ -74,7 +74,7 @@ TEST_F(ChestTest, ADashIntoAChestOpensItOnceThrowsItsCoinsAndArmsTheHero) {
   Launch([this] {
     CharacterController& hero = Boot();
     EXPECT_EQ(hero.GetActiveWeapon()->Type(), WeaponType::None) << "the hero sets out unarmed";
-    EXPECT_EQ(hero.AvailableWeapons().size(), 12u) << "every weapon of his set but the empty hand";
+    EXPECT_EQ(hero.AvailableWeapons().size(), 5u) << "the five melee weapons, not the empty hand";
     ChestScript& chest = Chest(hero.GetTransform().Position().x + 4);
     DashInto(hero, chest);
     ASSERT_TRUE(chest.IsOpen);

@@ -58,12 +58,24 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
     return false;
   const RoundProbe::Thing inTheWay = RoundProbe::InTheWay(hero, kDashReach).thing;
+  // An orc in the air: one right over him is escaped by a dash, one where the dash would end is waited out.
+  if (const std::optional<float> orc = RoundProbe::OrcOverhead(hero, 1.2f, kDashLength + 1.6f)) {
+    if (*orc > 1.4f) return false;
+    return inTheWay != RoundProbe::Thing::Deadly && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
+  }
   if (inTheWay == RoundProbe::Thing::Breakable) return true;  // dashed at until it breaks
+  // An orc at his height is struck (or, unarmed, shoved) rather than waited for.
+  if (inTheWay == RoundProbe::Thing::Monster) return true;
   if (inTheWay != RoundProbe::Thing::Nothing) return false;
   if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) {
-    // Too close to a hazard for one dash: from the top of the hop two chained dashes may carry him over it.
-    return nearTop && RoundProbe::InTheWay(hero, 2 * kDashLength + 0.4f).thing == RoundProbe::Thing::Nothing &&
-           RoundProbe::SafeLanding(feet.x + 2 * kDashLength + 0.3f, feet.y + 0.3f);
+    // Too close to a hazard for one dash: from the top of the hop two or three chained dashes, which fly
+    // almost level, may carry him over it.
+    if (!nearTop) return false;
+    for (float dashes : {2.0f, 3.0f})
+      if (RoundProbe::InTheWay(hero, dashes * kDashLength + 0.4f).thing == RoundProbe::Thing::Nothing &&
+          RoundProbe::SafeLanding(feet.x + dashes * kDashLength + 0.3f, feet.y + 0.3f))
+        return true;
+    return false;
   }
   if (RoundProbe::DangerAhead(hero, kLookAhead)) return nearTop;
   return true;

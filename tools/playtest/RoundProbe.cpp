@@ -2,6 +2,9 @@
 
 #include <glm/vec3.hpp>
 
+#include <cmath>
+
+#include "enemies/Monster.h"
 #include "level/ChestScript.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
@@ -75,6 +78,19 @@ std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, flo
     top = at.y + kChestHeight - feet.y;
   }
   return top;
+}
+
+std::optional<float> RoundProbe::OrcOverhead(const CharacterController& hero, float behind, float reach) {
+  const glm::vec3 feet = hero.GetTransform().Position();
+  std::optional<float> nearest;
+  for (const Monster* orc : GameObject::FindObjectsOfType<Monster>()) {
+    if (orc->IsDead) continue;
+    const glm::vec3 at = orc->GetTransform().Position();
+    const float ahead = at.x - feet.x;
+    if (ahead < -behind || ahead > reach || at.y < feet.y + kHeroHeight) continue;
+    if (!nearest || std::abs(ahead) < std::abs(*nearest)) nearest = ahead;
+  }
+  return nearest;
 }
 
 bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {
