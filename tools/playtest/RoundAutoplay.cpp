@@ -14,6 +14,7 @@
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
 #include "Script.h"
+#include "UiProbe.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
@@ -87,7 +88,17 @@ namespace {
 bool StartRound(GameProcess& game, std::string& failure) {
   for (int frame = 0; frame < kStartFrames; frame += 2) {
     if (GameController::isGameStarted && GameController::PlayerCharacter()) return true;
-    if (!TapPlayField(game)) game.RunFrames(2);
+    if (TapPlayField(game)) continue;
+    // A hint or a window covers the play field: he reads the hint and taps its button, or closes the window.
+    const std::vector<UiProbe::Control> controls = UiProbe::ReachableControls();
+    auto way = std::find_if(controls.begin(), controls.end(), [](const UiProbe::Control& control) {
+      return control.path.starts_with("Tutorial/");
+    });
+    if (way == controls.end())
+      way = std::find_if(controls.begin(), controls.end(),
+                         [](const UiProbe::Control& control) { return control.path.ends_with("/Close"); });
+    if (way != controls.end()) game.Tap(way->centre);
+    else game.RunFrames(2);
   }
   failure = "no round started within 20 s of taps on the play field";
   return false;
