@@ -10,6 +10,7 @@
 #include "enemies/HelmScript.h"
 #include "enemies/ParticlesManager.h"
 #include "enemies/WitchDoctorComponent.h"
+#include "enemies/explosions/TntScript.h"
 #include "level/SpawnController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -67,6 +68,7 @@ void Monster::Describe(Fields& fields) {
   fields("IsBoss", IsBoss);
   fields("Flash", Flash).Optional();
   fields("DetonateTimeout", DetonateTimeout).AtLeast(0);
+  fields("TnT", TnT).Optional();
   fields("AxeWeapon", AxeWeapon).Optional();
   fields("ClubWeapon", ClubWeapon).Optional();
   // TODO(level): Dialog and NewDialog once the speech bubble lands.
@@ -176,7 +178,7 @@ void Monster::FixedUpdate() {
   }
   if (_isDetonating && !IsDead) {
     _detonateTimer += step;
-    // TODO(hazards): TntScript::Detonate on TnT once the barrel lands.
+    if (_detonateTimer > DetonateTimeout && TnT) TnT->Detonate();
   }
   if (_speechTimer > 0) _speechTimer -= step;
 }

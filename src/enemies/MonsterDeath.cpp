@@ -21,6 +21,7 @@
 #include "enemies/Monster.h"
 #include "enemies/ParticlesManager.h"
 #include "enemies/SpeechControllerScript.h"
+#include "enemies/explosions/Explosion.h"
 #include "level/CoinPullScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -84,8 +85,13 @@ void Monster::Death(GameObject* source, WeaponType weaponType) {
   DeathType eventType = ExtentionMethods::ToDeathType(weaponType);
   DeathType effectType = eventType;
   GameObject* eventSource = source;
-  // TODO(hazards): a source carrying an Explosion reports (none, TnT) to both once explosions land.
-  if (source && source->CompareTag(Tags::WindmillBlade)) eventType = DeathType::Windmill;
+  if (source && source->GetComponent<Explosion>()) {
+    // A barrel's blast credits itself: the kill is TNT's, and no one is named as its source.
+    eventType = effectType = DeathType::TnT;
+    eventSource = nullptr;
+  } else if (source && source->CompareTag(Tags::WindmillBlade)) {
+    eventType = DeathType::Windmill;
+  }
   ExtentionMethods::SafeInvoke(Died, *this, eventSource, eventType);
 
   LastCry();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "enemies/Monster.h"
-#include "enemies/TntScript.h"
+#include "enemies/explosions/TntScript.h"
 #include "level/BoulderScript.h"
 #include "level/BridgeScript.h"
 #include "level/LevelController.h"

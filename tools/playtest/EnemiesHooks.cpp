@@ -1,6 +1,7 @@
 // The playtest's view of the orcs: how many stand on the road and how many of those are dead, as `print state`
 // lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
-// a player who had collected and chosen it would stand before a round.
+// a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
+// scene, `barrelsArmed` those whose fuse burns, and `barrelsBlown` those that went off since the game started.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -8,12 +9,17 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/settings/GameSettings.h"
 #include "enemies/Monster.h"
+#include "enemies/explosions/TntScript.h"
 #include "level/SpawnController.h"
+#include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
 namespace korvath {
 namespace {
+
+int blown = 0;
+void OnBarrelDestroyed(TntScript&) { ++blown; }
 
 bool Helmet(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 2) return (failure = "usage: helmet ID"), false;
@@ -30,6 +36,14 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("helmet", &Helmet);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    static const bool listening = (TntScript::Destroyed.Add(&OnBarrelDestroyed), true);
+    (void)listening;
+    int armed = 0;
+    const std::vector<TntScript*> barrels = GameObject::FindObjectsOfType<TntScript>();
+    for (const TntScript* barrel : barrels) armed += barrel->IsArmed() ? 1 : 0;
+    lines.emplace_back("barrels", std::to_string(barrels.size()));
+    lines.emplace_back("barrelsArmed", std::to_string(armed));
+    lines.emplace_back("barrelsBlown", std::to_string(blown));
     if (const CharacterController* hero = GameController::PlayerCharacter()) lines.emplace_back("helmet", hero->Id);
     int live = 0, dead = 0;
     for (const Ref<Monster>& monster : SpawnController::AllMonsters) {

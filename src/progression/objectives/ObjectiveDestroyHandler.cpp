@@ -2,7 +2,7 @@
 
 #include "core/ExtentionMethods.h"
 #include "enemies/Monster.h"
-#include "enemies/TntScript.h"
+#include "enemies/explosions/TntScript.h"
 #include "level/BoulderScript.h"
 #include "level/BridgeScript.h"
 #include "level/LevelController.h"
