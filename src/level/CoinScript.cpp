@@ -12,6 +12,7 @@
 #include "platform/support/Random.h"
 #include "platform/time/Time.h"
 #include "round/GameController.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -55,8 +56,7 @@ void CoinScript::Shot() {
 void CoinScript::Update() {
   LifeTimer += Time::DeltaTime();
   if (LifeTimer <= LifeTime) return;
-  // TODO(ui): UIController::AddCoin, which also flies the coin to the counter.
-  GameController::AddCoin(CoinPrice);
+  UIController::AddCoin(CoinPrice);
   if (ParticlesManager* particles = ParticlesManager::Instance())
     particles->CoinParticles(GetTransform().Position(), kSparkles);
   ReturnToStart();

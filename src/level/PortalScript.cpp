@@ -60,14 +60,14 @@ void PortalScript::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero) return;
   _activation = true;
   _activationTimer = _activationTimout;
-  // TODO(ui): TeleportActivationBar::Activation, the charge bar of the in-round display.
+  // TODO(arsenal): TeleportActivationBar::Activation, the charge bar of the in-round display.
 }
 
 void PortalScript::OnTriggerExit2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero) return;
   _activation = false;
   _activationTimer = _activationTimout;
-  // TODO(ui): TeleportActivationBar::Deactivation.
+  // TODO(arsenal): TeleportActivationBar::Deactivation.
 }
 
 void PortalScript::Update() {

@@ -8,7 +8,7 @@ void ItemsManager::GiveArmor(std::string_view characterId, bool showUi, std::str
   // TODO(economy): a running test drive of this very helmet ends first (GameController::StopTestDrive).
   GameData::Characters::Unlock(characterId);
   _lastHelmetId = std::string(characterId);
-  // TODO(ui): with showUi, UIController::HideStartMenu and then ShowPurchaseWindow(id, isNew).
+  // TODO(enemies): with showUi, UIController::HideStartMenu and then the new-helmet window, ShowPurchaseWindow(id, isNew).
   (void)showUi;
   // TODO(hero): the collection milestones ("FirstArmor", "SecondArmor", "10ArmorsCollected", ...) once the
   // stored data counts the collected helmets.

@@ -102,7 +102,7 @@ void GameController::MergeCoins() {
 
 void GameController::AddPiggyBankBonus(int count) {
   Coins = Coins + count;
-  // TODO(ui): UIController::PiggyBankBonus shows the bonus.
+  // TODO(economy): UIController::PiggyBankBonus shows the bonus.
 }
 
 void GameController::AddCoin(int CoinsNum) { Coins = Coins + CoinsNum; }

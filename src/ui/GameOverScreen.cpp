@@ -79,7 +79,7 @@ void GameOverScreen::TryToActivate() {
   if (GameController::Instance().ScoreApply() && sessions >= kHighscoreOnlySessions) {
     _isNewHighscore = true;
     SetActive(_centralButtons, false);
-    // TODO(windows): RoundProgressView::Hide.
+    // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
     return;
   }
   if (_isNewHighscore) {
@@ -120,13 +120,14 @@ void GameOverScreen::Hide(bool immediately) {
     if (*button) (*button)->Hide(immediately);
   CoroutinesHolder::Stop(_showHandle);
   SetActive(_centralButtons, false);
-  // TODO(windows): the quests window, the offers, the hearts panel and the daily crowns offer.
+  if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
+  // TODO(windows): the quests window, the offers and the daily crowns offer.
   _isShown = false;
 }
 
 void GameOverScreen::OfferRevive() {
   if (!_reviveOffer || _reviveOffer->GetGameObject().ActiveSelf()) return;
-  // TODO(windows): RoundProgressView::Show with the points.
+  // TODO(followers): RoundProgressView::Show with the points, once the follower catalogue it reads is built.
   _reviveOffer->Show();
 }
 

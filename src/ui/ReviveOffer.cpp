@@ -22,6 +22,7 @@
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -165,7 +166,7 @@ void ReviveOffer::YesOnClick() {
   }
   ObservableSecureInt32& crowns = GameData::Resources::Crowns();
   if (_revivePrice > static_cast<int32_t>(crowns)) {
-    // TODO(windows): NotEnoughCrownsScreen::Appear for crowns.
+    if (auto* shortage = GameObject::FindObjectOfType<NotEnoughCrownsScreen>()) shortage->Appear(ResourceType::Crowns);
     _isCounting = false;
     _noButton->GetGameObject().SetActive(true);
     return;

@@ -230,7 +230,7 @@ void UIController::GameStart() {
   for (auto* piece : {&_crown, &_crownsText, &_star, &_starsText, &_currencyBack}) Activate(*piece, false);
   PlayOn(_animKingShopButton, "Disappearance");
   if (ChestPanel::Instance()) ChestPanel::Instance()->HideChestsPanel();
-  // TODO(windows): HeartsPanel::Hide.
+  if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
   ShowPauseButton();
 }
 

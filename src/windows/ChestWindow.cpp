@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/graphics/Sprite.h"
@@ -21,6 +22,7 @@
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
+#include "ui/ResourcesSpawner.h"
 #include "ui/UiAudioManager.h"
 #include "windows/ChestPanel.h"
 #include "windows/HelmetView.h"
@@ -374,12 +376,16 @@ void ChestWindow::PrepareStarBatch(float delay, RoutineHandle& handle, int& pend
 }
 
 void ChestWindow::CreditStars(int& pending) {
-  // TODO(ui): fly the stars one by one with ResourcesSpawner::SpawnResourceElements from the window's stars
-  // area, each credited on arrival; until the fly-in lands the batch is credited as it leaves.
   if (pending <= 0) return;
   const int stars = pending;
   pending = 0;
-  GameData::Resources::Stars().SetValue(static_cast<int32_t>(GameData::Resources::Stars()) + stars);
+  // The stars fly one by one from the window's stars to the counter, each credited as it arrives; a scene
+  // without the fly-in credits them at once.
+  RectTransform* origin = _starsRewardLabel ? _starsRewardLabel->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (origin && GameObject::FindObjectOfType<ResourcesSpawner>())
+    ResourcesSpawner::SpawnResourceElements(ResourceType::Stars, stars, 1, *origin);
+  else
+    GameData::Resources::Stars().SetValue(static_cast<int32_t>(GameData::Resources::Stars()) + stars);
   if (_starsRewardLabel) {
     std::string icons = _starsRewardLabel->Text();
     for (int i = 0; i < stars; ++i) icons += Money::GetTextIcon(ResourceType::Stars);

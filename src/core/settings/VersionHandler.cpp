@@ -74,7 +74,7 @@ void VersionHandler::Awake() {
   client->CheckVersion(GameData::GameVersion(), [](std::optional<CheckVersionResponseModel> reply) {
     if (!reply) return;
     _isNewVersionAvailable = true;
-    // TODO(ui): when reply->ImageURL is not empty, download it into the update window's preview picture.
+    // TODO(windows): when reply->ImageURL is not empty, download it into the update window's preview picture.
   });
 }
 

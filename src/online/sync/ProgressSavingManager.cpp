@@ -20,6 +20,8 @@
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
 #include "round/GameController.h"
+#include "ui/ReviveOffer.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 namespace {
@@ -277,8 +279,9 @@ void ProgressSavingManager::RestoreDevice(const GameProgress& p) {
   // TODO(level): AdventuresPortal::EvaluatePortalState when the scene has the portal.
   if (reset) {
     GameController::isGameStarted = false;
-    // TODO(ui): ReviveOffer::Instance's object off, and UIController::GameReset.
+    if (ReviveOffer* offer = ReviveOffer::Instance()) offer->GetGameObject().SetActive(false);
     if (round) round->GameReset();
+    if (UIController* director = UIController::Instance()) director->GameReset();
     GameController::SetIsGamePaused(false);
     Time::SetTimeScale(1);
   }
