@@ -1,7 +1,8 @@
 // The playtest's view of the orcs: how many stand on the road and how many of those are dead, as `print state`
 // lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
-// scene, `barrelsArmed` those whose fuse burns, and `barrelsBlown` those that went off since the game started.
+// scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
+// started, and `kittens` the kittens about.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "round/effects/KittenScript.h"
 
 namespace korvath {
 namespace {
@@ -42,6 +44,7 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
     const std::vector<TntScript*> barrels = GameObject::FindObjectsOfType<TntScript>();
     for (const TntScript* barrel : barrels) armed += barrel->IsArmed() ? 1 : 0;
     lines.emplace_back("barrels", std::to_string(barrels.size()));
+    lines.emplace_back("kittens", std::to_string(GameObject::FindObjectsOfType<KittenScript>().size()));
     lines.emplace_back("barrelsArmed", std::to_string(armed));
     lines.emplace_back("barrelsBlown", std::to_string(blown));
     if (const CharacterController* hero = GameController::PlayerCharacter()) lines.emplace_back("helmet", hero->Id);
