@@ -78,6 +78,7 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
         return true;
     return false;
   }
+  if (RoundProbe::FallingOnto(feet.x + 1, feet.x + kDashReach + 0.5f, feet.y)) return false;  // let the drop land
   if (RoundProbe::DangerAhead(hero, kLookAhead)) return nearTop;
   return true;
 }

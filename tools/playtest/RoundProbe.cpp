@@ -11,6 +11,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "level/BoulderScript.h"
 #include "round/CharacterController.h"
@@ -99,6 +100,17 @@ bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {
   if (ahead.thing == Thing::Deadly || ahead.thing == Thing::Monster) return true;
   for (float dx = 1; dx <= reach; dx += 0.5f)
     if (!SafeLanding(feet.x + dx, feet.y + 0.3f)) return true;
+  return false;
+}
+
+bool RoundProbe::FallingOnto(float fromX, float toX, float y) {
+  constexpr float kLookUp = 9;
+  for (float x = fromX; x <= toX; x += 0.5f)
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll({x, y}, {0, 1}, kLookUp, DeadlyMask())) {
+      const Collider2D* collider = hit.collider.Get();
+      const Rigidbody2D* body = collider ? collider->GetGameObject().GetComponent<Rigidbody2D>() : nullptr;
+      if (body && body->Velocity().y < -0.1f) return true;
+    }
   return false;
 }
 

@@ -27,6 +27,8 @@ class RoundProbe {
   /// Whether anything deadly, a pit or a monster lies within `reach` ahead: then a careful player dashes only
   /// near the top of his hop.
   static bool DangerAhead(const CharacterController& hero, float reach);
+  /// Whether something deadly is falling onto the strip from `fromX` to `toX` above `y` (a lava drop).
+  static bool FallingOnto(float fromX, float toX, float y);
   /// How high above the hero's feet the top of the nearest closed chest within `reach` ahead of his front
   /// stands (negative when it is lower), or nothing when there is none: a dash below that top opens it.
   static std::optional<float> ChestAhead(const CharacterController& hero, float reach);

@@ -2,6 +2,7 @@
 // (boulders broken since the game started); `lay TEMPLATE` makes a chosen block the next one of the road;
 // `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
 // fails unless the world has changed within that time.
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +27,7 @@ namespace {
 
 int bouldersBroken = 0;  // since the game process started
 
+constexpr float kPortalReach = 6;   // a portal this far above or below the hero is in another world
 constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
 
 void PrintWorlds(PlaytestHooks::StateLines& lines) {
@@ -64,11 +66,13 @@ bool Lay(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
-const PortalScript* PortalAt(float x) {
+const PortalScript* PortalAt(glm::vec3 at) {
   for (const PortalScript* portal : GameObject::FindObjectsOfType<PortalScript>()) {
     if (!portal->GetComponent<BoxCollider2D>()) continue;  // an arrival flash sends no one anywhere
-    const float middle = portal->GetTransform().Position().x;
-    if (x > middle - kStandInside && x < middle + kStandInside) return portal;
+    const glm::vec3 middle = portal->GetTransform().Position();
+    // A portal of another world may stand at the same x, a hundred units below or above.
+    if (std::abs(at.y - middle.y) > kPortalReach) continue;
+    if (at.x > middle.x - kStandInside && at.x < middle.x + kStandInside) return portal;
   }
   return nullptr;
 }
@@ -86,7 +90,7 @@ bool Portal(const ScriptLine& line, std::string& failure) {
     if (LevelController::CurrentWorldName().Value() != from) return true;
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->IsDead) break;
-    const bool inside = hero && PortalAt(hero->GetTransform().Position().x);
+    const bool inside = hero && PortalAt(hero->GetTransform().Position());
     if (hero && !inside && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (const auto point = RoundProbe::FreePoint()) {
         game.Tap(*point);

@@ -117,7 +117,8 @@ void HeroTower::Retint() {
 
 void HeroTower::PlaceHero() const {
   CharacterController* hero = GameController::PlayerCharacter();
-  if (!hero) return;
+  // Only the waiting hero stands at the tower; one on the road (a copy of the start block laid again) stays.
+  if (!hero || GameController::isGameStarted) return;
   const glm::vec3 at = GameController::Instance().GetHeroStartPosition();
   hero->GetTransform().SetPosition(at);
   if (auto* body = hero->GetComponent<Rigidbody2D>()) {
