@@ -4,6 +4,7 @@
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/PlayerPrefs.h"
+#include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataResources.h"
@@ -17,6 +18,8 @@
 #include "level/LevelController.h"
 #include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
+#include "progression/TutorialStage.h"
+#include "progression/tutorial/TutorialController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Application.h"
@@ -191,8 +194,10 @@ void GameController::SetExclam() {
 
 void GameController::InputManagerOnTouchStarted(const std::vector<GameObject*>& touched) {
   if (!_isGoButtonActive) return;
-  // TODO(progression): in tutorial stage TowerWatchNewSpell a lone touch on the tutorial's blocker starts too.
-  if (touched.empty()) Go();
+  // Waiting for the round after the first tower floor, a touch on the tutorial's blocker alone starts it too.
+  const bool blockerOnly = touched.size() == 1 && TutorialController::IsBlocker(touched.front()) &&
+                           GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell;
+  if (touched.empty() || blockerOnly) Go();
 }
 
 void GameController::Go() {

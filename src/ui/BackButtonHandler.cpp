@@ -1,5 +1,6 @@
 #include "ui/BackButtonHandler.h"
 
+
 #include <algorithm>
 
 #include "channel/ChannelHelper.h"
@@ -7,6 +8,7 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/InputManager.h"
 #include "ui/QuitDialog.h"
 #include "ui/UIController.h"
@@ -63,8 +65,7 @@ void BackButtonHandler::Unregister() { RemoveFirst(this); }
 void BackButtonHandler::InputManagerOnEscapeButtonPressed() {
   auto& handlers = Handlers();
   if (handlers.empty() || handlers.back() != this) return;
-  // TODO(progression): a shown tutorial blocker counts as blocked too (TutorialController::IsBlockerShown).
-  if (_isBlocked) {
+  if (_isBlocked || TutorialController::IsBlockerShown()) {
     QuitDialog* dialog = UIController::Instance() ? UIController::Instance()->QuitDialog() : nullptr;
     if (dialog && dialog->GetGameObject().ActiveSelf())
       dialog->Hide(false);

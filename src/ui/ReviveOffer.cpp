@@ -1,5 +1,6 @@
 #include "ui/ReviveOffer.h"
 
+
 #include "core/Money.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTutorial.h"
@@ -15,6 +16,7 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/BackButtonHandler.h"
@@ -140,7 +142,7 @@ void ReviveOffer::Show() {
     _isTutorial = true;
   }
   if (_adButton) _adButton->GetGameObject().SetActive(true);
-  // TODO(progression): TutorialController::LaunchTutorial starts the revive tutorial when it is due.
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
 }
 
 void ReviveOffer::Update() {

@@ -10,7 +10,11 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
+#include "progression/quests/QuestsManager.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
+#include "ui/UIController.h"
+#include "windows/quests/QuestsButton.h"
 
 namespace korvath {
 
@@ -21,6 +25,7 @@ constexpr float kHideSeconds = 2.0f;
 }
 
 void StartMenuScreen::Describe(Fields& fields) {
+  fields("_questsButton", _questsButton).Optional();
   fields("_logo", _logo);
   fields("_logoAnimator", _logoAnimator).Optional();
   fields("_tournamentsButton", _tournamentsButton).Optional();
@@ -30,6 +35,7 @@ void StartMenuScreen::Describe(Fields& fields) {
 
 void StartMenuScreen::Awake() {
   if (_tournamentsButton) _tournamentsButton->Click.Add(this, &StartMenuScreen::TournamentsButtonOnClick);
+  if (UIController* director = UIController::Instance(); director && _questsButton) _questsButton->Initialize(*director);
 }
 
 void StartMenuScreen::OnDestroy() {
@@ -44,7 +50,14 @@ void StartMenuScreen::Show(bool isInitialTutorialOver) {
   GetGameObject().SetActive(true);
   _isShown = true;
   CoroutinesHolder::Stop(_hideHandle);
-  // TODO(windows): the quests button shows once the first tutorial is over, as the tournaments button does.
+  if (_questsButton) {
+    if (isInitialTutorialOver) {
+      _questsButton->Show();
+      _questsButton->SetIsInteractable(QuestsManager::AreQuestsAvailable());
+    } else {
+      _questsButton->Hide(true);
+    }
+  }
   if (_tournamentsButton) {
     _tournamentsButton->GetGameObject().SetActive(isInitialTutorialOver);
     _tournamentsButton->SetIsInteractable(TournamentSettngs::AreTournamentsUnlocked());
@@ -54,7 +67,8 @@ void StartMenuScreen::Show(bool isInitialTutorialOver) {
     _logo->SetActive(logo);
     if (logo && _logoAnimator) _logoAnimator->Play("LogoShow", true);
   }
-  // TODO(progression): TutorialController::LaunchTutorial. TODO(windows): the offer-pack and followers buttons.
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
+  // TODO(windows): the offer-pack and followers buttons.
   GameController::SetIsGoButtonActive(true);
 }
 

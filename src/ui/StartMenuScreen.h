@@ -9,6 +9,7 @@ class Animator;
 class ButtonComponent;
 class TournamentsWindow;
 class GameObject;
+class QuestsButton;
 
 /// The start menu over the play field between rounds: the logo and the menu's own buttons. Showing it enables
 /// the go; hiding plays the logo out and switches the screen off 2 s later.
@@ -29,12 +30,15 @@ class StartMenuScreen final : public Component {
   void OnDestroy() override;
   void TournamentsButtonOnClick(ButtonComponent& button);
   static inline bool _isShown = false;
+  void Awake() override;
+
+  Ref<QuestsButton> _questsButton;
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;
   Ref<ButtonComponent> _tournamentsButton;
   Ref<TournamentsWindow> _tournamentsWindow;
   RoutineHandle _hideHandle;
-  // TODO(windows): the quests, followers and offer-pack buttons and their windows' hand-back.
+  // TODO(windows): the followers and offer-pack buttons and their windows' hand-back.
 };
 
 }  // namespace korvath

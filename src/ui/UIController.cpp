@@ -18,6 +18,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
+#include "progression/quests/QuestModel.h"
+#include "progression/quests/QuestsManager.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
 #include "arsenal/weapons/Weapon.h"
@@ -35,6 +37,7 @@
 #include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
 #include "windows/KingsChestWindow.h"
+#include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
 
@@ -89,6 +92,7 @@ void UIController::Describe(Fields& fields) {
   fields("_kingsChestWindow", _kingsChestWindow).Optional();
   fields("_shopController", _shopController).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
+  fields("_questsWindow", _questsWindow).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
@@ -119,13 +123,38 @@ void UIController::Start() {
   _animFlashWindow = AnimatorOf(_flashWindow);
   // TODO(level): CurrentWorldNameOnChanged hides the weapon palette in Downhill.
   if (_kingsChestWindow) _kingsChestWindow->Closed.Add(this, &UIController::KingsChestWindowOnClosed);
-  // TODO(windows): QuestsWindow and FollowersWindow initialisation.
+  // TODO(followers): FollowersWindow initialisation.
+  // The start menu may not have woken yet when the quests window comes up as the first pop-up: the director
+  // brings the menu back when the window closes.
+  if (_questsWindow) _questsWindow->Closed.Add(this, &UIController::QuestsWindowOnClosed);
+  if (QuestsManager::IsInitialized().Value()) {
+    if (_questsWindow) _questsWindow->Initialize();
+  } else {
+    QuestsManager::IsInitialized().Changed.Add(this, &UIController::QuestsManagerOnIsInitializedChanged);
+  }
   GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
 }
 
 void UIController::OnDestroy() {
   if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &UIController::KingsChestWindowOnClosed);
   GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
+  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
+  if (_questsWindow) _questsWindow->Closed.Remove(this, &UIController::QuestsWindowOnClosed);
+}
+
+void UIController::QuestsWindowOnClosed() { ShowStartMenu(); }
+
+void UIController::QuestsManagerOnIsInitializedChanged(bool initialized) {
+  if (!initialized) return;
+  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
+  if (_questsWindow) _questsWindow->Initialize();
+}
+
+void UIController::ShowQuestsPopup() {
+  _canDisplayPopupOnStartScreen = false;
+  QuestsWindow::SetWasDisplayed(true);
+  _questsWindow->Show(true);
+  ShowBotPanel();
 }
 
 void UIController::KingsChestWindowOnClosed(Window& /*window*/) {
@@ -159,7 +188,12 @@ std::string UIController::CoinCounterText(int32_t coins) {
 void UIController::ShowStartMenu() {
   IsUiActive = true;
   // TODO(arsenal): FollowersManager::CheckFollowers; a due follower intro shows nothing and enables the go.
-  // TODO(windows): the one pop-up (offer packs, then the quests window) while _canDisplayPopupOnStartScreen.
+  // TODO(economy): the offer packs come first among the pop-ups, in the order temp offer, summer, winter.
+  if (_canDisplayPopupOnStartScreen && _questsWindow && !QuestsWindow::WasDisplayed() &&
+      QuestsManager::AreQuestsAvailable()) {
+    ShowQuestsPopup();
+    return;
+  }
   Activate(_tapText, true);
   Activate(_currencyBack, true);
   const bool anyChest = AnyChestSlotTaken();
@@ -266,7 +300,13 @@ void UIController::GameReset() {
 }
 
 void UIController::ResetStep() {
-  // TODO(windows): an open temp offer is closed; a completed quest opens the quests window instead.
+  // TODO(economy): an open temp offer is closed at once, and its closing brings the menu back.
+  if (_questsWindow)
+    for (QuestModel* model : _questsWindow->ViewModels())
+      if (model->IsComplete()) {
+        ShowQuestsPopup();
+        return;
+      }
   ShowStartMenu();
 }
 

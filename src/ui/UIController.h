@@ -16,6 +16,7 @@ class GameOverScreen;
 class KingsChestWindow;
 class Label;
 class QuitDialog;
+class QuestsWindow;
 class RectTransform;
 class ShopController;
 class StartMenuScreen;
@@ -90,6 +91,7 @@ class UIController final : public Component {
   korvath::GameOverScreen* GameOverScreen() const { return _gameOverScreen.Get(); }
   korvath::StartMenuScreen* StartMenuScreen() const { return _startMenuScreen.Get(); }
   korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
+  korvath::QuestsWindow* QuestsWindow() const { return _questsWindow.Get(); }
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
   /// Read by the hero when it starts.
   korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }
@@ -103,7 +105,7 @@ class UIController final : public Component {
   korvath::TowerPowerUpgradeNotification* TowerPowerUpgradeNotification() const {
     return _towerPowerUpgradeNotification.Get();
   }
-  // TODO(windows): PiggyBankBonus, QuestsWindow, the pack windows,
+  // TODO(windows): PiggyBankBonus, the pack windows,
   // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
   // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
 
@@ -123,6 +125,10 @@ class UIController final : public Component {
 
   void ResetStep();
   void GameplayCameraOnOrientationChanged();
+  void QuestsManagerOnIsInitializedChanged(bool initialized);
+  void QuestsWindowOnClosed();
+  /// Opens the quests window over the start screen as its pop-up.
+  void ShowQuestsPopup();
   void SetStrip(bool active, bool withCoins);
   static void Activate(const Ref<GameObject>& object, bool active);
   static void PlayOn(const Ref<Animator>& animator, const char* state);
@@ -164,6 +170,7 @@ class UIController final : public Component {
   Ref<korvath::ShopController> _shopController;
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
+  Ref<korvath::QuestsWindow> _questsWindow;
   Ref<korvath::WeaponPalette> _weaponPalette;
   Ref<korvath::ScrollInterface> _scrollInterface;
   Ref<korvath::TowerSpellInformationWindow> _towerSpellInformationWindow;

@@ -1,0 +1,240 @@
+#include "progression/tutorial/TutorialController.h"
+
+#include "core/CoroutinesHolder.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataLockedChests.h"
+#include "core/data/GameDataTutorial.h"
+#include "core/settings/GameSettings.h"
+#include "platform/time/TrustedClock.h"
+#include "online/analytics/GameAnalytics.h"
+#include "platform/animation/Animator.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Log.h"
+#include "progression/TutorialStage.h"
+#include "progression/quests/QuestModel.h"
+#include "progression/quests/QuestsManager.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+#include "ui/DisplayableComponent.h"
+#include "ui/ReviveOffer.h"
+#include "ui/StartMenuScreen.h"
+#include "ui/UIController.h"
+#include "windows/LockedChestRarity.h"
+#include "windows/quests/QuestsWindow.h"
+#include "windows/quests/QuestRewardWindow.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(TutorialController);
+
+namespace {
+constexpr int kChestSlotsCount = 4;
+
+void Send(std::string_view event) { GameAnalytics::NewDesignEvent(event, "1"); }
+
+int CollectedHelmetsCount() {
+  int count = 0;
+  for (const auto& helmet : GameSettings::CharactersList())
+    if (helmet && GameData::Characters::IsCollected(helmet->Id)) ++count;
+  return count;
+}
+
+bool IsTutorialChestInSlot() {
+  for (int slot = 0; slot < kChestSlotsCount; ++slot)
+    if (GameData::LockedChests::GetChestSlotState(slot).Value() != ChestSlot::SlotState::Empty &&
+        GameData::LockedChests::GetLockedChestRarityBySlotIndex(slot) == LockedChestRarity::Tutorial)
+      return true;
+  return false;
+}
+
+QuestsWindow* TheQuestsWindow() { return UIController::Instance() ? UIController::Instance()->QuestsWindow() : nullptr; }
+}  // namespace
+
+void TutorialController::Describe(Fields& fields) {
+  fields("_blocker", _blocker);
+  fields("_content", _content);
+  fields("_openQuestsWindowButton", _openQuestsWindowButton);
+  fields("_questsHintContainer", _questsHintContainer);
+  fields("_questsHintAcceptButton", _questsHintAcceptButton);
+  fields("_takeQuestRewardButton", _takeQuestRewardButton);
+  fields("_closeQuestsRewardWindowButton", _closeQuestsRewardWindowButton);
+  fields("_closeQuestsRewardWindowButtonAnimator", _closeQuestsRewardWindowButtonAnimator);
+  fields("_questRewardWindow", _questRewardWindow);
+  fields("_useHeartButton", _useHeartButton);
+}
+
+void TutorialController::Awake() { _instance = Ref<TutorialController>(this); }
+
+void TutorialController::Start() {
+  _blockerObject = Ref<GameObject>(&_blocker->GetGameObject());
+  // A process killed while waiting for the round after the first tower floor wakes up at the free spell.
+  if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
+  SetEnabled(!_phantomButtons.empty());
+}
+
+void TutorialController::OnDestroy() {
+  if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
+  if (_isRewardWatched) RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
+  if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
+}
+
+bool TutorialController::IsBlocker(const GameObject* object) {
+  return object && _blockerObject && object == _blockerObject.Get();
+}
+
+void TutorialController::SetStage(TutorialStage stage) { GameData::SetTutorialStage(stage); }
+
+bool TutorialController::IsMenuGateOpen() { return StartMenuScreen::IsShown() && !GameController::isGameStarted; }
+
+void TutorialController::LaunchTutorial() {
+  if (GameSettings::GameSessionsAmount() < 1) return;
+  ApplyReviveOverride();
+  ApplyResetRule();
+  Dispatch();
+}
+
+void TutorialController::ApplyReviveOverride() {
+  if (GameSettings::GameSessionsAmount() < GameSettings::ReviveUnlockRound() || GameData::Tutorial::IsReviveUsed() ||
+      !ReviveOffer::IsShown())
+    return;
+  Send("Revive_GameOver_Tutorial_Started");
+  SetStage(TutorialStage::ReviveGameOverScreen);
+}
+
+// Stages whose moment cannot come back are dropped, so that they hold back no later tutorial.
+void TutorialController::ApplyResetRule() {
+  const TutorialStage stage = GameData::TutorialStage();
+  const bool quests = stage == TutorialStage::Quests || stage == TutorialStage::QuestsInProgress;
+  bool reset = quests && (!QuestsManager::AreQuestsAvailable() || GameData::IsQuestsTutorialComplete());
+  reset = reset || (stage == TutorialStage::Helmets && CollectedHelmetsCount() < 2);
+  if (reset) {
+    Log::Error("Resetting {} tutorial stage", TutorialStageName(stage));
+    SetStage(TutorialStage::None);
+    return;
+  }
+  // The locked-chest stages wait for the tutorial chest in a slot; once it has gone, and no chest window is open,
+  // the chain goes on as its close would have.
+  const bool chests = stage == TutorialStage::LockedChestSlots || stage == TutorialStage::LockedChestInProgress;
+  // TODO(economy): and the chest window (_chestWindow) is not active.
+  if (chests && !IsTutorialChestInSlot()) {
+    const bool helmets = stage == TutorialStage::LockedChestInProgress && CollectedHelmetsCount() > 1;
+    Log::Info("The tutorial chest has left its slot: the {} tutorial stage goes on", TutorialStageName(stage));
+    SetStage(helmets ? TutorialStage::Helmets : TutorialStage::None);
+  }
+}
+
+void TutorialController::Dispatch() {
+  switch (GameData::TutorialStage()) {
+    case TutorialStage::None:
+    case TutorialStage::KingsShopComplete:
+    case TutorialStage::ReviveStartScreen:
+      ChooseNextTutorial();
+      return;
+    case TutorialStage::KingsShop:
+      if (GameData::NextGiftTime().Value() > TrustedClock::Now()) {
+        SetStage(TutorialStage::None);
+        return;
+      }
+      // TODO(economy): behind the menu gate, the blocker and _shopButton lifted, hooked to ShopButtonOnClick;
+      // TODO(economy): "Shop_Tutorial_Open_Button_Highlighted".
+      return;
+    case TutorialStage::Helmets:
+      // TODO(helmets): behind the menu gate, the blocker and _helmetsButton lifted, hooked to HelmetsButtonOnClick;
+      // TODO(helmets): "Helmets_Tutorial_Open_Button_Highlighted".
+      return;
+    case TutorialStage::Quests: {
+      QuestsWindow* window = TheQuestsWindow();
+      if (window && window->IsShown()) {
+        ShowQuestsHint();
+        Send("Quests_Tutorial_Hint_Button_Highlighted");
+      } else if (IsMenuGateOpen() && _openQuestsWindowButton) {
+        ShowBlocker();
+        _openQuestsWindowButton->Clicked.Remove(this, &TutorialController::OpenQuestsWindowButtonOnClick);
+        _openQuestsWindowButton->Clicked.Add(this, &TutorialController::OpenQuestsWindowButtonOnClick);
+        HighlightObject(_openQuestsWindowButton->GetTransform());
+      }
+      return;
+    }
+    case TutorialStage::QuestsInProgress: {
+      QuestsWindow* window = TheQuestsWindow();
+      QuestModel* complete = nullptr;
+      if (window)
+        for (QuestModel* model : window->ViewModels())
+          if (model->IsComplete()) {
+            complete = model;
+            break;
+          }
+      if (!complete) return;
+      if (window->IsShown() && !GameController::Instance().isGameOver) {
+        BlockQuestsWindow(*complete);
+      } else if (IsMenuGateOpen() && _openQuestsWindowButton) {
+        ShowBlocker();
+        _openQuestsWindowButton->Clicked.Remove(this, &TutorialController::OpenQuestWindowButtonInProgressOnClick);
+        _openQuestsWindowButton->Clicked.Add(this, &TutorialController::OpenQuestWindowButtonInProgressOnClick);
+        HighlightObject(_openQuestsWindowButton->GetTransform());
+      }
+      return;
+    }
+    case TutorialStage::Tower:
+    case TutorialStage::TowerGetFreeSpell:
+      // TODO(arsenal): behind the menu gate, the blocker and _openTowerScreenButton lifted, hooked to
+      // TODO(arsenal): OpenTowerScreenButtonOnClick; "Tower_Tutorial_Open_Button_Highlighted" (stage 5) or
+      // TODO(arsenal): "Tower_Tutorial_Open_Button_2nd_Highlighted" (stage 7).
+      return;
+    case TutorialStage::TowerWatchNewSpell:
+      return;
+    case TutorialStage::LockedChestSlots:
+    case TutorialStage::LockedChestInProgress:
+      // TODO(economy): behind the menu gate, the slot highlight of the tutorial chest (Occupied with the state
+      // TODO(economy): watch for stage 9, Unlocked for stage 10) and its event.
+      return;
+    case TutorialStage::ReviveGameOverScreen:
+      if (GameSettings::GameSessionsAmount() < GameSettings::ReviveUnlockRound() || GameData::Tutorial::IsReviveUsed()) {
+        // The free revive cannot come any more: the stage would hold back every later tutorial.
+        Log::Error("Preventing ReviveTutorial blocking");
+        SetStage(TutorialStage::None);
+        ChooseNextTutorial();
+        return;
+      }
+      if (ReviveOffer::IsShown()) ShowReviveHeart();
+      return;
+    case TutorialStage::Followers:
+      // TODO(followers): behind the menu gate, the followers highlight.
+      return;
+    case TutorialStage::AdventuresPortal:
+      // TODO(worlds): with the adventures window active and energy above 0, _startAdventure lifted over its phantom.
+      return;
+    default:
+      return;
+  }
+}
+
+void TutorialController::ChooseNextTutorial() {
+  if (GameData::LockedChests::GetGatheredLockedChestsCountByRarity(LockedChestRarity::Tutorial) >= 1 &&
+      !GameData::Tutorial::IsFreeLockedChestUsed() && IsTutorialChestInSlot()) {
+    Send("LockedChests_Tutorial_Started");
+    SetStage(TutorialStage::LockedChestSlots);
+    Dispatch();
+    return;
+  }
+  // TODO(economy): choice 2, the king's shop: no king's chest taken yet and a slot Occupied with a chest that is not
+  // TODO(economy): the tutorial's; "Shop_Tutorial_Started", stage KingsShop.
+  // TODO(followers): choice 3, the Princess available and the followers tutorial not complete;
+  // TODO(followers): "Followers_Tutorial_Started", stage Followers.
+  if (QuestsManager::AreQuestsAvailable() && !GameData::IsQuestsTutorialComplete()) {
+    Send("Quests_Tutorial_Started");
+    SetStage(TutorialStage::Quests);
+    Dispatch();
+    return;
+  }
+  // TODO(arsenal): choice 5, the tower unlocked by the sessions count, at level 0, with the stars for level 0;
+  // TODO(arsenal): "Tower_Tutorial_Started", stage Tower.
+  // TODO(worlds): choice 6, the adventures portal unlocked and its tutorial not complete: stage AdventuresPortal.
+}
+
+}  // namespace korvath

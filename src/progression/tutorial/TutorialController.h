@@ -1,0 +1,151 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "core/RewardInformation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace korvath {
+
+class Animator;
+class Button;
+class ButtonComponent;
+class DisplayableComponent;
+class GameObject;
+class QuestModel;
+class QuestRewardWindow;
+class RectTransform;
+class Transform;
+class Window;
+enum class TutorialStage : int;
+
+/// Leads a new player through each feature of the start screen the first time it is offered: one stored stage,
+/// a launch that picks the next tutorial or shows the current step again, and a chain of steps per feature. A
+/// step darkens the screen with a blocker that swallows every touch and the back key, and lifts the one control
+/// to touch above it; the control's own action runs first, then the step's handler moves the chain on.
+///
+/// Lifted controls keep their place: a control in a layout leaves an invisible copy of itself (its phantom) in its
+/// slot, and is glued onto it after every frame. Hooks, the blocker and lifts do not outlive the process; a stage
+/// does, and the next launch shows its step again.
+class TutorialController final : public Component {
+ public:
+  /// What a lifted control gives back when it is put back.
+  struct PreviousParentInfo {
+    Ref<Transform> ParentTransform;
+    int SiblingIndex = 0;
+    glm::vec2 AnchorMin{0.5f, 0.5f};
+    glm::vec2 AnchorMax{0.5f, 0.5f};
+    glm::vec2 Pivot{0.5f, 0.5f};
+    glm::vec2 AnchoredPosition{0, 0};
+    glm::vec2 SizeDelta{0, 0};
+  };
+
+  /// The blocker (or the shop's) is up: the back key then closes no window.
+  static TutorialController* Instance() { return _instance.Get(); }
+
+  static bool IsBlockerShown() { return _isBlockerShown; }
+  static void SetIsBlockerShown(bool shown) { _isBlockerShown = shown; }
+  /// Whether a touched object is the blocker itself.
+  static bool IsBlocker(const GameObject* object);
+
+  /// Picks the next tutorial or shows the current step again; screens call it whenever its moment may have come.
+  void LaunchTutorial();
+
+  // The blocker, lifting and phantoms.
+  void ShowBlocker();
+  void HideBlocker();
+  void HighlightObject(Transform& target);
+  void RemoveObjectHighlight(Transform& target);
+  void FakeObjectPosition(GameObject& target);
+  void StopFakingPosition(GameObject& target);
+  /// Whether the target has a phantom now.
+  bool IsFaked(const GameObject& target) const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  // The launch.
+  void ApplyReviveOverride();
+  void ApplyResetRule();
+  void Dispatch();
+  void ChooseNextTutorial();
+  static bool IsMenuGateOpen();
+  void SetStage(TutorialStage stage);
+  void HighlightButton(Button& button);
+  void PutBack(Button& button);
+  void PlayBlocker(std::string_view state, bool restart);
+  void SetBlockerSpeed(float speed);
+
+  // The quests chain.
+  void ShowQuestsHint();
+  void BlockQuestsWindow(QuestModel& model);
+  void OpenQuestsWindowButtonOnClick();
+  void OpenQuestWindowButtonInProgressOnClick();
+  void QuestsHintAcceptButtonOnClick();
+  void QuestButtonOnClicked();
+  void TakeQuestRewardButtonOnClick();
+  void QuestRewardWindowOnRewardReceived(std::string_view windowType, const std::vector<RewardInformation>& rewards);
+  void CloseQuestsRewardWindowButtonOnClick();
+  void QuestRewardWindowOnClosed(Window& window);
+
+  // The free revive chain.
+  void ShowReviveHeart();
+  void UseHeartButtonOnClick();
+
+  // TODO(economy): the locked-chest chain (stages 9 and 10: _chestWindow, _parallelChestUnlockWindow, _chestPanel,
+  // TODO(economy): _unlockChestButton, _closeChestWindowButton; ChestSlotOnClick, ChestSlotStateOnChanged,
+  // TODO(economy): UnlockChestButtonOnClick, LockedChestsHighlightCloseButton, CloseChestHelmetButtonOnClick) and the
+  // TODO(economy): king's shop chain (stage 1: _shopBlocker, _shopButton, _shopScrollRect, _kingRewardButton,
+  // TODO(economy): _rewardWindowCloseButton and its animator, _shopCloseButton; ShopButtonOnClick,
+  // TODO(economy): KingRewardButtonOnClick, KingsRewardWindowOnRewardReceived, KingRewardWindowCloseButtonOnClick,
+  // TODO(economy): ShopScreenCloseButtonOnClick), run closing steps however the windows close.
+  // TODO(helmets): the helmets chain (stage 2: _helmetsButton, _helmetsScrollRect, _helmetsScreenAnimator,
+  // TODO(helmets): _buyHelmetButton, _useHelmetButton, _closeHelmetsScreenButton, _highlightedHelmetButton;
+  // TODO(helmets): HelmetsButtonOnClick, CameraMoverOnZoomedIn, OnHelmetSelected, UseHelmetButtonOnClick).
+  // TODO(arsenal): the tower chain (stages 5 to 7: _openTowerScreenButton, _towerScreen, _levelBlocksContainer,
+  // TODO(arsenal): _closeTowerScreenButton, _buildTowerLevelButton, _selectFirstSpellToggle;
+  // TODO(arsenal): OpenTowerScreenButtonOnClick, BuildTowerLevelButtonOnClick, InputManagerOnTouchStarted,
+  // TODO(arsenal): SelectFirstSpellToggleStateOnChanged, CloseTowerScreenButtonOnClick).
+  // TODO(followers): the followers chain (stage 13: _openFollowersWindowButton, _closeFollowersWindowButton,
+  // TODO(followers): _FollowersObject, _flowersIndex, _princessSelector; OpenFollowersButtonOnClick, StateOnChanged,
+  // TODO(followers): CloseFollowersWindowButtonOnClick); the Princess row is sought among inactive rows too.
+  // TODO(worlds): the adventures portal chain (stage 14: _startAdventure; StartAdventureOnClick), once
+  // TODO(worlds): UIController::AdventuresWindow exists.
+
+  // TODO(worlds): the Downhill hints and the ice lesson (IceObstacleTutorialTracker), once Downhill and its
+  // TODO(worlds): DestroyableIce exist: CurrentWorldNameOnChanged, DownhillOrientationButtonOnClick,
+  // TODO(worlds): IceObstacleTutorialTrackerOnCriticalRangeReached, IceObstacleTutorialTrackerOnObstacleDefeated,
+  // TODO(worlds): DownhillIceObstacleHintButtonOnClick, GameControllerOnReset; the tracker drops its obstacle and
+  // TODO(worlds): gives back the time scale on every way out, writes none while paused, and hints go at a reset.
+
+  static inline Ref<TutorialController> _instance;
+  static inline bool _isBlockerShown = false;
+  static inline Ref<GameObject> _blockerObject;
+
+  Ref<DisplayableComponent> _blocker;
+  Ref<RectTransform> _content;
+  Ref<Button> _openQuestsWindowButton;
+  Ref<GameObject> _questsHintContainer;
+  Ref<Button> _questsHintAcceptButton;
+  Ref<Button> _takeQuestRewardButton;
+  Ref<Button> _closeQuestsRewardWindowButton;
+  Ref<Animator> _closeQuestsRewardWindowButtonAnimator;
+  Ref<QuestRewardWindow> _questRewardWindow;
+  Ref<Button> _useHeartButton;
+
+  std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
+  std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom
+  bool _isRewardWatched = false;
+};
+
+}  // namespace korvath

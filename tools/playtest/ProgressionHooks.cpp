@@ -1,0 +1,61 @@
+// The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
+// whether its blocker is up, and whether the quests tutorial is done, as `print state` lines, and a profile of a
+// returning player.
+#include <string>
+
+#include "PlaytestHooks.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataQuests.h"
+#include "platform/scene/GameObject.h"
+#include "progression/TutorialStage.h"
+#include "progression/quests/QuestData.h"
+#include "progression/quests/QuestModel.h"
+#include "progression/quests/QuestsDescriptions.h"
+#include "progression/quests/QuestsManager.h"
+#include "progression/tutorial/TutorialController.h"
+#include "windows/quests/QuestsWindow.h"
+
+namespace korvath {
+namespace {
+
+// "id:count/required" per slot, with "!" after a complete quest and "-" for an empty slot.
+std::string Slots() {
+  if (!GameObject::FindObjectOfType<QuestsManager>()) return "-";  // asking the manager would make one
+  std::string slots;
+  for (const auto& model : QuestsManager::QuestsModels()) {
+    if (!slots.empty()) slots += ',';
+    if (!model || !model->Description()) {
+      slots += '-';
+      continue;
+    }
+    slots += std::to_string(model->QuestId()) + ':' + std::to_string(model->Counter().Decoded()) + '/' +
+             std::to_string(model->Description()->RequiredCounterValue()) + (model->IsComplete() ? "!" : "");
+  }
+  return slots.empty() ? "-" : slots;
+}
+
+// `returning`: a returning player, who has done the quests tutorial and has seen the daily quests in this run,
+// so that no quests window comes up over the start screen. Given before the first wait of a run (the game has
+// loaded then, but its menu has not come yet); the run's part is given again after each restart.
+bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  // The tutorial's quest stays his first one, so that the quests draw what they would have drawn for him.
+  if (!GameData::IsQuestsTutorialComplete() && GameData::Quests::GetQuestId(0) == -1)
+    GameData::Quests::SetQuestId(0, QuestsDescriptions::GetTutorialQuestId());
+  GameData::SetIsQuestsTutorialComplete(true);
+  QuestsWindow::SetWasDisplayed(true);
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("returning", &Returning);
+  PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    lines.emplace_back("quests", Slots());
+    lines.emplace_back("tutorialStage", std::to_string(static_cast<int>(GameData::TutorialStage())));
+    lines.emplace_back("blocker", TutorialController::IsBlockerShown() ? "1" : "0");
+    lines.emplace_back("questsTutorial", GameData::IsQuestsTutorialComplete() ? "1" : "0");
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
