@@ -30,8 +30,6 @@ class StartMenuScreen final : public Component {
   void OnDestroy() override;
   void TournamentsButtonOnClick(ButtonComponent& button);
   static inline bool _isShown = false;
-  void Awake() override;
-
   Ref<QuestsButton> _questsButton;
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;

@@ -46,10 +46,26 @@ bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
   return true;
 }
 
+// `quest0`, `quest1`, ...: each slot as above; `questDone0`, ...: 1 while its quest is complete.
+void SlotLines(PlaytestHooks::StateLines& lines) {
+  if (!GameObject::FindObjectOfType<QuestsManager>()) return;
+  const auto& models = QuestsManager::QuestsModels();
+  for (size_t i = 0; i < models.size(); ++i) {
+    const QuestModel* model = models[i].get();
+    const bool known = model && model->Description();
+    lines.emplace_back("quest" + std::to_string(i),
+                       known ? std::to_string(model->QuestId()) + ':' + std::to_string(model->Counter().Decoded()) +
+                                   '/' + std::to_string(model->Description()->RequiredCounterValue())
+                             : "-");
+    lines.emplace_back("questDone" + std::to_string(i), known && model->IsComplete() ? "1" : "0");
+  }
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("returning", &Returning);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
+    SlotLines(lines);
     lines.emplace_back("tutorialStage", std::to_string(static_cast<int>(GameData::TutorialStage())));
     lines.emplace_back("blocker", TutorialController::IsBlockerShown() ? "1" : "0");
     lines.emplace_back("questsTutorial", GameData::IsQuestsTutorialComplete() ? "1" : "0");

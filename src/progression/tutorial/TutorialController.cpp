@@ -24,7 +24,10 @@
 #include "ui/ReviveOffer.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UIController.h"
+#include "windows/ChestPanel.h"
+#include "windows/ChestWindow.h"
 #include "windows/LockedChestRarity.h"
+#include "windows/ParallelChestUnlockWindow.h"
 #include "windows/quests/QuestsWindow.h"
 #include "windows/quests/QuestRewardWindow.h"
 
@@ -36,13 +39,6 @@ namespace {
 constexpr int kChestSlotsCount = 4;
 
 void Send(std::string_view event) { GameAnalytics::NewDesignEvent(event, "1"); }
-
-int CollectedHelmetsCount() {
-  int count = 0;
-  for (const auto& helmet : GameSettings::CharactersList())
-    if (helmet && GameData::Characters::IsCollected(helmet->Id)) ++count;
-  return count;
-}
 
 bool IsTutorialChestInSlot() {
   for (int slot = 0; slot < kChestSlotsCount; ++slot)
@@ -58,6 +54,11 @@ QuestsWindow* TheQuestsWindow() { return UIController::Instance() ? UIController
 void TutorialController::Describe(Fields& fields) {
   fields("_blocker", _blocker);
   fields("_content", _content);
+  fields("_chestWindow", _chestWindow);
+  fields("_parallelChestUnlockWindow", _parallelChestUnlockWindow);
+  fields("_chestPanel", _chestPanel);
+  fields("_unlockChestButton", _unlockChestButton);
+  fields("_closeChestWindowButton", _closeChestWindowButton);
   fields("_openQuestsWindowButton", _openQuestsWindowButton);
   fields("_questsHintContainer", _questsHintContainer);
   fields("_questsHintAcceptButton", _questsHintAcceptButton);
@@ -81,6 +82,14 @@ void TutorialController::OnDestroy() {
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
   if (_isRewardWatched) RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
+  UnwatchChestSlots();
+}
+
+int TutorialController::CollectedHelmetsCount() {
+  int count = 0;
+  for (const auto& helmet : GameSettings::CharactersList())
+    if (helmet && GameData::Characters::IsCollected(helmet->Id)) ++count;
+  return count;
 }
 
 bool TutorialController::IsBlocker(const GameObject* object) {
@@ -112,6 +121,8 @@ void TutorialController::ApplyResetRule() {
   const bool quests = stage == TutorialStage::Quests || stage == TutorialStage::QuestsInProgress;
   bool reset = quests && (!QuestsManager::AreQuestsAvailable() || GameData::IsQuestsTutorialComplete());
   reset = reset || (stage == TutorialStage::Helmets && CollectedHelmetsCount() < 2);
+  // TODO(helmets): only the rule above, once the helmets chain leads the player on from this stage.
+  reset = reset || stage == TutorialStage::Helmets;
   if (reset) {
     Log::Error("Resetting {} tutorial stage", TutorialStageName(stage));
     SetStage(TutorialStage::None);
@@ -120,11 +131,10 @@ void TutorialController::ApplyResetRule() {
   // The locked-chest stages wait for the tutorial chest in a slot; once it has gone, and no chest window is open,
   // the chain goes on as its close would have.
   const bool chests = stage == TutorialStage::LockedChestSlots || stage == TutorialStage::LockedChestInProgress;
-  // TODO(economy): and the chest window (_chestWindow) is not active.
-  if (chests && !IsTutorialChestInSlot()) {
-    const bool helmets = stage == TutorialStage::LockedChestInProgress && CollectedHelmetsCount() > 1;
+  if (chests && !IsTutorialChestInSlot() && !(_chestWindow && _chestWindow->GetGameObject().ActiveSelf())) {
+    // TODO(helmets): from stage 10 with more than one helmet collected, stage Helmets.
     Log::Info("The tutorial chest has left its slot: the {} tutorial stage goes on", TutorialStageName(stage));
-    SetStage(helmets ? TutorialStage::Helmets : TutorialStage::None);
+    SetStage(TutorialStage::None);
   }
 }
 
@@ -189,9 +199,13 @@ void TutorialController::Dispatch() {
     case TutorialStage::TowerWatchNewSpell:
       return;
     case TutorialStage::LockedChestSlots:
+      if (IsMenuGateOpen())
+        HighlightChestSlot(ChestSlot::SlotState::Occupied, true, "LockedChests_Tutorial_Chest_Slot_Highlighted");
+      return;
     case TutorialStage::LockedChestInProgress:
-      // TODO(economy): behind the menu gate, the slot highlight of the tutorial chest (Occupied with the state
-      // TODO(economy): watch for stage 9, Unlocked for stage 10) and its event.
+      if (IsMenuGateOpen())
+        HighlightChestSlot(ChestSlot::SlotState::Unlocked, false,
+                           "LockedChests_Tutorial_Unlocked_Chest_Slot_Highlighted");
       return;
     case TutorialStage::ReviveGameOverScreen:
       if (GameSettings::GameSessionsAmount() < GameSettings::ReviveUnlockRound() || GameData::Tutorial::IsReviveUsed()) {

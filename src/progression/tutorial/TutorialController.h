@@ -9,15 +9,19 @@
 #include "core/RewardInformation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "windows/ChestSlot.h"
 
 namespace korvath {
 
 class Animator;
 class Button;
 class ButtonComponent;
+class ChestPanel;
+class ChestWindow;
 class DisplayableComponent;
 class GameObject;
 class QuestModel;
+class ParallelChestUnlockWindow;
 class QuestRewardWindow;
 class RectTransform;
 class Transform;
@@ -80,8 +84,10 @@ class TutorialController final : public Component {
   void Dispatch();
   void ChooseNextTutorial();
   static bool IsMenuGateOpen();
+  static int CollectedHelmetsCount();
   void SetStage(TutorialStage stage);
   void HighlightButton(Button& button);
+  void Lift(Button& button);
   void PutBack(Button& button);
   void PlayBlocker(std::string_view state, bool restart);
   void SetBlockerSpeed(float speed);
@@ -102,10 +108,17 @@ class TutorialController final : public Component {
   void ShowReviveHeart();
   void UseHeartButtonOnClick();
 
-  // TODO(economy): the locked-chest chain (stages 9 and 10: _chestWindow, _parallelChestUnlockWindow, _chestPanel,
-  // TODO(economy): _unlockChestButton, _closeChestWindowButton; ChestSlotOnClick, ChestSlotStateOnChanged,
-  // TODO(economy): UnlockChestButtonOnClick, LockedChestsHighlightCloseButton, CloseChestHelmetButtonOnClick) and the
-  // TODO(economy): king's shop chain (stage 1: _shopBlocker, _shopButton, _shopScrollRect, _kingRewardButton,
+  // The locked-chest chain.
+  void HighlightChestSlot(ChestSlot::SlotState state, bool watch, std::string_view event);
+  void WatchTutorialChestSlots();
+  void UnwatchChestSlots();
+  void ChestSlotOnClick(ButtonComponent& button);
+  void UnlockChestButtonOnClick();
+  void ChestSlotStateOnChanged(ChestSlot::SlotState state);
+  void LockedChestsHighlightCloseButton();
+  void CloseChestHelmetButtonOnClick();
+
+  // TODO(economy): the king's shop chain (stage 1: _shopBlocker, _shopButton, _shopScrollRect, _kingRewardButton,
   // TODO(economy): _rewardWindowCloseButton and its animator, _shopCloseButton; ShopButtonOnClick,
   // TODO(economy): KingRewardButtonOnClick, KingsRewardWindowOnRewardReceived, KingRewardWindowCloseButtonOnClick,
   // TODO(economy): ShopScreenCloseButtonOnClick), run closing steps however the windows close.
@@ -134,6 +147,11 @@ class TutorialController final : public Component {
 
   Ref<DisplayableComponent> _blocker;
   Ref<RectTransform> _content;
+  Ref<ChestWindow> _chestWindow;
+  Ref<ParallelChestUnlockWindow> _parallelChestUnlockWindow;
+  Ref<ChestPanel> _chestPanel;
+  Ref<Button> _unlockChestButton;
+  Ref<Button> _closeChestWindowButton;
   Ref<Button> _openQuestsWindowButton;
   Ref<GameObject> _questsHintContainer;
   Ref<Button> _questsHintAcceptButton;
@@ -145,6 +163,7 @@ class TutorialController final : public Component {
 
   std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom
+  std::vector<Ref<ChestSlot>> _watchedSlots;
   bool _isRewardWatched = false;
 };
 

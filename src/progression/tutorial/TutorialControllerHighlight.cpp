@@ -156,6 +156,12 @@ void TutorialController::LateUpdate() {
 
 void TutorialController::HighlightButton(Button& button) { HighlightObject(button.GetTransform()); }
 
+// A window stages its controls: one that is not shown yet gets its place from its phantom once it comes.
+void TutorialController::Lift(Button& button) {
+  FakeObjectPosition(button.GetGameObject());
+  HighlightObject(button.GetTransform());
+}
+
 void TutorialController::PutBack(Button& button) {
   RemoveObjectHighlight(button.GetTransform());
   StopFakingPosition(button.GetGameObject());
