@@ -85,7 +85,9 @@ void ChestPanel::ShowChestsPanel() {
 void ChestPanel::HideChestsPanel() {
   Play("Hide");
   Ref<GameObject> group = _slotsGroup;
-  CoroutinesHolder::AfterSeconds(_hideHandle, kHideSeconds, [group] {
+  // The row's clip runs on real time: so does its end, or a pause right after the start would leave the hidden
+  // slots over the pause window, taking its taps.
+  CoroutinesHolder::AfterRealSeconds(_hideHandle, kHideSeconds, [group] {
     if (group) group->SetActive(false);
   });
 }
