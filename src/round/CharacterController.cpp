@@ -84,6 +84,8 @@ Weapon* CharacterController::GetActiveWeapon() const {
 
 void CharacterController::Awake() {
   _cachedTransform = &GetTransform();
+  // A hero placed in the middle of a round may touch the ground in a physics step before his first frame.
+  Rigidbody = GetComponent<Rigidbody2D>();
   if (_weaponsTemplate) {
     _weapons = Instantiate(*_weaponsTemplate);
     _weapons->Initialize(*this);

@@ -19,6 +19,9 @@
 #include "platform/support/Random.h"
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
+
+#include "level/LevelBlock.h"
+#include "level/LevelController.h"
 #include "round/CommonCharactersParameters.h"
 #include "round/Exclamations.h"
 #include "round/GameController.h"
@@ -282,8 +285,17 @@ void CharacterController::SlowMo() {
 }
 
 void CharacterController::Revive() {
-  // TODO(level): the current block's position, or its revive point (then LevelController::BlockSet).
-  const glm::vec3 target = _startPosition;
+  // Back on the level's current block: at its revive point when it has one, and the level then starts its
+  // chain of blocks from there; else at the block's own position.
+  glm::vec3 target = _startPosition;
+  LevelController& level = LevelController::Instance();
+  if (LevelBlock* block = level.CurrentBlock.Get()) {
+    target = block->GetTransform().Position();
+    if (block->RevivePoint) {
+      target = block->RevivePoint->GetTransform().Position();
+      level.BlockSet();
+    }
+  }
   IsDead = false;
   const float z = GetTransform().Position().z;
   GetTransform().SetPosition({target.x + 1.5f, target.y + 2, z});

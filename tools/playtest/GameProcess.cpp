@@ -144,6 +144,22 @@ void GameProcess::RunFrames(int count) {
   }
 }
 
+double GameProcess::RunTimedFrame() {
+  Boot();
+  _clock.Advance(kFrame);
+  if (Device::IsPaused()) {
+    Input::BeginFrame();
+    return 0;
+  }
+  timespec begin{}, end{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &begin);
+  Application::SimulateFrame();
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  std::vector<int16_t> mix(static_cast<size_t>(kMixRate / 60) * 2);
+  AudioDevice::Render(mix.data(), kMixRate / 60);
+  return static_cast<double>(end.tv_sec - begin.tv_sec) + static_cast<double>(end.tv_nsec - begin.tv_nsec) * 1e-9;
+}
+
 void GameProcess::UseScene(std::string name) {
   _scene = std::move(name);
   if (!_booted) return;

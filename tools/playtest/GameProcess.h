@@ -35,6 +35,9 @@ class GameProcess {
   bool Booted() const { return _booted; }
   void Boot();
   void RunFrames(int count);
+  /// Runs one frame and answers the seconds of CPU the game's own frame took (its logic and physics; not the
+  /// sound mixing the playtest does for it).
+  double RunTimedFrame();
   void RunSeconds(double seconds);
   /// A line of output for the script's reader.
   void Print(const std::string& line);

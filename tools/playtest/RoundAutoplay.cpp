@@ -59,6 +59,7 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
     return false;
   const RoundProbe::Thing inTheWay = RoundProbe::InTheWay(hero, kDashReach).thing;
+  if (RoundProbe::DeadlyMovingAhead(hero, kDashReach)) return false;  // let it fall or pass first
   // An orc in the air: one right over him is escaped by a dash, one where the dash would end is waited out.
   if (const std::optional<float> orc = RoundProbe::OrcOverhead(hero, 1.2f, kDashLength + 1.6f)) {
     if (*orc > 1.4f) return false;

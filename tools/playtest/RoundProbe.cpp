@@ -94,6 +94,17 @@ std::optional<float> RoundProbe::OrcOverhead(const CharacterController& hero, fl
   return nearest;
 }
 
+bool RoundProbe::DeadlyMovingAhead(const CharacterController& hero, float reach) {
+  const glm::vec3 feet = hero.GetTransform().Position();
+  for (const Rigidbody2D* body : GameObject::FindObjectsOfType<Rigidbody2D>()) {
+    if (!((1u << body->GetGameObject().Layer()) & DeadlyMask())) continue;
+    const glm::vec2 at = body->Position();
+    if (at.x > feet.x - 0.5f && at.x < feet.x + reach + 0.8f && at.y > feet.y - 0.5f && at.y < feet.y + 4)
+      return true;
+  }
+  return false;
+}
+
 bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {
   const glm::vec3 feet = hero.GetTransform().Position();
   const Ahead ahead = InTheWay(hero, reach);

@@ -38,6 +38,9 @@ class RoundProbe {
   /// How far ahead of the hero's centre (negative: behind) the nearest live orc stands whose feet are above his
   /// helmet, within `behind` back and `reach` ahead, or nothing: what may come down on him.
   static std::optional<float> OrcOverhead(const CharacterController& hero, float behind, float reach);
+  /// Whether a moving deadly thing (a falling drop, a thrown blade) is within `reach` ahead, from his feet to
+  /// well above his head: a dash now may run into it on its way down.
+  static bool DeadlyMovingAhead(const CharacterController& hero, float reach);
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
 };

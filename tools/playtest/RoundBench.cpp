@@ -1,0 +1,111 @@
+// `bench SECONDS`: the careful player plays for that long while each frame is timed: the game's own CPU for its
+// logic and physics, plus gathering and batching the play field's draw list as a frame on screen would (the
+// playtest itself sends nothing to a GPU). A round that ends is restarted. Prints the median, the 99th
+// percentile and the worst of a frame, the orcs alive at the most, and how much faster than real time the
+// playtest ran.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "RoundProbe.h"
+#include "Script.h"
+#include "UiProbe.h"
+#include "enemies/Monster.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/input/InputEvent.h"
+#include "platform/scene/GameObject.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+
+namespace korvath {
+namespace {
+
+double CpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
+double Frame(GameProcess& game, DrawList& list) {
+  double seconds = game.RunTimedFrame();
+  if (const Camera* camera = Camera::Main()) {
+    const double begin = CpuSeconds();
+    list.Begin(camera->GetView(), true);
+    Graphics::Get().Collect(list.GetView(), list);
+    list.Flush(nullptr);
+    seconds += CpuSeconds() - begin;
+  }
+  return seconds * 1000;
+}
+
+bool Bench(const ScriptLine& line, std::string& failure) {
+  double seconds = 0;
+  if (line.words.size() != 2 || (seconds = std::atof(line.words[1].c_str())) <= 0) {
+    failure = "usage: bench SECONDS (of game time)";
+    return false;
+  }
+  GameProcess& game = GameProcess::Current();
+  game.Boot();
+  DrawList list;
+  std::vector<double> frames;
+  size_t mostOrcs = 0;
+  int rounds = 0;
+  const auto wallBegin = std::chrono::steady_clock::now();
+  const int total = static_cast<int>(seconds * 60);
+  while (static_cast<int>(frames.size()) < total) {
+    const CharacterController* hero = GameController::PlayerCharacter();
+    const GameController* round = GameObject::FindObjectOfType<GameController>();
+    UiProbe::Control restart;
+    std::string absent;
+    if (round && round->isGameOver && UiProbe::Find("Restart", restart, absent)) {
+      game.Tap(restart.centre);
+      continue;
+    }
+    // The revive offer: a free revive is taken, a paid one turned down with the back key.
+    UiProbe::Control revive;
+    if (hero && hero->IsDead && UiProbe::Find("Revive/Panel/Yes", revive, absent)) {
+      bool free = false;
+      for (const auto& [path, text] : UiProbe::VisibleTexts()) free = free || text.find("free") != std::string::npos;
+      if (free) game.Tap(revive.centre);
+      else game.PressKey(Key::Escape);
+      continue;
+    }
+    const bool startOrDash = hero && (GameController::isGameStarted ? RoundProbe::WantsDash(*hero) : !hero->IsDead);
+    const std::optional<glm::vec2> point = startOrDash ? RoundProbe::FreePoint() : std::nullopt;
+    if (point) {
+      if (!GameController::isGameStarted) ++rounds;
+      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, *point));
+      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerDown, *point));
+      frames.push_back(Frame(game, list));
+      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerUp, *point));
+    }
+    frames.push_back(Frame(game, list));
+    mostOrcs = std::max(mostOrcs, GameObject::FindObjectsOfType<Monster>().size());
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+  std::vector<double> sorted = frames;
+  std::sort(sorted.begin(), sorted.end());
+  const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))]; };
+  game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} medianMs={:.3f} p99Ms={:.3f} worstMs={:.3f} "
+                         "realTime={:.1f}x",
+                         frames.size(), rounds, mostOrcs, at(0.5), at(0.99), sorted.back(),
+                         static_cast<double>(frames.size()) / 60 / wall));
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("bench", Bench);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
