@@ -4,6 +4,8 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataLockedChests.h"
+#include "core/data/GameDataResources.h"
+#include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
 #include "platform/time/TrustedClock.h"
@@ -20,6 +22,7 @@
 #include "progression/quests/QuestsManager.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "round/InputManager.h"
 #include "ui/DisplayableComponent.h"
 #include "ui/ReviveOffer.h"
 #include "ui/StartMenuScreen.h"
@@ -28,6 +31,7 @@
 #include "windows/ChestWindow.h"
 #include "windows/LockedChestRarity.h"
 #include "windows/ParallelChestUnlockWindow.h"
+#include "windows/tower/TowerScreen.h"
 #include "windows/quests/QuestsWindow.h"
 #include "windows/quests/QuestRewardWindow.h"
 
@@ -67,22 +71,29 @@ void TutorialController::Describe(Fields& fields) {
   fields("_closeQuestsRewardWindowButtonAnimator", _closeQuestsRewardWindowButtonAnimator);
   fields("_questRewardWindow", _questRewardWindow);
   fields("_useHeartButton", _useHeartButton);
+  fields("_openTowerScreenButton", _openTowerScreenButton);
+  fields("_tapToStart", _tapToStart);
+  fields("_towerScreen", _towerScreen);
+  fields("_levelBlocksContainer", _levelBlocksContainer);
+  fields("_closeTowerScreenButton", _closeTowerScreenButton);
 }
 
-void TutorialController::Awake() { _instance = Ref<TutorialController>(this); }
-
-void TutorialController::Start() {
+void TutorialController::Awake() {
+  _instance = Ref<TutorialController>(this);
   _blockerObject = Ref<GameObject>(&_blocker->GetGameObject());
-  // A process killed while waiting for the round after the first tower floor wakes up at the free spell.
+  // A process killed while waiting for the round after the first tower floor wakes up at the free spell, before
+  // the start menu's first launch.
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
-  SetEnabled(!_phantomButtons.empty());
 }
+
+void TutorialController::Start() { SetEnabled(!_phantomButtons.empty()); }
 
 void TutorialController::OnDestroy() {
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
   if (_isRewardWatched) RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
   UnwatchChestSlots();
+  InputManager::TouchStarted.Remove(this, &TutorialController::InputManagerOnTouchStarted);
 }
 
 int TutorialController::CollectedHelmetsCount() {
@@ -191,10 +202,10 @@ void TutorialController::Dispatch() {
       return;
     }
     case TutorialStage::Tower:
+      ShowTowerButton("Tower_Tutorial_Open_Button_Highlighted");
+      return;
     case TutorialStage::TowerGetFreeSpell:
-      // TODO(arsenal): behind the menu gate, the blocker and _openTowerScreenButton lifted, hooked to
-      // TODO(arsenal): OpenTowerScreenButtonOnClick; "Tower_Tutorial_Open_Button_Highlighted" (stage 5) or
-      // TODO(arsenal): "Tower_Tutorial_Open_Button_2nd_Highlighted" (stage 7).
+      ShowTowerButton("Tower_Tutorial_Open_Button_2nd_Highlighted");
       return;
     case TutorialStage::TowerWatchNewSpell:
       return;
@@ -246,8 +257,14 @@ void TutorialController::ChooseNextTutorial() {
     Dispatch();
     return;
   }
-  // TODO(arsenal): choice 5, the tower unlocked by the sessions count, at level 0, with the stars for level 0;
-  // TODO(arsenal): "Tower_Tutorial_Started", stage Tower.
+  if (GameSettings::GameSessionsAmount() >= GameSettings::TowerUnlockRound() &&
+      GameData::Tower::CurrentLevel().Value().Decoded() == 0 &&
+      static_cast<int32_t>(GameData::Resources::Stars()) >= GameData::Tower::GetLevelUpgradePrice(0)) {
+    Send("Tower_Tutorial_Started");
+    SetStage(TutorialStage::Tower);
+    Dispatch();
+    return;
+  }
   // TODO(worlds): choice 6, the adventures portal unlocked and its tutorial not complete: stage AdventuresPortal.
 }
 

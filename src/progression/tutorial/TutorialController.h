@@ -24,6 +24,9 @@ class QuestModel;
 class ParallelChestUnlockWindow;
 class QuestRewardWindow;
 class RectTransform;
+class ToggleComponent;
+class TowerLevelBlock;
+class TowerScreen;
 class Transform;
 class Window;
 enum class TutorialStage : int;
@@ -125,10 +128,15 @@ class TutorialController final : public Component {
   // TODO(helmets): the helmets chain (stage 2: _helmetsButton, _helmetsScrollRect, _helmetsScreenAnimator,
   // TODO(helmets): _buyHelmetButton, _useHelmetButton, _closeHelmetsScreenButton, _highlightedHelmetButton;
   // TODO(helmets): HelmetsButtonOnClick, CameraMoverOnZoomedIn, OnHelmetSelected, UseHelmetButtonOnClick).
-  // TODO(arsenal): the tower chain (stages 5 to 7: _openTowerScreenButton, _towerScreen, _levelBlocksContainer,
-  // TODO(arsenal): _closeTowerScreenButton, _buildTowerLevelButton, _selectFirstSpellToggle;
-  // TODO(arsenal): OpenTowerScreenButtonOnClick, BuildTowerLevelButtonOnClick, InputManagerOnTouchStarted,
-  // TODO(arsenal): SelectFirstSpellToggleStateOnChanged, CloseTowerScreenButtonOnClick).
+  // The spell tower chain.
+  void ShowTowerButton(std::string_view event);
+  TowerLevelBlock* FindFirstTowerLevel() const;
+  ToggleComponent* FindFirstSpellToggle() const;
+  void OpenTowerScreenButtonOnClick();
+  void BuildTowerLevelButtonOnClick(ButtonComponent& button);
+  void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
+  void SelectFirstSpellToggleStateOnChanged(ToggleComponent& toggle, bool on);
+  void CloseTowerScreenButtonOnClick();
   // TODO(followers): the followers chain (stage 13: _openFollowersWindowButton, _closeFollowersWindowButton,
   // TODO(followers): _FollowersObject, _flowersIndex, _princessSelector; OpenFollowersButtonOnClick, StateOnChanged,
   // TODO(followers): CloseFollowersWindowButtonOnClick); the Princess row is sought among inactive rows too.
@@ -159,6 +167,13 @@ class TutorialController final : public Component {
   Ref<Button> _closeQuestsRewardWindowButton;
   Ref<Animator> _closeQuestsRewardWindowButtonAnimator;
   Ref<QuestRewardWindow> _questRewardWindow;
+  Ref<Button> _openTowerScreenButton;
+  Ref<GameObject> _tapToStart;
+  Ref<TowerScreen> _towerScreen;
+  Ref<Transform> _levelBlocksContainer;
+  Ref<Button> _closeTowerScreenButton;
+  Ref<ButtonComponent> _buildTowerLevelButton;
+  Ref<ToggleComponent> _selectFirstSpellToggle;
   Ref<Button> _useHeartButton;
 
   std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
