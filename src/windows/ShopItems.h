@@ -17,6 +17,10 @@ class Sprite;
 /// crowns has none: it is granted free on the tap).
 class ShopItemDescription {
  public:
+  ShopItemDescription() = default;
+  ShopItemDescription(std::string productId, korvath::ResourceType resourceType, int resourceCount, int price)
+      : _productId(std::move(productId)), _resourceType(resourceType), _resourceCount(resourceCount), _price(price) {}
+
   const std::string& ProductId() const { return _productId; }
   korvath::ResourceType ResourceType() const { return _resourceType; }
   int ResourceCount() const { return _resourceCount; }
