@@ -4,17 +4,24 @@
 #include "core/data/GameData.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
-#include "level/WorldName.h"
 #include "level/LevelController.h"
+#include "level/WorldName.h"
+#include "online/ads/AdManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/support/Random.h"
+#include "platform/time/TrustedClock.h"
 #include "round/GameController.h"
 #include "ui/ButtonComponent.h"
 #include "ui/HeartsPanel.h"
+#include "ui/KingRewardButton.h"
 #include "ui/ReviveOffer.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
+#include "ui/UiAudioManager.h"
+#include "ui/WatchAdButton.h"
+#include "windows/DailyOffer.h"
 
 namespace korvath {
 
@@ -24,6 +31,7 @@ namespace {
 constexpr float kShowDelay = 0.3f;
 constexpr int kHighscoreOnlySessions = 11;
 constexpr int kFullScreenSessions = 6;
+constexpr float kOfferShowDelay = 1;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -41,9 +49,16 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_starsText", _starsText).Optional();
   fields("_currencyBack", _currencyBack).Optional();
   fields("_reviveOffer", _reviveOffer).Optional();
+  fields("_kingRewardButton", _kingRewardButton).Optional();
+  fields("_watchAdButton", _watchAdButton).Optional();
+  fields("_dailyCrownsOffer", _dailyCrownsOffer).Optional();
 }
 
-void GameOverScreen::Awake() { GameController::Reset.Add(this, &GameOverScreen::GameControllerOnReset); }
+void GameOverScreen::Awake() {
+  if (_kingRewardButton) _kingRewardButton->Initialize();
+  if (_watchAdButton) _watchAdButton->Initialize();
+  GameController::Reset.Add(this, &GameOverScreen::GameControllerOnReset);
+}
 
 void GameOverScreen::OnDestroy() { GameController::Reset.Remove(this, &GameOverScreen::GameControllerOnReset); }
 
@@ -87,8 +102,37 @@ void GameOverScreen::TryToActivate() {
     _isNewHighscore = false;
     return;
   }
-  // TODO(windows): the quests display, the round-progress view, and from the sixth round the offers (test drive,
-  // TODO(windows): packs, helmets, last moments, the king's reward, daily crowns, the gold advertisement).
+  // TODO(windows): the quests display and the round-progress view.
+  if (sessions < kFullScreenSessions) return;
+  // TODO(windows): the test-driven helmet, the offer packs, the helmets, the test drives and the last moments.
+  OfferKingsReward();
+  if (sessions < kHighscoreOnlySessions) return;
+  if (GameData::NextDailyCrownsOfferTime() < TrustedClock::Now() && AdManager::Instance().IsRewardedVideoAdReady() &&
+      _dailyCrownsOffer) {
+    ScheduleShow(&_showHandle, kOfferShowDelay);
+    _dailyCrownsOffer->Show();
+    UiAudioManager::PlayButtonAppearanceSound();
+    if (_kingRewardButton && _kingRewardButton->GetGameObject().ActiveSelf())
+      _kingRewardButton->GetGameObject().SetActive(false);
+    return;
+  }
+  if (_watchAdButton && _watchAdButton->IsFull() && _watchAdButton->IsAvailable()) {
+    ScheduleShow(&_showHandle, kOfferShowDelay);
+    _watchAdButton->GetGameObject().SetActive(true);
+    UiAudioManager::PlayButtonAppearanceSound();
+  }
+}
+
+void GameOverScreen::OfferKingsReward() {
+  if (!_kingRewardButton) return;
+  // A gift that is due always shows; one on its way shows its countdown one time in two.
+  const bool shown = _kingRewardButton->IsFull() || Random::Range(1, 5) >= 3;
+  if (!shown) {
+    _kingRewardButton->Hide(true);
+    return;
+  }
+  _kingRewardButton->Show();
+  UiAudioManager::PlayButtonAppearanceSound();
 }
 
 void GameOverScreen::Show() {
@@ -121,7 +165,11 @@ void GameOverScreen::Hide(bool immediately) {
   CoroutinesHolder::Stop(_showHandle);
   SetActive(_centralButtons, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
-  // TODO(windows): the quests window, the offers and the daily crowns offer.
+  for (ButtonComponent* offer : {static_cast<ButtonComponent*>(_kingRewardButton.Get()),
+                                 static_cast<ButtonComponent*>(_watchAdButton.Get()),
+                                 static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
+    if (offer) offer->Hide(true);
+  // TODO(windows): the quests window and the offer packs.
   _isShown = false;
 }
 

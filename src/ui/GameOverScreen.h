@@ -7,7 +7,10 @@ namespace korvath {
 
 class ButtonComponent;
 class GameObject;
+class DailyOffer;
+class KingRewardButton;
 class ReviveOffer;
+class WatchAdButton;
 
 /// The screen after a round: the restart button, the score's end pose, the best score and the currency strip.
 /// It settles a new highscore first; on a new best from the eleventh round on it shows no offer that time.
@@ -30,6 +33,7 @@ class GameOverScreen final : public Component {
   void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OfferKingsReward();
   void RestartOnClick(ButtonComponent& button);
   void GameControllerOnReset();
   void ScheduleShow(RoutineHandle* handle, float seconds);
@@ -44,6 +48,9 @@ class GameOverScreen final : public Component {
   Ref<GameObject> _starsText;
   Ref<GameObject> _currencyBack;
   Ref<korvath::ReviveOffer> _reviveOffer;
+  Ref<KingRewardButton> _kingRewardButton;
+  Ref<WatchAdButton> _watchAdButton;
+  Ref<DailyOffer> _dailyCrownsOffer;
   RoutineHandle _showHandle;
   bool _isShown = false;
   bool _isNewHighscore = false;

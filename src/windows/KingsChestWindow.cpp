@@ -51,6 +51,7 @@ void KingsChestWindow::Describe(Fields& fields) {
   fields("_watchAdButton", _watchAdButton);
   fields("_rewardsSpawnRect", _rewardsSpawnRect);
   fields("_backButtonHandler", _backButtonHandler);
+  fields.Message("Show", &KingsChestWindow::Show);
 }
 
 void KingsChestWindow::Awake() {

@@ -9,6 +9,7 @@
 #include "platform/text/TextFormat.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
+#include "ui/WatchAdButton.h"
 
 namespace korvath {
 
@@ -35,8 +36,10 @@ void NotEnoughCrownsScreen::Describe(Fields& fields) {
 
 void NotEnoughCrownsScreen::Awake() {
   MonoSingleton::Awake();
-  // TODO(economy): the free chest's button initialises as a fillable button once the gold advertisement lands.
-  if (_freeChest) _freeChest->Click.Add(this, &NotEnoughCrownsScreen::FreeChestOnClick);
+  if (_freeChest) {
+    _freeChest->Initialize();
+    _freeChest->Click.Add(this, &NotEnoughCrownsScreen::FreeChestOnClick);
+  }
   Ref<NotEnoughCrownsScreen> self(this);
   if (_backButtonHandler)
     _backButtonHandler->SetCloseMethod([self] {

@@ -11,6 +11,7 @@ class BackButtonHandler;
 class ButtonComponent;
 class GameObject;
 class TextLocalizator;
+class WatchAdButton;
 
 /// The pop-up that every paying button opens when the player is short: it says of what, and leads to the shop.
 class NotEnoughCrownsScreen final : public MonoSingleton<NotEnoughCrownsScreen> {
@@ -29,7 +30,7 @@ class NotEnoughCrownsScreen final : public MonoSingleton<NotEnoughCrownsScreen> 
   Ref<TextLocalizator> _label;
   std::string _format;  // {0}: the resource's name
   Ref<GameObject> _shopButton;
-  Ref<ButtonComponent> _freeChest;
+  Ref<WatchAdButton> _freeChest;
   Ref<BackButtonHandler> _backButtonHandler;
   Ref<GameObject> _followerWindow;
 };

@@ -1,6 +1,6 @@
 // The playtest's view of the economy between rounds: the locked-chest slots, the chest windows and the chests'
 // notices, a command that hands the slot row a chest as the hero's pickup on the road does, and one that sets a
-// balance of the wallet.
+// balance of the wallet; what the reward windows show beside what the wallet gained since a mark.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "windows/ChestPanel.h"
 #include "windows/LockedChestRarity.h"
+#include "windows/TextResourceLabel.h"
 
 namespace korvath {
 namespace {
@@ -84,6 +85,51 @@ void ChestNotices(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("chestNoticesShown", std::to_string(shown));
 }
 
+struct Wallet3 {
+  int coins = 0, crowns = 0, stars = 0;
+};
+
+Wallet3 Balances() {
+  using Resources = GameData::Resources;
+  return {static_cast<int32_t>(Resources::Coins()), static_cast<int32_t>(Resources::Crowns()),
+          static_cast<int32_t>(Resources::Stars())};
+}
+
+Wallet3& Mark() {
+  static Wallet3 mark;
+  return mark;
+}
+
+// `markwallet`: remembers the balances, for `walletGain` and `gainShown`.
+bool MarkWallet(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  Mark() = Balances();
+  return true;
+}
+
+std::string Text(const Wallet3& wallet) {
+  return "coins:" + std::to_string(wallet.coins) + " crowns:" + std::to_string(wallet.crowns) +
+         " stars:" + std::to_string(wallet.stars);
+}
+
+// What the reward windows on screen show, added up by currency.
+Wallet3 Shown() {
+  Wallet3 shown;
+  for (const char* window : {"/Windows/AdReward", "/Windows/KingsChest"}) {
+    const GameObject* root = GameObject::Find(window);
+    if (!root) continue;
+    for (const TextResourceLabel* label : root->GetComponentsInChildren<TextResourceLabel>()) {
+      if (!label->GetGameObject().ActiveInHierarchy()) continue;
+      switch (label->ResourceType()) {
+        case ResourceType::Coins: shown.coins += label->Value(); break;
+        case ResourceType::Crowns: shown.crowns += label->Value(); break;
+        case ResourceType::Stars: shown.stars += label->Value(); break;
+        case ResourceType::Trophies: break;
+      }
+    }
+  }
+  return shown;
+}
+
 bool Shown(const char* path) {
   const GameObject* object = GameObject::Find(path);
   return object && object->ActiveInHierarchy();
@@ -92,6 +138,7 @@ bool Shown(const char* path) {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("chest", &Chest);
   PlaytestHooks::AddCommand("wallet", &Wallet);
+  PlaytestHooks::AddCommand("markwallet", &MarkWallet);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     std::string slots;
     if (const ChestPanel* panel = ChestPanel::Instance())
@@ -104,6 +151,12 @@ bool Shown(const char* path) {
     lines.emplace_back("chestWindow", Shown("/Windows/ChestWindow") ? "1" : "0");
     lines.emplace_back("parallelWindow", Shown("/Windows/ParallelUnlock") ? "1" : "0");
     ChestNotices(lines);
+    const Wallet3 now = Balances();
+    const Wallet3 gain{now.coins - Mark().coins, now.crowns - Mark().crowns, now.stars - Mark().stars};
+    lines.emplace_back("walletGain", Text(gain));
+    lines.emplace_back("rewardsShown", Text(Shown()));
+    // Everything the reward windows show has been paid, and nothing besides.
+    lines.emplace_back("gainShown", Text(gain) == Text(Shown()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
   });
   return true;
 }();
