@@ -3,6 +3,7 @@
 #include "desktop/DesktopSettings.h"
 #include "desktop/LinksStandIn.h"
 #include "desktop/LocalServer.h"
+#include "desktop/PromotionStandIn.h"
 #include "desktop/NotificationsStandIn.h"
 #include "desktop/PermissionsStandIn.h"
 #include "desktop/PublisherStandIn.h"
@@ -33,6 +34,7 @@ void DesktopServices::Install() {
   NotificationsStandIn::Install();
   PermissionsStandIn::Install();
   LinksStandIn::Install();
+  PromotionStandIn::Install();
   RecordingStandIn::Install();
   SignInStandIn::Install(DesktopSettings::Current());
   LocalServer::Install(DesktopSettings::Current().serverAddress);
@@ -45,6 +47,7 @@ void DesktopServices::Uninstall() {
   LocalServer::Uninstall();
   SignInStandIn::Uninstall();
   RecordingStandIn::Uninstall();
+  PromotionStandIn::Uninstall();
   LinksStandIn::Uninstall();
   PermissionsStandIn::Uninstall();
   NotificationsStandIn::Uninstall();

@@ -132,7 +132,7 @@ void CharacterController::Ground() {
     if (_scroll) _scroll->Interrupt();
   }
   if (Sliding && !IsDashing) RechargeDashLimit();
-  if (_isGrounded) return;
+  if (_isGrounded || !Rigidbody) return;  // a contact may come before the hero has started
   const glm::vec2 velocity = Rigidbody->Velocity();
   if (velocity.x > kFastSlide && Sliding && Exclamations::Instance) Exclamations::Instance->Schedule(*this);
   if (velocity.y > 0) return;

@@ -1,6 +1,8 @@
 #include "ui/SettingsWindow.h"
 
+#include "channel/BannerLayout.h"
 #include "core/data/GameDataSettings.h"
+#include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -11,6 +13,7 @@
 #include "ui/ToggleComponent.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
+#include "ui/Window.h"
 
 namespace korvath {
 
@@ -21,6 +24,10 @@ void SettingsWindow::Describe(Fields& fields) {
   fields("_musicToggle", _musicToggle);
   fields("_bloodToggle", _bloodToggle).Optional();
   fields("_backButtonHandler", _backButtonHandler);
+  fields("_languageButton", _languageButton).Optional();
+  fields("_privacyButton", _privacyButton).Optional();
+  fields("_languageWindow", _languageWindow).Optional();
+  fields("_privacyWindow", _privacyWindow).Optional();
 }
 
 void SettingsWindow::Awake() {
@@ -37,12 +44,37 @@ void SettingsWindow::OnEnable() {
   _soundToggle->State().Changed.Add(this, &SettingsWindow::SoundToggleOnChanged);
   _musicToggle->State().Changed.Add(this, &SettingsWindow::MusicToggleOnChanged);
   if (_bloodToggle) _bloodToggle->State().Changed.Add(this, &SettingsWindow::BloodToggleOnChanged);
+  if (_languageButton) _languageButton->Clicked.Add(this, &SettingsWindow::LanguageButtonOnClick);
+  if (_privacyButton) _privacyButton->Clicked.Add(this, &SettingsWindow::PrivacyButtonOnClick);
 }
 
 void SettingsWindow::OnDisable() {
   _soundToggle->State().Changed.Remove(this, &SettingsWindow::SoundToggleOnChanged);
   _musicToggle->State().Changed.Remove(this, &SettingsWindow::MusicToggleOnChanged);
   if (_bloodToggle) _bloodToggle->State().Changed.Remove(this, &SettingsWindow::BloodToggleOnChanged);
+  if (_languageButton) _languageButton->Clicked.Remove(this, &SettingsWindow::LanguageButtonOnClick);
+  if (_privacyButton) _privacyButton->Clicked.Remove(this, &SettingsWindow::PrivacyButtonOnClick);
+}
+
+namespace {
+
+// Opens a window of the kit with its animation and its place on the back-key stack, or activates a plain object.
+void Open(GameObject& window) {
+  if (Window* kit = window.GetComponent<Window>()) {
+    kit->Show();
+  } else {
+    window.SetActive(true);
+  }
+}
+
+}  // namespace
+
+void SettingsWindow::LanguageButtonOnClick() {
+  if (_languageWindow) Open(*_languageWindow);
+}
+
+void SettingsWindow::PrivacyButtonOnClick() {
+  if (_privacyWindow) Open(_privacyWindow->GetGameObject());
 }
 
 void SettingsWindow::SoundToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {

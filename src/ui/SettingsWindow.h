@@ -5,10 +5,13 @@
 namespace korvath {
 
 class BackButtonHandler;
+class Button;
+class GameObject;
+class PrivacyWindow;
 class ToggleComponent;
 
 /// The settings: switches for sound effects, music and blood, each written to the stored settings and applied to
-/// the running game at once. The pause button opens it as the pause window; closing it (its close button or the
+/// the running game at once, and the ways to the language picker and the legal pages. The pause button opens it as the pause window; closing it (its close button or the
 /// back key) goes through the screen director, which lifts the pause.
 class SettingsWindow final : public Component {
  public:
@@ -21,11 +24,18 @@ class SettingsWindow final : public Component {
   void SoundToggleOnChanged(ToggleComponent& toggle, bool on);
   void MusicToggleOnChanged(ToggleComponent& toggle, bool on);
   void BloodToggleOnChanged(ToggleComponent& toggle, bool on);
+  void LanguageButtonOnClick();
+  void PrivacyButtonOnClick();
+  // TODO(windows): the credits button and its window; the rate button through the social networks manager.
 
   Ref<ToggleComponent> _soundToggle;
   Ref<ToggleComponent> _musicToggle;
   Ref<ToggleComponent> _bloodToggle;
   Ref<BackButtonHandler> _backButtonHandler;
+  Ref<Button> _languageButton;
+  Ref<Button> _privacyButton;
+  Ref<GameObject> _languageWindow;
+  Ref<PrivacyWindow> _privacyWindow;
 };
 
 }  // namespace korvath

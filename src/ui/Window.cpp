@@ -2,12 +2,16 @@
 
 #include "core/CoroutinesHolder.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
 
 namespace korvath {
+
+// A plain window of the kit: shown, hidden and closed by its button, with nothing else to do.
+KORVATH_COMPONENT(Window);
 
 void Window::Describe(Fields& fields) {
   fields("_closeButton", _closeButton).Optional();

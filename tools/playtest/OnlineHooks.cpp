@@ -80,6 +80,8 @@ const char* Shown(const char* path) {
 }
 
 [[maybe_unused]] const bool registered = [] {
+  // A signed-out player's tournament score is refused with this line, whatever the script plays.
+  PlaytestHooks::AllowError("Failed to send tournament score: not logged in!");
   PlaytestHooks::AddBootCommand("forget-prefs", &ForgetPrefs);
   PlaytestHooks::AddBootCommand("account", &Account);
   PlaytestHooks::AddCommand("signout", &SignOut);

@@ -1,5 +1,6 @@
 // The worlds' part of the playtest: `print state` adds `block` (the name of the block ahead) and `boulders`
-// (boulders broken since the game started); `lay TEMPLATE` makes a chosen block the next one of the road;
+// (boulders broken since the game started) and `wind` (Summerland's wind trails
+// blow); `lay TEMPLATE` makes a chosen block the next one of the road;
 // `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
 // fails unless the world has changed within that time.
 #include <cmath>
@@ -35,6 +36,8 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
   const LevelBlock* block = level ? level->CurrentBlock.Get() : nullptr;
   lines.emplace_back("block", block ? block->GetGameObject().Name() : std::string("none"));
   lines.emplace_back("boulders", std::to_string(bouldersBroken));
+  const GameObject* wind = GameObject::Find("Level/WindTrails");
+  lines.emplace_back("wind", wind && wind->ActiveInHierarchy() ? "1" : "0");
 }
 
 void BoulderScriptOnDestroyed(BoulderScript&) { ++bouldersBroken; }

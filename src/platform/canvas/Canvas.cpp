@@ -1,6 +1,7 @@
 #include "platform/canvas/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/CanvasInput.h"
@@ -147,6 +148,10 @@ void Canvas::Layout() {
   glm::vec2 screen = Screen::Size();
   glm::vec2 reference = ReferenceSize();
   _scale = reference.x > 0 && reference.y > 0 ? std::min(screen.x / reference.x, screen.y / reference.y) : 1.0f;
+  if (_match && reference.x > 0 && reference.y > 0 && screen.x > 0 && screen.y > 0) {
+    const float byWidth = std::log(screen.x / reference.x), byHeight = std::log(screen.y / reference.y);
+    _scale = std::exp(byWidth + (byHeight - byWidth) * *_match);
+  }
   if (!(_scale > 0)) _scale = 1;
   _size = screen / _scale;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class Canvas final : public Component {
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   glm::vec2 ReferenceSize() const;
+  /// Scales by width (0), by height (1) or in between, geometrically, instead of fitting the reference in.
+  void SetMatchWidthOrHeight(float match) { _match = match; }
   /// Inside no other canvas. A canvas inside another is one of its elements: laid out, drawn and hit with it.
   bool IsRoot() const;
 
@@ -73,6 +76,7 @@ class Canvas final : public Component {
   std::vector<TextPicture> _textPictures;
   float _scale = 1;
   glm::vec2 _size{1280, 720};
+  std::optional<float> _match;  // none: the reference fits the screen
 };
 
 }  // namespace korvath

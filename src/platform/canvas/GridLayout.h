@@ -8,7 +8,9 @@ namespace korvath {
 /// Children in cells of one size, row by row from the top left; `columns` per row, or as many as fit when 0.
 class GridLayout final : public LayoutGroup {
  public:
+  glm::vec2 CellSize() const { return _cellSize; }
   void SetCellSize(glm::vec2 size) { _cellSize = size; }
+  glm::vec2 Spacing() const { return _spacing; }
   void SetSpacing(glm::vec2 spacing) { _spacing = spacing; }
   void SetColumns(int columns) { _columns = columns; }
 
