@@ -18,6 +18,7 @@
 #include "round/CameraMover.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "round/MusicScript.h"
 
 namespace korvath {
 
@@ -30,6 +31,7 @@ constexpr float kHeroShowDelay = 0.75f;    // and shows again at the other end o
 constexpr float kPortalEffectLife = 4;
 constexpr float kWorldHeight = 100;        // another world's road is laid far above Summerland's
 constexpr int kFadeParticles = 20;
+constexpr float kMoonDepth = 79;           // just before the far hills, behind the dead trees
 }  // namespace
 
 void WorldDataEntry::Describe(Fields& fields) {
@@ -51,6 +53,8 @@ void LevelController::Describe(Fields& fields) {
   fields("_windTrails", _windTrails).Optional();
   fields("_portalFromSummerlandPref", _portalFromSummerlandPref).Optional();
   fields("_portalFromVolcanoPref", _portalFromVolcanoPref).Optional();
+  fields("_moonPref", _moonPref).Optional();
+  fields("_ghostvilleBatsParticles", _ghostvilleBatsParticles).Optional();
 }
 
 void LevelController::Awake() {
@@ -238,6 +242,9 @@ void LevelController::GameControllerOnReset() {
   // A round that ended away from home comes back to Summerland's weather too.
   if (_windTrails) _windTrails->SetActive(true);
   ClearLevelBlocks();
+  if (_moonInst) Destroy(*_moonInst);
+  _moonInst = {};
+  if (_ghostvilleBatsParticles) _ghostvilleBatsParticles->SetActive(false);
   if (_summerlandStartBlock) {
     _summerlandStartBlock->GetGameObject().SetActive(true);
     _summerlandStartBlock->ReturnToDefault();
@@ -380,13 +387,32 @@ void LevelController::WorldTeleport(WorldName destination) {
       ExtentionMethods::SafeInvoke(WorldComplete, WorldName::Volcano);
       break;
     }
+    case WorldName::Ghostland: {
+      PrepareWorld(WorldName::Ghostland);
+      if (hero) hero->AdventuresTeleportation();
+      if (MusicScript* music = MusicScript::Instance.Get()) music->GhostvilleStart();
+      if (_ghostvilleBatsParticles) _ghostvilleBatsParticles->SetActive(true);
+      break;
+    }
     default:
-      // TODO(worlds): Tropics, Ghostland and Downhill arrive through the adventures window.
+      // TODO(worlds): Tropics and Downhill, their sea, snow trail and energy bar, once their roads are laid.
       PrepareWorld(destination);
       if (hero) hero->AdventuresTeleportation();
       break;
   }
   if (_cameraMover) _cameraMover->WorldTeleport(destination);
+  if (destination == WorldName::Ghostland) MakeMoon();
+}
+
+// The moon rides with the view, as far scenery does; it is parented once the rig stands in the new world.
+void LevelController::MakeMoon() {
+  if (!_moonPref || !CurrentBlock) return;
+  GameObject& moon = korvath::Instantiate(*_moonPref, CurrentBlock->GetTransform().Position() + glm::vec3(3, 6, 0));
+  moon.GetTransform().SetParent(&GetTransform(), true);
+  glm::vec3 local = moon.GetTransform().LocalPosition();
+  local.z = kMoonDepth;
+  moon.GetTransform().SetLocalPosition(local);
+  _moonInst = &moon;
 }
 
 float LevelController::CurSpeed() const { return _cameraMover ? _cameraMover->CurSpeed : 0; }

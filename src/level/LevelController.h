@@ -111,6 +111,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   void ResetWorld();
   void ClearLevelBlocks();
   void MakePortalEffect(const Ref<GameObject>& effectTemplate, glm::vec3 position);
+  void MakeMoon();
   void DestroyBackgroundObjects();
   void PlaceCurrentBlock(LevelBlock& previous);
   LevelBlock* ExitBlock() const;
@@ -121,6 +122,9 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<GameObject> _windTrails;
   Ref<GameObject> _portalFromSummerlandPref;
   Ref<GameObject> _portalFromVolcanoPref;
+  Ref<GameObject> _moonPref;
+  Ref<GameObject> _moonInst;
+  Ref<GameObject> _ghostvilleBatsParticles;
   Ref<LevelBlock> _unlockaleBlockInstance;
   int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;

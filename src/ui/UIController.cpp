@@ -33,6 +33,7 @@
 #include "ui/ShopController.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
+#include "ui/Window.h"
 #include "windows/tower/TowerPowerUpgradeNotification.h"
 #include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
@@ -87,6 +88,7 @@ void UIController::Describe(Fields& fields) {
   fields("BotCurtain", _botCurtain).Optional();
   fields("_flashWindow", _flashWindow).Optional();
   fields("SettingsWindow", _settingsWindow).Optional();
+  fields("AdventuresWindow", _adventuresWindow).Optional();
   fields("_energyBarInst", _energyBarInst).Optional();
   fields("_gameOverScreen", _gameOverScreen).Optional();
   fields("_kingsChestWindow", _kingsChestWindow).Optional();

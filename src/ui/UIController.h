@@ -93,6 +93,7 @@ class UIController final : public Component {
   korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
   korvath::QuestsWindow* QuestsWindow() const { return _questsWindow.Get(); }
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
+  korvath::Window* AdventuresWindow() const { return _adventuresWindow.Get(); }
   /// Read by the hero when it starts.
   korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }
   /// The in-round spell display; the spells refresh it.
@@ -164,6 +165,7 @@ class UIController final : public Component {
   Ref<GameObject> _botCurtain;
   Ref<GameObject> _flashWindow;
   Ref<GameObject> _settingsWindow;
+  Ref<korvath::Window> _adventuresWindow;
   Ref<GameObject> _energyBarInst;
   Ref<korvath::GameOverScreen> _gameOverScreen;
   Ref<korvath::KingsChestWindow> _kingsChestWindow;

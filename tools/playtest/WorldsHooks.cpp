@@ -1,8 +1,9 @@
 // The worlds' part of the playtest: `print state` adds `block` (the name of the block ahead) and `boulders`
 // (boulders broken since the game started) and `wind` (Summerland's wind trails
-// blow); `lay TEMPLATE` makes a chosen block the next one of the road;
+// blow), `adventures` (locked or open) and `adventuresWindow` (1 while it shows); `lay TEMPLATE` makes a chosen block the next one of the road;
 // `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
-// fails unless the world has changed within that time.
+// fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
+// adventures portal, until its window opens.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,8 @@
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
 #include "Script.h"
+#include "core/data/GameData.h"
+#include "level/AdventuresPortal.h"
 #include "level/BoulderScript.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
@@ -31,6 +34,8 @@ int bouldersBroken = 0;  // since the game process started
 constexpr float kPortalReach = 6;   // a portal this far above or below the hero is in another world
 constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
 
+bool AdventuresWindowOpen() { return GameObject::Find("Adventures/AdventuresWindow") != nullptr; }
+
 void PrintWorlds(PlaytestHooks::StateLines& lines) {
   const LevelController* level = GameObject::FindObjectOfType<LevelController>();
   const LevelBlock* block = level ? level->CurrentBlock.Get() : nullptr;
@@ -38,6 +43,8 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("boulders", std::to_string(bouldersBroken));
   const GameObject* wind = GameObject::Find("Level/WindTrails");
   lines.emplace_back("wind", wind && wind->ActiveInHierarchy() ? "1" : "0");
+  lines.emplace_back("adventures", GameData::IsAdventuresPortalLocked() ? "locked" : "open");
+  lines.emplace_back("adventuresWindow", AdventuresWindowOpen() ? "1" : "0");
 }
 
 void BoulderScriptOnDestroyed(BoulderScript&) { ++bouldersBroken; }
@@ -69,31 +76,40 @@ bool Lay(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
-const PortalScript* PortalAt(glm::vec3 at) {
-  for (const PortalScript* portal : GameObject::FindObjectsOfType<PortalScript>()) {
-    if (!portal->GetComponent<BoxCollider2D>()) continue;  // an arrival flash sends no one anywhere
-    const glm::vec3 middle = portal->GetTransform().Position();
-    // A portal of another world may stand at the same x, a hundred units below or above.
-    if (std::abs(at.y - middle.y) > kPortalReach) continue;
-    if (at.x > middle.x - kStandInside && at.x < middle.x + kStandInside) return portal;
+bool Inside(const Component& portal, glm::vec3 at) {
+  const glm::vec3 middle = portal.GetTransform().Position();
+  // A portal of another world may stand at the same x, a hundred units below or above.
+  if (std::abs(at.y - middle.y) > kPortalReach) return false;
+  return at.x > middle.x - kStandInside && at.x < middle.x + kStandInside;
+}
+
+// A world portal (an arrival flash sends no one anywhere), or else the open adventures portal.
+bool PortalAt(glm::vec3 at, bool adventures) {
+  if (adventures) {
+    for (const AdventuresPortal* portal : GameObject::FindObjectsOfType<AdventuresPortal>())
+      if (!GameData::IsAdventuresPortalLocked() && Inside(*portal, at)) return true;
+    return false;
   }
-  return nullptr;
+  for (const PortalScript* portal : GameObject::FindObjectsOfType<PortalScript>())
+    if (portal->GetComponent<BoxCollider2D>() && Inside(*portal, at)) return true;
+  return false;
 }
 
 bool Portal(const ScriptLine& line, std::string& failure) {
-  const double seconds = line.words.size() == 2 ? std::atof(line.words[1].c_str()) : 0;
+  const bool adventures = line.words.size() == 3 && line.words[2] == "adventures";
+  const double seconds = line.words.size() == 2 || adventures ? std::atof(line.words[1].c_str()) : 0;
   if (seconds <= 0) {
-    failure = "usage: portal SECONDS";
+    failure = "usage: portal SECONDS [adventures]";
     return false;
   }
   GameProcess& game = GameProcess::Current();
   game.Boot();
   const WorldName from = LevelController::CurrentWorldName().Value();
   for (int frame = 0; frame < seconds * 60; ++frame) {
-    if (LevelController::CurrentWorldName().Value() != from) return true;
+    if (LevelController::CurrentWorldName().Value() != from || (adventures && AdventuresWindowOpen())) return true;
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->IsDead) break;
-    const bool inside = hero && PortalAt(hero->GetTransform().Position());
+    const bool inside = hero && PortalAt(hero->GetTransform().Position(), adventures);
     if (hero && !inside && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (const auto point = RoundProbe::FreePoint()) {
         game.Tap(*point);
