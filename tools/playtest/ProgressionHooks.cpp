@@ -1,11 +1,12 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
-// whether its blocker is up, and whether the quests tutorial is done, as `print state` lines, and a profile of a
+// whether its blocker is up, and whether the quests tutorial is done, as `print state` lines, and profiles of a
 // returning player.
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataQuests.h"
+#include "core/settings/GameSettings.h"
 #include "platform/scene/GameObject.h"
 #include "progression/TutorialStage.h"
 #include "progression/quests/QuestData.h"
@@ -46,6 +47,12 @@ bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
   return true;
 }
 
+// `kinggift`: the player has taken the king's first gift already, so that the king's shop tutorial never comes.
+bool KingGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  if (GameSettings::KingChestsAmount().Value() == 0) GameSettings::KingChestsAmount().SetValue(1);
+  return true;
+}
+
 // `quest0`, `quest1`, ...: each slot as above; `questDone0`, ...: 1 while its quest is complete.
 void SlotLines(PlaytestHooks::StateLines& lines) {
   if (!GameObject::FindObjectOfType<QuestsManager>()) return;
@@ -63,6 +70,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("returning", &Returning);
+  PlaytestHooks::AddCommand("kinggift", &KingGift);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
     SlotLines(lines);

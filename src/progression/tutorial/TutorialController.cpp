@@ -24,11 +24,13 @@
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/DisplayableComponent.h"
+#include "ui/KingRewardButton.h"
 #include "ui/ReviveOffer.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UIController.h"
 #include "windows/ChestPanel.h"
 #include "windows/ChestWindow.h"
+#include "windows/KingsChestWindow.h"
 #include "windows/LockedChestRarity.h"
 #include "windows/ParallelChestUnlockWindow.h"
 #include "windows/tower/TowerScreen.h"
@@ -43,6 +45,14 @@ namespace {
 constexpr int kChestSlotsCount = 4;
 
 void Send(std::string_view event) { GameAnalytics::NewDesignEvent(event, "1"); }
+
+bool IsOtherChestOccupyingASlot() {
+  for (int slot = 0; slot < kChestSlotsCount; ++slot)
+    if (GameData::LockedChests::GetChestSlotState(slot).Value() == ChestSlot::SlotState::Occupied &&
+        GameData::LockedChests::GetLockedChestRarityBySlotIndex(slot) != LockedChestRarity::Tutorial)
+      return true;
+  return false;
+}
 
 bool IsTutorialChestInSlot() {
   for (int slot = 0; slot < kChestSlotsCount; ++slot)
@@ -71,6 +81,14 @@ void TutorialController::Describe(Fields& fields) {
   fields("_closeQuestsRewardWindowButtonAnimator", _closeQuestsRewardWindowButtonAnimator);
   fields("_questRewardWindow", _questRewardWindow);
   fields("_useHeartButton", _useHeartButton);
+  fields("_shopBlocker", _shopBlocker);
+  fields("_shopButton", _shopButton);
+  fields("_shopScreen", _shopScreen);
+  fields("_kingRewardButton", _kingRewardButton);
+  fields("_kingsChestWindow", _kingsChestWindow);
+  fields("_rewardWindowCloseButton", _rewardWindowCloseButton);
+  fields("_rewardWindowCloseButtonAnimator", _rewardWindowCloseButtonAnimator);
+  fields("_shopCloseButton", _shopCloseButton);
   fields("_openTowerScreenButton", _openTowerScreenButton);
   fields("_tapToStart", _tapToStart);
   fields("_towerScreen", _towerScreen);
@@ -94,6 +112,9 @@ void TutorialController::OnDestroy() {
   if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
   UnwatchChestSlots();
   InputManager::TouchStarted.Remove(this, &TutorialController::InputManagerOnTouchStarted);
+  if (_isKingsRewardWatched)
+    RewardWindow::RewardReceived.Remove(this, &TutorialController::KingsRewardWindowOnRewardReceived);
+  if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &TutorialController::KingsChestWindowOnClosed);
 }
 
 int TutorialController::CollectedHelmetsCount() {
@@ -161,8 +182,7 @@ void TutorialController::Dispatch() {
         SetStage(TutorialStage::None);
         return;
       }
-      // TODO(economy): behind the menu gate, the blocker and _shopButton lifted, hooked to ShopButtonOnClick;
-      // TODO(economy): "Shop_Tutorial_Open_Button_Highlighted".
+      ShowShopButton();
       return;
     case TutorialStage::Helmets:
       // TODO(helmets): behind the menu gate, the blocker and _helmetsButton lifted, hooked to HelmetsButtonOnClick;
@@ -247,8 +267,12 @@ void TutorialController::ChooseNextTutorial() {
     Dispatch();
     return;
   }
-  // TODO(economy): choice 2, the king's shop: no king's chest taken yet and a slot Occupied with a chest that is not
-  // TODO(economy): the tutorial's; "Shop_Tutorial_Started", stage KingsShop.
+  if (GameSettings::KingChestsAmount().Value() == 0 && IsOtherChestOccupyingASlot()) {
+    Send("Shop_Tutorial_Started");
+    SetStage(TutorialStage::KingsShop);
+    Dispatch();
+    return;
+  }
   // TODO(followers): choice 3, the Princess available and the followers tutorial not complete;
   // TODO(followers): "Followers_Tutorial_Started", stage Followers.
   if (QuestsManager::AreQuestsAvailable() && !GameData::IsQuestsTutorialComplete()) {

@@ -20,6 +20,8 @@ class ChestPanel;
 class ChestWindow;
 class DisplayableComponent;
 class GameObject;
+class KingRewardButton;
+class KingsChestWindow;
 class QuestModel;
 class ParallelChestUnlockWindow;
 class QuestRewardWindow;
@@ -121,10 +123,16 @@ class TutorialController final : public Component {
   void LockedChestsHighlightCloseButton();
   void CloseChestHelmetButtonOnClick();
 
-  // TODO(economy): the king's shop chain (stage 1: _shopBlocker, _shopButton, _shopScrollRect, _kingRewardButton,
-  // TODO(economy): _rewardWindowCloseButton and its animator, _shopCloseButton; ShopButtonOnClick,
-  // TODO(economy): KingRewardButtonOnClick, KingsRewardWindowOnRewardReceived, KingRewardWindowCloseButtonOnClick,
-  // TODO(economy): ShopScreenCloseButtonOnClick), run closing steps however the windows close.
+  // The king's shop chain.
+  void ShowShopButton();
+  void ShopButtonOnClick();
+  void KingRewardButtonOnClick(ButtonComponent& button);
+  void KingsRewardWindowOnRewardReceived(std::string_view windowType, const std::vector<RewardInformation>& rewards);
+  void KingsChestWindowOnClosed(Window& window);
+  void KingRewardWindowCloseButtonOnClick();
+  void ShopScreenCloseButtonOnClick();
+  void WatchShopClosing();
+
   // TODO(helmets): the helmets chain (stage 2: _helmetsButton, _helmetsScrollRect, _helmetsScreenAnimator,
   // TODO(helmets): _buyHelmetButton, _useHelmetButton, _closeHelmetsScreenButton, _highlightedHelmetButton;
   // TODO(helmets): HelmetsButtonOnClick, CameraMoverOnZoomedIn, OnHelmetSelected, UseHelmetButtonOnClick).
@@ -167,6 +175,14 @@ class TutorialController final : public Component {
   Ref<Button> _closeQuestsRewardWindowButton;
   Ref<Animator> _closeQuestsRewardWindowButtonAnimator;
   Ref<QuestRewardWindow> _questRewardWindow;
+  Ref<DisplayableComponent> _shopBlocker;
+  Ref<Button> _shopButton;
+  Ref<GameObject> _shopScreen;
+  Ref<KingRewardButton> _kingRewardButton;
+  Ref<KingsChestWindow> _kingsChestWindow;
+  Ref<Button> _rewardWindowCloseButton;
+  Ref<Animator> _rewardWindowCloseButtonAnimator;
+  Ref<Button> _shopCloseButton;
   Ref<Button> _openTowerScreenButton;
   Ref<GameObject> _tapToStart;
   Ref<TowerScreen> _towerScreen;
@@ -180,6 +196,8 @@ class TutorialController final : public Component {
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom
   std::vector<Ref<ChestSlot>> _watchedSlots;
   bool _isRewardWatched = false;
+  bool _isKingsRewardWatched = false;
+  bool _isShopCloseLifted = false;
 };
 
 }  // namespace korvath

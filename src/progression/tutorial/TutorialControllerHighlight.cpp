@@ -133,8 +133,9 @@ void TutorialController::StopFakingPosition(GameObject& target) {
 
 // After every frame, each lifted control sits on its phantom, wherever the layout or a scroll has moved it.
 void TutorialController::LateUpdate() {
+  WatchShopClosing();
   if (_phantomButtons.empty()) {
-    SetEnabled(false);
+    if (!_isShopCloseLifted) SetEnabled(false);
     return;
   }
   for (auto& [key, pair] : _phantomButtons) {
