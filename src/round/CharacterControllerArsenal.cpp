@@ -1,4 +1,5 @@
 #include "arsenal/spells/Scroll.h"
+#include "arsenal/weapons/Bomb.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
@@ -17,7 +18,8 @@
 namespace korvath {
 
 void CharacterController::HeadJump() {
-  // TODO(arsenal): an active Bomb (exactly) calls Bomb::TryToDrop.
+  if (Weapon* held = _weapons ? _weapons->Active() : nullptr; held && held->Type() == WeaponType::Bomb)
+    static_cast<Bomb*>(held)->TryToDrop();
 }
 
 void CharacterController::UseScroll() {

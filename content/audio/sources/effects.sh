@@ -194,3 +194,10 @@ mix rock_break -6 rockbreak.a rockbreak.b
 layer splash.a 0.35 pinknoise lowpass 1800 fade q 0.005 0.35 0.3
 layer splash.b 0.25 sine 300-90 fade q 0.005 0.25 0.2
 mix lava_splash -12 splash.a splash.b
+# The cannon's deep boom and the hiss of a rocket leaving its tube.
+layer cannon.a 0.45 brownnoise lowpass 900 overdrive 10 fade q 0.002 0.45 0.4
+layer cannon.b 0.3 sine 80-35 fade q 0.001 0.3 0.28
+mix cannon_shot -5 cannon.a cannon.b
+layer rocket.a 0.5 pinknoise highpass 1500 fade q 0.05 0.5 0.35
+layer rocket.b 0.2 sine 300-900 fade q 0.01 0.2 0.15
+mix rocket_launch -10 rocket.a rocket.b
