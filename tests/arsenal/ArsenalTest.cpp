@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arsenal/projectiles/AxeProjectile.h"
+#include "arsenal/projectiles/BombProjectile.h"
 #include "arsenal/projectiles/Shuriken.h"
 #include "arsenal/projectiles/StakeProjectile.h"
 #include "arsenal/projectiles/ThrowingKnifeShellScript.h"
@@ -14,6 +15,9 @@
 #include "arsenal/spells/ScrollItem.h"
 #include "arsenal/spells/SpellsData.h"
 #include "arsenal/weapons/Axe.h"
+#include "arsenal/weapons/Bomb.h"
+#include "arsenal/weapons/CannonWeapon.h"
+#include "arsenal/weapons/Rockets.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
@@ -21,6 +25,7 @@
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
 #include "enemies/Monster.h"
+#include "enemies/explosions/Explosion.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
@@ -141,6 +146,33 @@ TEST_F(ArsenalTest, AnAxeOutlivingItsHeroHurtsNobodyAndGoes) {
     Seconds(1);
     EXPECT_EQ(Alive<AxeProjectile>(), 0u);
     EXPECT_EQ(orc.HitPoints, 100);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// A bomb, cannonball or rocket in the air when its hero is replaced hides and goes without a blast.
+TEST_F(ArsenalTest, ABlastOfAHeroWhoIsGoneNeverComes) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    std::vector<Weapon*> weapons{&Made<Bomb>("arsenal/bomb"), &Made<CannonWeapon>("arsenal/cannon"),
+                                 &Made<Rockets>("arsenal/rockets")};
+    for (Weapon* weapon : weapons) weapon->Initialize(hero);
+    Frames(1);
+    for (Weapon* weapon : weapons) {
+      weapon->Level().SetValue(1);
+      weapon->Use();
+    }
+    Frames(2);
+    ASSERT_FALSE(GameObject::FindObjectsOfType<BombProjectile>().empty());
+    Destroy(hero.GetGameObject());
+    for (Weapon* weapon : weapons) Destroy(weapon->GetGameObject());
+    size_t blasts = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      Frames(1);
+      blasts += Alive<Explosion>();
+    }
+    EXPECT_EQ(blasts, 0u);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<BombProjectile>(true).empty()) << "the bomb goes after its lifetime";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
   });
 }
