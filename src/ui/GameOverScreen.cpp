@@ -2,6 +2,7 @@
 
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
 #include "level/LevelController.h"
@@ -12,8 +13,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/support/Random.h"
 #include "platform/time/TrustedClock.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/ButtonComponent.h"
+#include "ui/BuySkinButton.h"
 #include "ui/HeartsPanel.h"
 #include "ui/KingRewardButton.h"
 #include "ui/ReviveOffer.h"
@@ -22,6 +25,7 @@
 #include "ui/UiAudioManager.h"
 #include "ui/WatchAdButton.h"
 #include "windows/DailyOffer.h"
+#include "windows/LockedChestsDescriptions.h"
 
 namespace korvath {
 
@@ -32,6 +36,7 @@ constexpr float kShowDelay = 0.3f;
 constexpr int kHighscoreOnlySessions = 11;
 constexpr int kFullScreenSessions = 6;
 constexpr float kOfferShowDelay = 1;
+constexpr int kHelmetOfferSessions = 21;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -52,6 +57,8 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_kingRewardButton", _kingRewardButton).Optional();
   fields("_watchAdButton", _watchAdButton).Optional();
   fields("_dailyCrownsOffer", _dailyCrownsOffer).Optional();
+  fields("_buySkinButton", _buySkinButton).Optional();
+  fields("_buyPiggyBankButton", _buyPiggyBankButton).Optional();
 }
 
 void GameOverScreen::Awake() {
@@ -104,7 +111,9 @@ void GameOverScreen::TryToActivate() {
   }
   // TODO(windows): the quests display and the round-progress view.
   if (sessions < kFullScreenSessions) return;
-  // TODO(windows): the test-driven helmet, the offer packs, the helmets, the test drives and the last moments.
+  // TODO(windows): the test-driven helmet and the offer packs.
+  if (sessions >= kHelmetOfferSessions && OfferHelmet()) return;
+  // TODO(windows): the test drives and the last moments.
   OfferKingsReward();
   if (sessions < kHighscoreOnlySessions) return;
   if (GameData::NextDailyCrownsOfferTime() < TrustedClock::Now() && AdManager::Instance().IsRewardedVideoAdReady() &&
@@ -121,6 +130,35 @@ void GameOverScreen::TryToActivate() {
     _watchAdButton->GetGameObject().SetActive(true);
     UiAudioManager::PlayButtonAppearanceSound();
   }
+}
+
+bool GameOverScreen::OfferHelmet() {
+  const auto& helmets = GameSettings::CharactersList();
+  auto locked = [](const Ref<CharacterController>& helmet) {
+    return helmet && GameData::Characters::IsUnlocked(helmet->Id) != SecureBoolean::True();
+  };
+  // The piggy bank, one time in eleven.
+  if (helmets.size() > 1 && locked(helmets[1]) && Random::Range(1, 12) == 1 && _buyPiggyBankButton) {
+    _buyPiggyBankButton->SetData(helmets[1]->Id);
+    UiAudioManager::PlayButtonAppearanceSound();
+    return true;
+  }
+  // Another locked helmet, one time in eight; none that only the tournament's chest holds.
+  if (Random::Range(1, 9) != 1 || !_buySkinButton) return false;
+  const LockedChestsDescriptions* chests = LockedChestsDescriptions::Instance();
+  const LockedChestDescription* tournament = chests ? (*chests)[LockedChestRarity::Tournament] : nullptr;
+  std::vector<std::string> candidates;
+  for (size_t i = 2; i < helmets.size(); ++i) {
+    if (!locked(helmets[i])) continue;
+    bool tournamentOnly = false;
+    if (tournament)
+      for (const Ref<CharacterController>& prize : tournament->Helmets()) tournamentOnly |= prize == helmets[i];
+    if (!tournamentOnly) candidates.push_back(helmets[i]->Id);
+  }
+  if (candidates.empty()) return false;
+  _buySkinButton->SetData(candidates[Random::Range(0, static_cast<int>(candidates.size()))]);
+  UiAudioManager::PlayButtonAppearanceSound();
+  return true;
 }
 
 void GameOverScreen::OfferKingsReward() {
@@ -166,6 +204,8 @@ void GameOverScreen::Hide(bool immediately) {
   SetActive(_centralButtons, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
   for (ButtonComponent* offer : {static_cast<ButtonComponent*>(_kingRewardButton.Get()),
+                                 static_cast<ButtonComponent*>(_buySkinButton.Get()),
+                                 static_cast<ButtonComponent*>(_buyPiggyBankButton.Get()),
                                  static_cast<ButtonComponent*>(_watchAdButton.Get()),
                                  static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
     if (offer) offer->Hide(true);

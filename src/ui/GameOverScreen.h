@@ -7,6 +7,7 @@ namespace korvath {
 
 class ButtonComponent;
 class GameObject;
+class BuySkinButton;
 class DailyOffer;
 class KingRewardButton;
 class ReviveOffer;
@@ -34,6 +35,7 @@ class GameOverScreen final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OfferKingsReward();
+  bool OfferHelmet();
   void RestartOnClick(ButtonComponent& button);
   void GameControllerOnReset();
   void ScheduleShow(RoutineHandle* handle, float seconds);
@@ -51,6 +53,8 @@ class GameOverScreen final : public Component {
   Ref<KingRewardButton> _kingRewardButton;
   Ref<WatchAdButton> _watchAdButton;
   Ref<DailyOffer> _dailyCrownsOffer;
+  Ref<BuySkinButton> _buySkinButton;
+  Ref<BuySkinButton> _buyPiggyBankButton;
   RoutineHandle _showHandle;
   bool _isShown = false;
   bool _isNewHighscore = false;

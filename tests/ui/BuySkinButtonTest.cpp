@@ -1,0 +1,83 @@
+#include "ui/BuySkinButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataResources.h"
+#include "platform/animation/AnimationLibrary.h"
+#include "platform/canvas/Button.h"
+#include "platform/canvas/Label.h"
+#include "platform/content/Content.h"
+#include "platform/content/ContentErrors.h"
+#include "platform/content/Templates.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace korvath::testing {
+namespace {
+
+// The game-over screen's helmet offer over the real helmet list.
+class BuySkinButtonTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    AnimationLibrary::Get().Clear();
+    Content::SetRoot(KORVATH_CONTENT_DIR);
+    ContentErrors faults;
+    GameObject* made = Templates::Define("test/offer", R"(<object name="Offer">
+  <RectTransform/><Canvas/>
+  <object name="Card">
+    <RectTransform/><CanvasImage/><Button/>
+    <BuySkinButton _button="." _skinIcon="./Icon" _skinNameLabel="./Name" _skinPriceLabel="./Price"/>
+    <object name="Icon"><RectTransform/><CanvasImage/></object>
+    <object name="Name"><RectTransform/><Label/><TextLocalizator/></object>
+    <object name="Price"><RectTransform/><Label/></object>
+  </object>
+</object>)", faults);
+    ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
+    GameObject& offer = Instantiate(*made);
+    card = offer.GetTransform().Find("Card")->GetGameObject().GetComponent<BuySkinButton>();
+    price = offer.GetTransform().Find("Card/Price")->GetGameObject().GetComponent<Label>();
+  }
+  void TearDown() override {
+    GameData::Characters::SetTestDriveCharacterId("");
+    SceneTest::TearDown();
+  }
+  void Tap() { card->EngineButton()->Clicked.Invoke(); }
+  static int Stars() { return static_cast<int32_t>(GameData::Resources::Stars()); }
+
+  BuySkinButton* card = nullptr;
+  Label* price = nullptr;
+};
+
+// Lent for a test drive, the red dragon is not the player's: it is labelled and charged 300 stars, and with
+// fewer it stays lent and nothing is taken.
+TEST_F(BuySkinButtonTest, ARedDragonOnATestDriveIsPaidForLikeALockedOne) {
+  GameData::Characters::Unlock("red_dragon_armor");
+  GameData::Characters::SetTestDriveCharacterId("red_dragon_armor");
+  ASSERT_FALSE(GameData::Characters::IsCollected("red_dragon_armor"));
+  card->SetData("red_dragon_armor");
+  EXPECT_EQ(price->Text(), "300");
+  GameData::Resources::Stars().SetValue(299);
+  Tap();
+  EXPECT_EQ(Stars(), 299);
+  GameData::Resources::Stars().SetValue(300);
+  Tap();
+  EXPECT_EQ(Stars(), 0);
+}
+
+// Any other helmet is offered without a price and given on the tap.
+TEST_F(BuySkinButtonTest, AnyOtherHelmetIsGivenForNothing) {
+  ASSERT_NE(GameData::Characters::IsUnlocked("viking_armor"), SecureBoolean::True());
+  card->SetData("viking_armor");
+  EXPECT_EQ(price->Text(), "");
+  GameData::Resources::Stars().SetValue(50);
+  Tap();
+  EXPECT_EQ(Stars(), 50);
+  EXPECT_EQ(GameData::Characters::IsUnlocked("viking_armor"), SecureBoolean::True());
+}
+
+}  // namespace
+}  // namespace korvath::testing
