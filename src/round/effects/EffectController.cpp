@@ -8,9 +8,11 @@
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
 #include "round/effects/BlackCloudScript.h"
+#include "round/effects/BlessEffectScript.h"
 #include "round/effects/Crown.h"
 #include "round/effects/PiggyCoinEffectScript.h"
 #include "round/effects/RomantikHeartScript.h"
+#include "round/effects/TowerGuardScript.h"
 
 namespace korvath {
 
@@ -21,7 +23,9 @@ void EffectController::Describe(Fields& fields) {
   fields("Player", Player);
   fields("BlackCloud", BlackCloud).Optional();
   fields("Crown", Crown).Optional();
+  fields("Bless", Bless).Optional();
   fields("Heart", Heart).Optional();
+  fields("TowerGuard", TowerGuard).Optional();
   fields("PiggyCoin", PiggyCoin).Optional();
 }
 
@@ -35,9 +39,17 @@ void EffectController::Start() {
     _newCrowm = &Instantiate(*Crown, at + glm::vec3(0, 1, -0.001f));
     _newCrowm->Character = Player;
   }
+  if (Bless) {
+    _newBless = &Instantiate(*Bless, at);
+    _newBless->Player = Player;
+  }
   if (Heart) {
     _newHeart = &Instantiate(*Heart, at + glm::vec3(-0.5f, 1.4f, 0));
     if (Player) _newHeart->Initialize(*Player);
+  }
+  if (TowerGuard) {
+    _newTowerGuard = &Instantiate(*TowerGuard, at + glm::vec3(0, 1, 0.001f));
+    _newTowerGuard->Player = Player;
   }
   if (PiggyCoin) {
     _newPiggyCoin = &Instantiate(*PiggyCoin, at + glm::vec3(0, 1, 0.1f));
@@ -59,12 +71,15 @@ void EffectController::AdjustColor(const WorldColorParameters& colorParameters) 
   tint(_newBlackCloud.Get(), nullptr);
   tint(_newCrowm.Get(), "CrownSprite");
   tint(_newHeart.Get(), nullptr);
+  tint(_newTowerGuard.Get(), nullptr);
   tint(_newPiggyCoin.Get(), nullptr);
 }
 
 void EffectController::OnDestroy() {
-  for (Component* companion : {static_cast<Component*>(_newBlackCloud.Get()), static_cast<Component*>(_newCrowm.Get()),
-                               static_cast<Component*>(_newHeart.Get()), static_cast<Component*>(_newPiggyCoin.Get())})
+  for (Component* companion :
+       {static_cast<Component*>(_newBlackCloud.Get()), static_cast<Component*>(_newCrowm.Get()),
+        static_cast<Component*>(_newBless.Get()), static_cast<Component*>(_newHeart.Get()),
+        static_cast<Component*>(_newTowerGuard.Get()), static_cast<Component*>(_newPiggyCoin.Get())})
     if (companion) Destroy(companion->GetGameObject());
 }
 

@@ -5,10 +5,12 @@
 namespace korvath {
 
 class BlackCloudScript;
+class BlessEffectScript;
 class CharacterController;
 class Crown;
 class PiggyCoinEffectScript;
 class RomantikHeartScript;
+class TowerGuardScript;
 struct WorldColorParameters;
 
 /// The helmet's companions: makes each one its hero template names, beside him, when he starts, tints them for
@@ -27,11 +29,14 @@ class EffectController final : public Component {
   Ref<BlackCloudScript> BlackCloud;
   Ref<korvath::Crown> Crown;
   Ref<RomantikHeartScript> Heart;
+  Ref<BlessEffectScript> Bless;
+  Ref<TowerGuardScript> TowerGuard;
   Ref<PiggyCoinEffectScript> PiggyCoin;
-  // TODO(helmets): the light ray (BlessEffectScript) and the tower guard with its arrows.
   Ref<BlackCloudScript> _newBlackCloud;
   Ref<korvath::Crown> _newCrowm;
+  Ref<BlessEffectScript> _newBless;
   Ref<RomantikHeartScript> _newHeart;
+  Ref<TowerGuardScript> _newTowerGuard;
   Ref<PiggyCoinEffectScript> _newPiggyCoin;
 };
 
