@@ -15,6 +15,7 @@
 #include "round/GameController.h"
 #include "ui/UIController.h"
 #include "windows/quests/QuestsButton.h"
+#include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
 
@@ -74,6 +75,8 @@ void StartMenuScreen::Show(bool isInitialTutorialOver) {
 
 void StartMenuScreen::Hide(bool immediate) {
   _isShown = false;
+  // The menu's buttons go with it, so none of them is left to tap over the round.
+  if (_questsButton) _questsButton->Hide(immediate);
   if (_tournamentsButton) _tournamentsButton->GetGameObject().SetActive(false);
   if (immediate) {
     CoroutinesHolder::Stop(_hideHandle);
@@ -93,6 +96,9 @@ void StartMenuScreen::Hide(bool immediate) {
 
 void StartMenuScreen::TempHide() {
   if (_logoAnimator && _logoAnimator->GetGameObject().ActiveInHierarchy()) _logoAnimator->Play("LogoHide", true);
+  if (_questsButton) _questsButton->Hide(false);
+  if (UIController* director = UIController::Instance(); director && director->QuestsWindow())
+    director->QuestsWindow()->Hide(false);
 }
 
 void StartMenuScreen::ShowIntro() { GetGameObject().SetActive(true); }
