@@ -65,7 +65,7 @@ void Client::RunRequest(const std::string& route, std::optional<std::string> bod
   const std::string url = request.url;
   HttpClient::Send(std::move(request), [url, reply = std::move(reply)](const HttpResponse& response) {
     if (!response.Succeeded()) {
-      Log::Error("WWW Error: '{}' on the route '{}'\nDetailed text: '{}'", response.error, url, response.body);
+      Log::Error("WWW Error: '{0}' on the route '{1}'\nDetailed text: '{2}'", response.error, url, response.body);
       if (reply) reply(std::nullopt);
       return;
     }

@@ -103,7 +103,7 @@ void ProgressSavingManager::TryToSyncProgress(bool showLoadingScreen, bool force
   }
   SetWaitingScreen(showLoadingScreen);
   CoroutinesHolder::AfterRealSeconds(_abortPointer, _timeout, [this, showLoadingScreen, answer] {
-    Log::Info("Aborting (timeout: {})", _timeout);
+    Log::Info("Aborting (timeout: {0})", _timeout);
     _abortPointer = RoutineHandle();
     _progressSavingSystem->Abort();
     if (answer) answer(false);
@@ -293,7 +293,7 @@ void ProgressSavingManager::ApplyAndSaveProgress(bool isResetRequired, const Gam
   // TODO(level): LevelController::FinishIntroAfterRestoringProgress while the round director's intro plays.
   SetWaitingScreen(true);
   CoroutinesHolder::AfterRealSeconds(_abortPointer, _timeout, [this, answer] {
-    Log::Info("Aborting (timeout: {})", _timeout);
+    Log::Info("Aborting (timeout: {0})", _timeout);
     _abortPointer = RoutineHandle();
     _progressSavingSystem->Abort();
     SetWaitingScreen(false);
