@@ -45,7 +45,7 @@ void RewardWindow::OnDisable() {
 ResourceLabel* RewardWindow::LabelFor(ResourceType type) const {
   for (const Ref<ResourceLabel>& label : _rewardLabels)
     if (label && label->ResourceType() == type) return label.Get();
-  Log::Error("Unable to find ResourceLabel for resource '{}' for window '{}'", EnumText(type), ClassName());
+  Log::Error("Unable to find ResourceLabel for resource '{0}' for window '{1}'", EnumText(type), ClassName());
   return nullptr;
 }
 
