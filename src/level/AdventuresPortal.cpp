@@ -20,6 +20,7 @@
 #include "platform/time/Time.h"
 #include "platform/time/TrustedClock.h"
 #include "progression/TutorialStage.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/UIController.h"
@@ -115,14 +116,15 @@ void AdventuresPortal::Open() {
   if (GameController::Instance().isGameOver) return;
   // TODO(ui): TeleportActivationBar::Deactivation, the charge bar of the in-round display.
   if (UIController* ui = UIController::Instance(); ui && ui->AdventuresWindow()) ui->AdventuresWindow()->Show();
-  // TODO(progression): TutorialController::LaunchTutorial.
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
 }
 
 void AdventuresPortal::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero || GameData::IsAdventuresPortalLocked()) return;
   _isActive = true;
   _activationTimer = _activationTimout;
-  // TODO(ui): TeleportActivationBar::Activation. TODO(progression): TutorialController::LaunchTutorial.
+  // TODO(ui): TeleportActivationBar::Activation.
+  if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
   CharacterController* hero = GameController::PlayerCharacter();
   if (hero && GameData::TutorialStage() == TutorialStage::AdventuresPortal) hero->SetIsDashingDisabled(true);
 }

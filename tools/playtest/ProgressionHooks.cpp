@@ -6,6 +6,7 @@
 #include "PlaytestHooks.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataQuests.h"
+#include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
 #include "platform/scene/GameObject.h"
 #include "progression/TutorialStage.h"
@@ -35,7 +36,8 @@ std::string Slots() {
   return slots.empty() ? "-" : slots;
 }
 
-// `returning`: a returning player, who has done the quests tutorial and has seen the daily quests in this run,
+// `returning`: a returning player, who has done the quests and adventures tutorials and has seen the daily quests
+// in this run,
 // so that no quests window comes up over the start screen. Given before the first wait of a run (the game has
 // loaded then, but its menu has not come yet); the run's part is given again after each restart.
 bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
@@ -43,6 +45,7 @@ bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
   if (!GameData::IsQuestsTutorialComplete() && GameData::Quests::GetQuestId(0) == -1)
     GameData::Quests::SetQuestId(0, QuestsDescriptions::GetTutorialQuestId());
   GameData::SetIsQuestsTutorialComplete(true);
+  GameData::Tutorial::SetIsAdventuresPortalTutorialComplete(true);
   QuestsWindow::SetWasDisplayed(true);
   return true;
 }

@@ -28,6 +28,7 @@
 #include "ui/ReviveOffer.h"
 #include "ui/StartMenuScreen.h"
 #include "ui/UIController.h"
+#include "ui/Window.h"
 #include "windows/ChestPanel.h"
 #include "windows/ChestWindow.h"
 #include "windows/KingsChestWindow.h"
@@ -89,6 +90,7 @@ void TutorialController::Describe(Fields& fields) {
   fields("_rewardWindowCloseButton", _rewardWindowCloseButton);
   fields("_rewardWindowCloseButtonAnimator", _rewardWindowCloseButtonAnimator);
   fields("_shopCloseButton", _shopCloseButton);
+  fields("_startAdventure", _startAdventure);
   fields("_openTowerScreenButton", _openTowerScreenButton);
   fields("_tapToStart", _tapToStart);
   fields("_towerScreen", _towerScreen);
@@ -252,7 +254,7 @@ void TutorialController::Dispatch() {
       // TODO(followers): behind the menu gate, the followers highlight.
       return;
     case TutorialStage::AdventuresPortal:
-      // TODO(worlds): with the adventures window active and energy above 0, _startAdventure lifted over its phantom.
+      ShowStartAdventure();
       return;
     default:
       return;
@@ -289,7 +291,31 @@ void TutorialController::ChooseNextTutorial() {
     Dispatch();
     return;
   }
-  // TODO(worlds): choice 6, the adventures portal unlocked and its tutorial not complete: stage AdventuresPortal.
+  if (!GameData::IsAdventuresPortalLocked() && !GameData::Tutorial::IsAdventuresPortalTutorialComplete())
+    SetStage(TutorialStage::AdventuresPortal);  // nothing shows until the adventures window opens
+}
+
+// No menu gate: the adventures window opens from the portal in a round.
+void TutorialController::ShowStartAdventure() {
+  UIController* ui = UIController::Instance();
+  Window* window = ui ? ui->AdventuresWindow() : nullptr;
+  if (!window || !window->GetGameObject().ActiveSelf() || !_startAdventure || IsFaked(_startAdventure->GetGameObject()))
+    return;
+  if (GameData::Resources::Energy().Value().Decoded() <= 0) return;
+  ShowBlocker();
+  FakeObjectPosition(_startAdventure->GetGameObject());
+  HighlightObject(_startAdventure->GetTransform());
+  _startAdventure->Click.Remove(this, &TutorialController::StartAdventureOnClick);
+  _startAdventure->Click.Add(this, &TutorialController::StartAdventureOnClick);
+}
+
+void TutorialController::StartAdventureOnClick(ButtonComponent& button) {
+  GameData::Tutorial::SetIsAdventuresPortalTutorialComplete(true);
+  SetStage(TutorialStage::None);
+  button.Click.Remove(this, &TutorialController::StartAdventureOnClick);
+  StopFakingPosition(button.GetGameObject());
+  RemoveObjectHighlight(button.GetTransform());
+  HideBlocker();
 }
 
 }  // namespace korvath

@@ -148,8 +148,9 @@ class TutorialController final : public Component {
   // TODO(followers): the followers chain (stage 13: _openFollowersWindowButton, _closeFollowersWindowButton,
   // TODO(followers): _FollowersObject, _flowersIndex, _princessSelector; OpenFollowersButtonOnClick, StateOnChanged,
   // TODO(followers): CloseFollowersWindowButtonOnClick); the Princess row is sought among inactive rows too.
-  // TODO(worlds): the adventures portal chain (stage 14: _startAdventure; StartAdventureOnClick), once
-  // TODO(worlds): UIController::AdventuresWindow exists.
+  // The adventures portal chain.
+  void ShowStartAdventure();
+  void StartAdventureOnClick(ButtonComponent& button);
 
   // TODO(worlds): the Downhill hints and the ice lesson (IceObstacleTutorialTracker), once Downhill and its
   // TODO(worlds): DestroyableIce exist: CurrentWorldNameOnChanged, DownhillOrientationButtonOnClick,
@@ -183,6 +184,7 @@ class TutorialController final : public Component {
   Ref<Button> _rewardWindowCloseButton;
   Ref<Animator> _rewardWindowCloseButtonAnimator;
   Ref<Button> _shopCloseButton;
+  Ref<ButtonComponent> _startAdventure;
   Ref<Button> _openTowerScreenButton;
   Ref<GameObject> _tapToStart;
   Ref<TowerScreen> _towerScreen;
