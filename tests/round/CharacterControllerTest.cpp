@@ -21,6 +21,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "level/LevelBlock.h"
+#include "level/LevelController.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -255,6 +257,24 @@ TEST_F(CharacterControllerTest, ARevivedHeroReappearsAheadHiddenFirstThenInvulne
     hero.DeathAhead();
     EXPECT_TRUE(hero.IsDead);
     EXPECT_EQ(Heard::died, 2);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// A revive puts him back on the level's current block, not at the road's start, which may lie far behind.
+TEST_F(CharacterControllerTest, ARevivedHeroComesBackOnTheCurrentBlock) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    UntilHop(hero);
+    GameObject& block = GameObject::Create("Block");
+    block.GetTransform().SetPosition({30, -3, 0});
+    LevelController::Instance().CurrentBlock = &block.AddComponent<LevelBlock>();
+    hero.DeathAhead();
+    FramesUntil([] { return Time::TimeScale() == 1; }, 200);
+    hero.Revive();
+    Frames(100);
+    ASSERT_TRUE(hero.GetGameObject().ActiveSelf());
+    EXPECT_NEAR(At(hero).x, 31.5f, 0.05f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
   });
 }

@@ -14,7 +14,6 @@
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
 #include "Script.h"
-#include "UiProbe.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
@@ -59,6 +58,11 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
     return false;
   const RoundProbe::Thing inTheWay = RoundProbe::InTheWay(hero, kDashReach).thing;
+  // Over a pit in the middle of a chain of dashes he keeps going while a dash can still bring him down safely.
+  if (!RoundProbe::SafeLanding(feet.x, feet.y + 0.3f) && inTheWay != RoundProbe::Thing::Deadly) {
+    for (float dashes : {1.0f, 2.0f, 3.0f})
+      if (RoundProbe::SafeLanding(feet.x + dashes * kDashLength + 0.3f, feet.y + 0.3f)) return true;
+  }
   if (RoundProbe::DeadlyMovingAhead(hero, kDashReach)) return false;  // let it fall or pass first
   // An orc in the air: one right over him is escaped by a dash, one where the dash would end is waited out.
   if (const std::optional<float> orc = RoundProbe::OrcOverhead(hero, 1.2f, kDashLength + 1.6f)) {
@@ -70,10 +74,10 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (inTheWay == RoundProbe::Thing::Monster) return true;
   if (inTheWay != RoundProbe::Thing::Nothing) return false;
   if (!RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f)) {
-    // Too close to a hazard for one dash: from the top of the hop two or three chained dashes, which fly
+    // Too close to a hazard for one dash: from the top of the hop two to four chained dashes, which fly
     // almost level, may carry him over it.
     if (!nearTop) return false;
-    for (float dashes : {2.0f, 3.0f})
+    for (float dashes : {2.0f, 3.0f, 4.0f})
       if (RoundProbe::InTheWay(hero, dashes * kDashLength + 0.4f).thing == RoundProbe::Thing::Nothing &&
           RoundProbe::SafeLanding(feet.x + dashes * kDashLength + 0.3f, feet.y + 0.3f))
         return true;
@@ -92,14 +96,7 @@ bool StartRound(GameProcess& game, std::string& failure) {
     if (GameController::isGameStarted && GameController::PlayerCharacter()) return true;
     if (TapPlayField(game)) continue;
     // A hint or a window covers the play field: he reads the hint and taps its button, or closes the window.
-    const std::vector<UiProbe::Control> controls = UiProbe::ReachableControls();
-    auto way = std::find_if(controls.begin(), controls.end(), [](const UiProbe::Control& control) {
-      return control.path.starts_with("Tutorial/");
-    });
-    if (way == controls.end())
-      way = std::find_if(controls.begin(), controls.end(),
-                         [](const UiProbe::Control& control) { return control.path.ends_with("/Close"); });
-    if (way != controls.end()) game.Tap(way->centre);
+    if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) game.Tap(*way);
     else game.RunFrames(2);
   }
   failure = "no round started within 20 s of taps on the play field";

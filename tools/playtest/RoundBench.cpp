@@ -1,6 +1,6 @@
-// `bench SECONDS`: the careful player plays for that long while each frame is timed: the game's own CPU for its
-// logic and physics, plus gathering and batching the play field's draw list as a frame on screen would (the
-// playtest itself sends nothing to a GPU). A round that ends is restarted. Prints the median, the 99th
+// `bench SECONDS`: the careful player plays one round, for at most that long, while each frame is timed: the
+// game's own CPU for its logic and physics, plus gathering and batching the play field's draw list as a frame on
+// screen would (the playtest itself sends nothing to a GPU). The round's end ends it. Prints the median, the 99th
 // percentile and the worst of a frame, the orcs alive at the most, and how much faster than real time the
 // playtest ran.
 #include <fmt/format.h>
@@ -15,7 +15,6 @@
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
 #include "Script.h"
-#include "UiProbe.h"
 #include "enemies/Monster.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawList.h"
@@ -34,15 +33,21 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Wall seconds spent gathering draw lists, which a playtest does not do otherwise.
+double drawListWall = 0;
+
 // One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
 double Frame(GameProcess& game, DrawList& list) {
   double seconds = game.RunTimedFrame();
   if (const Camera* camera = Camera::Main()) {
+    drawListWall = 0;
+  const auto wallBegin = std::chrono::steady_clock::now();
     const double begin = CpuSeconds();
     list.Begin(camera->GetView(), true);
     Graphics::Get().Collect(list.GetView(), list);
     list.Flush(nullptr);
     seconds += CpuSeconds() - begin;
+    drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
   }
   return seconds * 1000;
 }
@@ -59,28 +64,20 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   std::vector<double> frames;
   size_t mostOrcs = 0;
   int rounds = 0;
+  drawListWall = 0;
   const auto wallBegin = std::chrono::steady_clock::now();
   const int total = static_cast<int>(seconds * 60);
   while (static_cast<int>(frames.size()) < total) {
     const CharacterController* hero = GameController::PlayerCharacter();
-    const GameController* round = GameObject::FindObjectOfType<GameController>();
-    UiProbe::Control restart;
-    std::string absent;
-    if (round && round->isGameOver && UiProbe::Find("Restart", restart, absent)) {
-      game.Tap(restart.centre);
-      continue;
-    }
-    // The revive offer: a free revive is taken, a paid one turned down with the back key.
-    UiProbe::Control revive;
-    if (hero && hero->IsDead && UiProbe::Find("Revive/Panel/Yes", revive, absent)) {
-      bool free = false;
-      for (const auto& [path, text] : UiProbe::VisibleTexts()) free = free || text.find("free") != std::string::npos;
-      if (free) game.Tap(revive.centre);
-      else game.PressKey(Key::Escape);
-      continue;
-    }
+    if (hero && hero->IsDead) break;  // the round is over: only the frames of play count
     const bool startOrDash = hero && (GameController::isGameStarted ? RoundProbe::WantsDash(*hero) : !hero->IsDead);
     const std::optional<glm::vec2> point = startOrDash ? RoundProbe::FreePoint() : std::nullopt;
+    if (startOrDash && !point && !GameController::isGameStarted) {
+      if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) {
+        game.Tap(*way);
+        continue;
+      }
+    }
     if (point) {
       if (!GameController::isGameStarted) ++rounds;
       game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, *point));
@@ -91,10 +88,16 @@ bool Bench(const ScriptLine& line, std::string& failure) {
     frames.push_back(Frame(game, list));
     mostOrcs = std::max(mostOrcs, GameObject::FindObjectsOfType<Monster>().size());
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+  // The playtest's own pace: the careful player and the game, without the draw lists it gathered for the figures.
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count() - drawListWall;
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))]; };
+  if (frames.empty()) {
+    failure = "no frame of play";
+    return false;
+  }
   game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} medianMs={:.3f} p99Ms={:.3f} worstMs={:.3f} "
                          "realTime={:.1f}x",
                          frames.size(), rounds, mostOrcs, at(0.5), at(0.99), sorted.back(),

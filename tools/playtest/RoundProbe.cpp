@@ -2,9 +2,12 @@
 
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "enemies/Monster.h"
+#include "UiProbe.h"
 #include "level/ChestScript.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
@@ -123,6 +126,17 @@ bool RoundProbe::FallingOnto(float fromX, float toX, float y) {
       if (body && body->Velocity().y < -0.1f) return true;
     }
   return false;
+}
+
+std::optional<glm::vec2> RoundProbe::WayBackToThePlayField() {
+  const std::vector<UiProbe::Control> controls = UiProbe::ReachableControls();
+  auto way = std::find_if(controls.begin(), controls.end(),
+                          [](const UiProbe::Control& control) { return control.path.starts_with("Tutorial/"); });
+  if (way == controls.end())
+    way = std::find_if(controls.begin(), controls.end(),
+                       [](const UiProbe::Control& control) { return control.path.ends_with("/Close"); });
+  if (way == controls.end()) return std::nullopt;
+  return way->centre;
 }
 
 std::optional<glm::vec2> RoundProbe::FreePoint() {

@@ -41,6 +41,9 @@ class RoundProbe {
   /// Whether a moving deadly thing (a falling drop, a thrown blade) is within `reach` ahead, from his feet to
   /// well above his head: a dash now may run into it on its way down.
   static bool DeadlyMovingAhead(const CharacterController& hero, float reach);
+  /// Where a player taps when a hint or a window covers the play field: the hint's button, else the window's
+  /// close button; nothing when neither is there.
+  static std::optional<glm::vec2> WayBackToThePlayField();
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
 };
