@@ -7,6 +7,7 @@
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/Monster.h"
+#include "enemies/SpeechControllerScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -238,8 +239,8 @@ void CharacterController::BloodDrops() {
 }
 
 void CharacterController::LastCry() {
-  // TODO(enemies): one random clip of SpeechControllerScript::HeroLastCriesStatic, once a revive over a pit no
-  // longer leaves the hero falling for good (the draw moves a scripted round's seed onto such a case).
+  const auto& cries = SpeechControllerScript::HeroLastCriesStatic;
+  if (!cries.empty()) PlaySound(cries[static_cast<size_t>(Random::Range(0, static_cast<int>(cries.size())))].Get());
 }
 
 void CharacterController::MakeDeathSparks() {

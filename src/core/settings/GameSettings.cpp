@@ -22,6 +22,7 @@ Sprite* GameSettings::GetCharacterIconByIndex(int serializationIndex) {
 
 void GameSettings::Describe(Fields& fields) {
   fields("CharactersList", _charactersList).NotEmpty();
+  fields("_testDriveHelmets", _testDriveHelmets);
   fields("_unknownCharacterIcon", _unknownCharacterIcon).Optional();
   fields("_goldAdsPeriod", _goldAdsPeriod).AtLeast(0);
   fields("_dailyCrownsOfferInitialOffset", _dailyCrownsOfferInitialOffset).AtLeast(0);

@@ -28,7 +28,8 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   static const std::vector<Ref<CharacterController>>& CharactersList() { return Get()._charactersList; }
   /// The preview of the first listed helmet with that serialisation number; a stand-in picture for none.
   static Sprite* GetCharacterIconByIndex(int serializationIndex);
-  // TODO(helmets): TestDriveHelmets.
+  /// The helmets that may be offered for a test drive.
+  static const std::vector<Ref<CharacterController>>& TestDriveHelmets() { return Get()._testDriveHelmets; }
   // TODO(graphics): UIDefaultMaterial and UIGrayscaleMaterial, the interface's normal and greyscale looks.
 
   static float GoldAdsPeriod() { return Get()._goldAdsPeriod; }
@@ -93,6 +94,7 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   static const GameSettings& Get();
 
   std::vector<Ref<CharacterController>> _charactersList;
+  std::vector<Ref<CharacterController>> _testDriveHelmets;
   Ref<Sprite> _unknownCharacterIcon;
   float _goldAdsPeriod = 0;
   float _dailyCrownsOfferInitialOffset = 0;
