@@ -19,6 +19,7 @@
 #include "arsenal/weapons/CannonWeapon.h"
 #include "arsenal/weapons/Rockets.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
+#include "level/tower/HeroTower.h"
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
 #include "core/data/GameDataTower.h"
@@ -301,6 +302,25 @@ TEST_F(ArsenalTest, ASpellUnderWayGoesWithItsHero) {
     Seconds(3);
     EXPECT_TRUE(GameObject::FindObjectsOfType<Scroll>(true).empty());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// A stored tower level beyond the authored floor codes (a restore, a shortened list) still builds every floor,
+// the last design repeated, with the roof on top and the camera's target on it.
+TEST_F(ArsenalTest, ATowerLevelBeyondItsCodesRepeatsTheLastFloor) {
+  Launch([] {
+    GameData::Tower::CurrentLevel().SetValue(SecureInt32(4));
+    ContentErrors faults;
+    GameObject* tower = Templates::Define("test/tower", R"(<object name="Tower">
+  <HeroTower _zeroLevelCameraPosition="./Top" Blocks="level/tower_peak, level/tower_floor" TowerCode="0, 1"/>
+  <object name="Top"/>
+</object>)",
+                                          faults);
+    ASSERT_TRUE(faults.All().empty());
+    HeroTower& built = *Instantiate(*tower).GetComponent<HeroTower>();
+    EXPECT_EQ(built.Tower.size(), 4u);
+    ASSERT_NE(built.CameraTargetTransform(), nullptr);
+    EXPECT_NEAR(built.CameraTargetTransform()->Position().y, 4 * 1.75f + 0.625f, 0.01f);
   });
 }
 
