@@ -89,7 +89,7 @@ void AdRewardWindow::OnDisable() {
   if (_backButtonHandler) _backButtonHandler->SetIsBlocked(false);
   if (_helmetId.empty()) return;
   if (UIController* director = UIController::Instance()) director->HideStartMenu();
-  // TODO(ui): UIController::ShowPurchaseWindow(_helmetId, true), the new-helmet window, once it lands.
+  // TODO(enemies): UIController::ShowPurchaseWindow(_helmetId, true), the new-helmet window, once it lands.
   _helmetId.clear();
 }
 
