@@ -5,7 +5,8 @@
   languages.py merge TRANSLATIONS FILE...  add the lacking languages from TRANSLATIONS
 
 TRANSLATIONS holds blocks separated by blank lines: the key name on the first line, then one
-line per language in LANGUAGES order. Text is written plain (<sprite name="x">, not &lt;...);
+line per language in LANGUAGES order. Text is written plain (<sprite name="x">, not &lt;...,
+and \\n for a line break);
 merging escapes it. Keys a file already translates are left as they stand.
 """
 import glob
@@ -15,7 +16,7 @@ from xml.sax.saxutils import escape
 
 LANGUAGES = ["French", "German", "Italian", "Spanish", "Portuguese", "Russian", "Turkish",
              "Arabic", "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"]
-KEY = re.compile(r'(<TextKey name="([^"]+)">)(.*?)(\n\s*</TextKey>)', re.S)
+KEY = re.compile(r'(<TextKey name="([^"]+)">)(.*?)(\s*</TextKey>)', re.S)
 
 
 def unescape_name(name):
@@ -30,7 +31,7 @@ def read_translations(path):
             continue
         if len(lines) != len(LANGUAGES) + 1:
             sys.exit(f"{path}: block '{lines[0]}' has {len(lines) - 1} languages, expected {len(LANGUAGES)}")
-        out[lines[0].strip()] = [l.strip() for l in lines[1:]]
+        out[lines[0].strip()] = [l.strip().replace("\\n", "\n") for l in lines[1:]]
     return out
 
 
@@ -58,10 +59,12 @@ def merge(path, files):
             if name not in tr:
                 return m.group(0)
             used.add(name)
-            body = m.group(3)
+            body, close = m.group(3), m.group(4)
+            if not body.startswith("\n"):  # a key kept on one line opens up to one line per language
+                body, close = "\n    " + body.strip(), "\n  </TextKey>"
             add = "".join(f"\n    <{l}>{escape(t)}</{l}>"
                           for l, t in zip(LANGUAGES, tr[name]) if f"<{l}>" not in body)
-            return m.group(1) + body + add + m.group(4)
+            return m.group(1) + body + add + close
 
         open(f, "w", encoding="utf-8").write(KEY.sub(fill, text))
     for name in sorted(set(tr) - used):
