@@ -1,14 +1,22 @@
 #include "core/texts/LocalizationText.h"
 
+#include <fmt/format.h>
+
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "core/ExtentionMethods.h"
 #include "core/settings/GameSettings.h"
 #include "platform/canvas/Label.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/ContentErrors.h"
 #include "platform/content/TextKey.h"
 #include "platform/support/Log.h"
 
@@ -53,6 +61,54 @@ void ForEachFile(Visit visit) {
 
 // Content refers to texts by key; loading refuses a key that no entry has.
 [[maybe_unused]] const bool keysChecked = (TextKey::SetCheck(&LocalizationText::HasKey), true);
+
+// A text's placeholders, sorted: every "{...}" and every "<sprite ...>" tag, which a translation must keep.
+std::vector<std::string> Placeholders(std::string_view text) {
+  std::vector<std::string> found;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool brace = text[at] == '{';
+    const bool sprite = text.substr(at, 7) == "<sprite";
+    if (!brace && !sprite) continue;
+    const size_t end = text.find(brace ? '}' : '>', at);
+    if (end == std::string_view::npos) break;
+    found.emplace_back(text.substr(at, end - at + 1));
+    at = end;
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+}  // namespace
+
+void LocalizationText::CheckTexts(ContentErrors& errors) {
+  std::vector<std::string_view> elements = {"English"};
+  for (SystemLanguage language : kSupported)
+    if (language != SystemLanguage::Chinese) elements.push_back(ElementName(language));
+  for (const std::string& name : Content::List("texts", ".xml")) {
+    const std::string file = "texts/" + name + ".xml";
+    std::ifstream in(Content::Path(file), std::ios::binary);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pugi::xml_document document;
+    if (!document.load_buffer(source.data(), source.size())) continue;  // the table's loader reports it
+    for (const pugi::xml_node entry : document.document_element().children("TextKey")) {
+      const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + entry.offset_debug(), '\n'));
+      const std::string key = entry.attribute("name").value();
+      const std::vector<std::string> english = Placeholders(InnerText(entry.child("English")));
+      for (std::string_view element : elements) {
+        const pugi::xml_node text = entry.child(std::string(element).c_str());
+        if (!text || InnerText(text).empty()) {
+          errors.Add(file, line, fmt::format("text key \"{}\" has no {} text", key, element));
+        } else if (Placeholders(InnerText(text)) != english) {
+          errors.Add(file, line, fmt::format("the {} text of \"{}\" has other placeholders than the English one", element, key));
+        }
+      }
+    }
+  }
+}
+
+namespace {
+
+[[maybe_unused]] const bool textsChecked = (ContentCheck::AddStep("texts", &LocalizationText::CheckTexts), true);
 
 }  // namespace
 

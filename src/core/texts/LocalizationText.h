@@ -12,6 +12,8 @@ class xml_node;
 
 namespace korvath {
 
+class ContentErrors;
+
 /// The interface texts in the current language, looked up by key. The table "KOrvLocalTexts" is every file of
 /// content/texts joined in name order; each is one XML document whose root holds `TextKey` entries (attribute
 /// `name`) with one child element per language (`English`, `French`, ..., `ChineseSimplified`). Texts may hold
@@ -28,6 +30,8 @@ class LocalizationText {
   static std::string GetText(std::string_view key);
   /// Whether some entry of the table has this key, in any language; content's text keys are checked with it.
   static bool HasKey(std::string_view key);
+  /// The content check's part: every key has a text in every language, with the English text's placeholders.
+  static void CheckTexts(ContentErrors& errors);
   /// Whether the language is written right to left.
   static bool IsRightToLeft(SystemLanguage language) { return language == SystemLanguage::Arabic; }
 

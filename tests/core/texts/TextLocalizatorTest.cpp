@@ -1,6 +1,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "core/texts/TextLocalizator.h"
 #include "platform/canvas/Label.h"
 #include "platform/content/Content.h"
+#include "platform/content/ContentErrors.h"
 #include "platform/input/Device.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextRasterizer.h"
@@ -79,6 +81,34 @@ TEST_F(TextLocalizatorTest, ParametersStayForLaterKeys) {
 
 // An Arabic label with a number: its letters join and, drawn right to left, the number reads as written. The
 // picture is saved for a person to look at; the path is printed.
+TEST_F(TextLocalizatorTest, TheContentCheckWantsEveryLanguageWithTheEnglishPlaceholders) {
+  Content::SetRoot((_folder / "content").string());
+  ContentErrors errors;
+  LocalizationText::CheckTexts(errors);
+  std::vector<std::string> reasons;
+  for (const ContentError& error : errors.All()) reasons.push_back(error.reason);
+  // "Play" lacks ten languages; "Coins" has its Arabic placeholder, but "%" where English has " coins".
+  EXPECT_EQ(std::count_if(reasons.begin(), reasons.end(),
+                          [](const std::string& r) { return r.find("\"Play\" has no") != std::string::npos; }),
+            10);
+  EXPECT_EQ(std::count(reasons.begin(), reasons.end(), "text key \"Play\" has no German text"), 1);
+  EXPECT_EQ(std::count_if(reasons.begin(), reasons.end(),
+                          [](const std::string& r) { return r.find("placeholders") != std::string::npos; }),
+            0);
+  std::ofstream(_folder / "content/texts/more.xml") << R"(<?xml version="1.0" encoding="utf-8"?>
+<Texts>
+  <TextKey name="Score"><English>{0} of {1}</English><German>{0} von</German></TextKey>
+</Texts>
+)";
+  ContentErrors more;
+  LocalizationText::CheckTexts(more);
+  bool placeholders = false;
+  for (const ContentError& error : more.All())
+    placeholders |= error.file == "texts/more.xml" && error.line == 3 &&
+                    error.reason == "the German text of \"Score\" has other placeholders than the English one";
+  EXPECT_TRUE(placeholders);
+}
+
 TEST_F(TextLocalizatorTest, AnArabicLabelJoinsItsLettersAndReadsItsNumber) {
   LaunchIn([] {
     LocalizationText::Language().SetValue(SystemLanguage::Arabic);
