@@ -47,15 +47,15 @@ class QuestsTest : public StoreFixture {
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
-  // The scene's manager: three slots, three hours' wait, available from the third round.
-  static QuestsManager& Manager() {
+  // The scene's manager: three slots, three hours' wait, available from the third round. A second one in the scene
+  // takes itself out at once, as the singleton does, so nothing here holds on to the one made.
+  static void Manager() {
     ContentErrors faults;
     GameObject* made = Templates::Define("test/quests", R"(<object name="QuestsManager">
   <QuestsManager _maxQuestsCount="3" _hoursBetweenQuests="3" _requiredSessionNumber="3"/></object>)", faults);
     EXPECT_TRUE(faults.All().empty());
-    QuestsManager& manager = *Instantiate(*made).GetComponent<QuestsManager>();
+    Instantiate(*made);
     Frames(1);
-    return manager;
   }
   static int Slot(int index) { return GameData::Quests::GetQuestId(index); }
 };
