@@ -7,11 +7,24 @@
 namespace korvath {
 namespace {
 
+// An installed game keeps its content in share/korvath/content beside the bin folder that holds it, so it runs
+// from anywhere; a game run from its build folder finds none there and reads the source tree's.
+std::string InstalledContent() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const fs::path content = executable.parent_path().parent_path() / "share" / "korvath" / "content";
+  return fs::is_directory(content, error) ? content.string() : std::string();
+}
+
 std::string& RootPath() {
   static std::string root = [] {
     std::string path;
     if (const char* overridden = std::getenv("KORVATH_CONTENT"); overridden && *overridden) {
       path = overridden;
+    } else if (std::string installed = InstalledContent(); !installed.empty()) {
+      path = std::move(installed);
     } else {
       path = KORVATH_SOURCE_DIR;
       path.append("/content");
