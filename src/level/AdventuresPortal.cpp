@@ -23,6 +23,7 @@
 #include "progression/tutorial/TutorialController.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "ui/TeleportActivationBar.h"
 #include "ui/UIController.h"
 #include "ui/Window.h"
 
@@ -114,7 +115,7 @@ void AdventuresPortal::Open() {
   CharacterController* hero = GameController::PlayerCharacter();
   if (hero && GameData::TutorialStage() == TutorialStage::AdventuresPortal) hero->SetIsDashingDisabled(false);
   if (GameController::Instance().isGameOver) return;
-  // TODO(arsenal): TeleportActivationBar::Deactivation, the charge bar of the in-round display.
+  TeleportActivationBar::Deactivation();
   if (UIController* ui = UIController::Instance(); ui && ui->AdventuresWindow()) ui->AdventuresWindow()->Show();
   if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
 }
@@ -123,7 +124,7 @@ void AdventuresPortal::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero || GameData::IsAdventuresPortalLocked()) return;
   _isActive = true;
   _activationTimer = _activationTimout;
-  // TODO(arsenal): TeleportActivationBar::Activation.
+  TeleportActivationBar::Activation();
   if (TutorialController* tutorial = TutorialController::Instance()) tutorial->LaunchTutorial();
   CharacterController* hero = GameController::PlayerCharacter();
   if (hero && GameData::TutorialStage() == TutorialStage::AdventuresPortal) hero->SetIsDashingDisabled(true);
@@ -133,7 +134,7 @@ void AdventuresPortal::OnTriggerExit2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero) return;
   _isActive = false;
   _activationTimer = _activationTimout;
-  // TODO(arsenal): TeleportActivationBar::Deactivation.
+  TeleportActivationBar::Deactivation();
   // A hero carried out before the window opened must not be left unable to dash.
   CharacterController* hero = GameController::PlayerCharacter();
   if (hero && GameData::TutorialStage() == TutorialStage::AdventuresPortal) hero->SetIsDashingDisabled(false);

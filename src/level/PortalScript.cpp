@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "round/GameController.h"
+#include "ui/TeleportActivationBar.h"
 
 namespace korvath {
 
@@ -60,14 +61,14 @@ void PortalScript::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero) return;
   _activation = true;
   _activationTimer = _activationTimout;
-  // TODO(arsenal): TeleportActivationBar::Activation, the charge bar of the in-round display.
+  TeleportActivationBar::Activation();
 }
 
 void PortalScript::OnTriggerExit2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero) return;
   _activation = false;
   _activationTimer = _activationTimout;
-  // TODO(arsenal): TeleportActivationBar::Deactivation.
+  TeleportActivationBar::Deactivation();
 }
 
 void PortalScript::Update() {

@@ -14,6 +14,7 @@
 #include "platform/time/TrustedClock.h"
 #include "ui/ButtonComponent.h"
 #include "ui/UIController.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -122,7 +123,7 @@ void RestoreEnergyWindow::HugeRestoreOnClick(ButtonComponent&) {
 void RestoreEnergyWindow::BuyWithCrowns(int cost, int count) {
   ObservableSecureInt32& crowns = GameData::Resources::Crowns();
   if (cost > crowns.Value().Decoded()) {
-    // TODO(windows): NotEnoughCrownsScreen::Appear(Crowns), the not-enough-resource pop-up.
+    NotEnoughCrownsScreen::Instance().Appear(ResourceType::Crowns);
     return;
   }
   crowns.SetValue(crowns.Value() - cost);

@@ -18,10 +18,12 @@
 #include "platform/content/Templates.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/time/Time.h"
 #include "round/GameController.h"
 #include "ui/Combo.h"
 #include "ui/ResourceElement.h"
 #include "ui/ResourcesSpawner.h"
+#include "ui/TeleportActivationBar.h"
 #include "ui/UiAudioManager.h"
 
 namespace korvath::testing {
@@ -117,6 +119,34 @@ TEST_F(RoundDisplayTest, TheComboLabelCountsFromTheSecondQuickKillAndGoesAfterIt
   Seconds(0.2f);
   EXPECT_FALSE(label.ActiveSelf());
   EXPECT_EQ(Combo::Points().Value(), 0);
+}
+
+// The portal's charge bar: shown on entering, gone on leaving or 2 s of game time later, with no count while paused;
+// a second entry restarts the 2 s.
+TEST_F(RoundDisplayTest, ThePortalBarShowsWhileTheHeroStandsInAPortalForTwoSecondsAtMost) {
+  GameObject& object = Make("test/portal_bar", R"(<object name="TeleportBar">
+  <TeleportActivationBar _bar="./Bar"/>
+  <object name="Bar" active="false"><Animator controller="ui/teleport_bar"/><object name="Fill"/></object>
+</object>)");
+  GameObject& bar = object.GetTransform().Find("Bar")->GetGameObject();
+  Frames(1);
+  TeleportActivationBar::Activation();
+  EXPECT_TRUE(bar.ActiveSelf());
+  TeleportActivationBar::Deactivation();
+  EXPECT_FALSE(bar.ActiveSelf()) << "leaving the portal hides it at once";
+
+  TeleportActivationBar::Activation();
+  Seconds(1.5f);
+  TeleportActivationBar::Activation();
+  Seconds(1.5f);
+  EXPECT_TRUE(bar.ActiveSelf()) << "the second entry counts afresh";
+  Time::SetTimeScale(0);
+  Seconds(2);
+  EXPECT_TRUE(bar.ActiveSelf()) << "a pause stops the count";
+  Time::SetTimeScale(1);
+  Seconds(0.6f);
+  EXPECT_FALSE(bar.ActiveSelf());
+  EXPECT_FALSE(TeleportActivationBar::IsActive());
 }
 
 // A canvas with the three counters' icons, a window area to spawn in and the fly-in.

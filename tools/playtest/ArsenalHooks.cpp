@@ -1,8 +1,8 @@
 // The playtest's hand in the arsenal. `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
 // (one by default); `spell NAME` gives him a spell from the tower; `place TEMPLATE DX DY` puts a template beside
 // him (an orc to strike, say). `print state` tells the monsters killed and the last one's death type, the held
-// weapon and its level, the active spell with its energy and readiness, the passive spells, and how many of the
-// hero's shots are in the air.
+// weapon and its level, the active spell with its energy and readiness, the passive spells, how many of the hero's
+// shots are in the air, and whether the portal's charge bar shows.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -24,6 +24,7 @@
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "ui/TeleportActivationBar.h"
 
 namespace korvath {
 namespace {
@@ -107,6 +108,7 @@ int Count() {
     lines.emplace_back("spellEnergy", spell ? std::to_string(spell->Energy) : "0");
     lines.emplace_back("spellReady", spell && spell->IsReady ? "1" : "0");
     lines.emplace_back("passiveSpells", std::to_string(hero ? hero->PassiveSpells().size() : 0));
+    lines.emplace_back("portalBar", TeleportActivationBar::IsActive() ? "1" : "0");
     lines.emplace_back("shots", std::to_string(Count<ThrowableProjectile>() + Count<ThrowingKnifeShellScript>() +
                                                Count<AxeProjectile>() + Count<ThrowingSpearProjectile>()));
   });

@@ -10,6 +10,7 @@
 #include "platform/scene/Transform.h"
 #include "ui/ButtonComponent.h"
 #include "windows/tower/TowerSpell.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -69,7 +70,7 @@ void TowerLevelBlock::BuildButtonOnClick(ButtonComponent& /*button*/) {
   const int price = GameData::Tower::GetLevelUpgradePrice(built);
   const int stars = static_cast<int32_t>(GameData::Resources::Stars());
   if (stars < price) {
-    // TODO(windows): NotEnoughCrownsScreen::Appear(ResourceType::Stars).
+    NotEnoughCrownsScreen::Instance().Appear(ResourceType::Stars);
     return;
   }
   GameData::Resources::Stars().SetValue(stars - price);

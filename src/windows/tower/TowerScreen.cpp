@@ -23,6 +23,7 @@
 #include "ui/UiAudioManager.h"
 #include "windows/tower/TowerLevelBlock.h"
 #include "windows/tower/TowerPowerUpgradeNotification.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -128,7 +129,7 @@ void TowerScreen::IncreasePowerButtonOnClick(ButtonComponent& /*button*/) {
   const int price = GameData::Tower::PowerUpgradePrice().Decoded();
   const int stars = static_cast<int32_t>(GameData::Resources::Stars());
   if (stars < price) {
-    // TODO(windows): NotEnoughCrownsScreen::Appear(ResourceType::Stars).
+    NotEnoughCrownsScreen::Instance().Appear(ResourceType::Stars);
     return;
   }
   GameData::Resources::Stars().SetValue(stars - price);

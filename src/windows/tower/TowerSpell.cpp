@@ -16,6 +16,7 @@
 #include "ui/ToggleComponent.h"
 #include "ui/UIController.h"
 #include "windows/tower/TowerSpellInformationWindow.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -114,7 +115,7 @@ void TowerSpell::BuySpellButtonOnClick(ButtonComponent& /*button*/) {
   const int price = _spellData->Value().Price();
   const int stars = static_cast<int32_t>(GameData::Resources::Stars());
   if (stars < price) {
-    // TODO(windows): NotEnoughCrownsScreen::Appear(ResourceType::Stars).
+    NotEnoughCrownsScreen::Instance().Appear(ResourceType::Stars);
     return;
   }
   GameData::Resources::Stars().SetValue(stars - price);
