@@ -111,7 +111,7 @@ void CameraMover::Follow(float dt) {
       _zooming = false;
       _zoomTimer = 0;
       _speed = 0;
-      // TODO(enemies): UIController::ShowArmor opens the helmet window.
+      if (UIController* director = UIController::Instance()) director->ShowArmor();
       ZoomedIn.Invoke();
     }
   } else {

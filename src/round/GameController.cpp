@@ -88,7 +88,14 @@ void GameController::Awake() {
     const std::string& first = list.front()->Id;
     if (GameData::Characters::IsUnlocked(first) != SecureBoolean::True()) GameData::Characters::Unlock(first);
   }
-  // TODO(test-drives): end a stale helmet test drive (StopTestDrive) when the equipped helmet is unlocked.
+  // A test drive left behind by a process that ended mid-drive, while the player wears a helmet of his own.
+  if (GameData::Characters::IsTestDriveActive())
+    for (const Ref<CharacterController>& helmet : GameSettings::CharactersList())
+      if (helmet && GameData::Characters::IsInUse(helmet->Id) &&
+          GameData::Characters::IsUnlocked(helmet->Id) == SecureBoolean::True()) {
+        StopTestDrive();
+        break;
+      }
   if (GameData::Followers::TestDriveFollowerType().has_value()) {
     GameData::Followers::SelectedFollowerType().SetValue(std::nullopt);
     GameData::Followers::SetTestDriveFollowerType(std::nullopt);

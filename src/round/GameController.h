@@ -119,6 +119,10 @@ class GameController final : public MonoSingleton<GameController> {
   /// Stores the score when it beats the world's best; true when it did.
   bool ScoreApply();
   void GameReset();
+  /// Lends the helmet for `GameSettings::NormalTestDriveCount` rounds and resets the round in it.
+  void StartTestDrive(const std::string& characterId);
+  /// Ends a helmet test drive: the lent helmet is locked again and the chosen one worn; the hero is not rebuilt.
+  static void StopTestDrive();
   /// Swaps the hero for a preview of another helmet; stores nothing.
   void CharacterFitting(const std::string& characterId);
   void StopTutorial();

@@ -124,7 +124,7 @@ bool GameController::ScoreApply() {
 void GameController::GameReset() {
   ExtentionMethods::SafeInvoke(Reset);
   if (MusicScript::Instance) MusicScript::Instance->GameReset();
-  // TODO(test-drives): StopTestDrive when a helmet test drive is active and TestDriveCounter is 0.
+  if (GameData::Characters::IsTestDriveActive() && TestDriveCounter == 0) StopTestDrive();
   SetHero();
   // TODO(followers): FollowersManager::ResetFollowers.
   ResetPhase();

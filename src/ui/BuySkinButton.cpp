@@ -13,6 +13,7 @@
 #include "platform/support/Log.h"
 #include "progression/ItemsManager.h"
 #include "round/CharacterController.h"
+#include "round/GameController.h"
 
 namespace korvath {
 
@@ -69,12 +70,12 @@ void BuySkinButton::BuySkinButtonOnClick(ButtonComponent& /*button*/) {
   // A red dragon only lent for a test drive is not the player's yet: it is paid for like a locked one.
   if (_characterId == kRedDragonId && !GameData::Characters::IsCollected(_characterId)) {
     if (!GameData::Resources::HasEnoughResource(ResourceType::Stars, kRedDragonPrice)) return;
-    // TODO(test-drives): GameController::StopTestDrive ends a running test drive first.
+    if (GameData::Characters::IsTestDriveActive()) GameController::StopTestDrive();
     GameData::Resources::Charge(Money(ResourceType::Stars, kRedDragonPrice));
     ItemsManager::GiveArmor(_characterId, true, "Shop");
     return;
   }
-  // TODO(test-drives): GameController::StopTestDrive ends a running test drive first.
+  if (GameData::Characters::IsTestDriveActive()) GameController::StopTestDrive();
   ItemsManager::GiveArmor(_characterId, true, "Shop");
 }
 

@@ -24,6 +24,7 @@
 #include "round/GameplayCamera.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponPalette.h"
+#include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
 #include "ui/GameOverScreen.h"
 #include "ui/HeartsPanel.h"
@@ -101,7 +102,34 @@ void UIController::Describe(Fields& fields) {
   fields("_towerSpellInformationWindow", _towerSpellInformationWindow).Optional();
   fields("_towerPowerUpgradeNotification", _towerPowerUpgradeNotification).Optional();
   fields("_pauseButton", _pauseButton).Optional();
+  fields("ArmorWindow", ArmorWindow).Optional();
+  fields("_armorWindowContent", _armorWindowContent).Optional();
+  fields("ArmorImages", ArmorImages);
+  fields("_armorWindowAvailableWeaponsIcons", _armorWindowAvailableWeaponsIcons);
+  fields("_selectedHelmetName", _selectedHelmetName).Optional();
+  fields("ArmorWindowPlayButton", ArmorWindowPlayButton).Optional();
+  fields("_selectArmorButton", _selectArmorButton).Optional();
+  fields("_closeArmorWindowButton", _closeArmorWindowButton).Optional();
+  fields("BuyArmorButton", BuyArmorButton).Optional();
+  fields("ArmorPrice", ArmorPrice).Optional();
+  fields("_buyButtonStar", _buyButtonStar).Optional();
+  fields("_armorWindowBackButtonHandler", _armorWindowBackButtonHandler).Optional();
+  fields("_armorWinAnim", _armorWinAnim).Optional();
+  fields("PurchaseWindow", PurchaseWindow).Optional();
+  fields("_animPurchaseWindow", _animPurchaseWindow).Optional();
+  fields("PurchasedArmor", PurchasedArmor).Optional();
+  fields("_findName", _findName).Optional();
+  fields("_purchaseWindowAvailableWeaponsIcons", _purchaseWindowAvailableWeaponsIcons);
+  fields("_purchaseWindowEquipButton", _purchaseWindowEquipButton).Optional();
+  fields("_purchaseWindowCloseButton", _purchaseWindowCloseButton).Optional();
+  fields("_purchaseWindowShareButton", _purchaseWindowShareButton).Optional();
+  fields("_cartoonLightPurchaseWindow", _cartoonLightPurchaseWindow).Optional();
+  fields("_purchaseWindowBackButtonHandler", _purchaseWindowBackButtonHandler).Optional();
   fields.Message("ShowStartMenu", &UIController::ShowStartMenu);
+  fields.Message("CheckArmor", static_cast<void (UIController::*)(int)>(&UIController::CheckArmor));
+  fields.Message("BuyArmor", &UIController::BuyArmor);
+  fields.Message("OnClosePurchaseWindowClicked", &UIController::OnClosePurchaseWindowClicked);
+  fields.Message("OnEquipButtonClicked", &UIController::OnEquipButtonClicked);
   fields.Message("HideStartMenu", &UIController::HideStartMenu);
   fields.Message("HideStartMenuForArmor", &UIController::HideStartMenuForArmor);
   fields.Message("HideUnlockLine", &UIController::HideUnlockLine);
@@ -135,6 +163,7 @@ void UIController::Start() {
     QuestsManager::IsInitialized().Changed.Add(this, &UIController::QuestsManagerOnIsInitializedChanged);
   }
   GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
+  StartArmorWindow();
 }
 
 void UIController::OnDestroy() {
@@ -317,6 +346,7 @@ void UIController::AddCoin(int CoinsNum) {
 }
 
 void UIController::Update() {
+  SlideArmorStrip(Time::DeltaTime());
   const int32_t coins = GameController::Coins.Decoded();
   if (_counterCoins == coins) return;
   const bool first = _counterCoins < 0;

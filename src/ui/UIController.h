@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -8,6 +11,7 @@
 namespace korvath {
 
 class Animator;
+class BackButtonHandler;
 class Button;
 class CanvasImage;
 class GameController;
@@ -27,6 +31,7 @@ class TowerPowerUpgradeNotification;
 class TowerSpellInformationWindow;
 class WeaponPalette;
 class ButtonComponent;
+class CharacterController;
 class Window;
 
 /// The screen director: it shows the start menu between rounds, hides it when the hero sets off, keeps the coin
@@ -75,6 +80,34 @@ class UIController final : public Component {
   void ShowCurtains();
   void HideCurtains();
   void HideUi();
+
+  // The helmet window: a strip of every helmet, the previewed one worn by the hero on the tower.
+  void ArmorButtonOnClick();
+  /// The camera has reached the hero tower.
+  void ShowArmor();
+  void CheckArmor(const std::string& characterId);
+  /// A helmet icon's click: the helmet at that place of the settings' list, while the window is open.
+  void CheckArmor(int characterIndex);
+  void CenterArmorWindowOnHelmet(const std::string& helmetId, bool immediately);
+  void SelectArmorButtonOnClick();
+  void CloseArmorWindowButtonOnClick();
+  void HideArmor(bool applySelectedCharacter);
+  void BuyArmor();
+  /// The icons of the strip, one per helmet of the settings' list.
+  const std::vector<Ref<CanvasImage>>& ArmorWindowHelmets() const { return ArmorImages; }
+  bool IsArmorWindowOpen() const { return _isArmorWindowOpen; }
+  const std::string& ArmorWindowSelectedHelmetId() const { return _armorWindowSelectedHelmetId; }
+  /// The strip's place for centring helmet `index` in a viewport `viewport` wide on a strip `strip` wide.
+  static float ArmorStripOffset(int index, float viewport, float strip);
+
+  // The new-helmet window.
+  void ShowPurchaseWindow(const std::string& characterId, bool isNew);
+  void ShowPurchaseWindowButtons();
+  void HidePurchaseWindowButtons();
+  void OnClosePurchaseWindowClicked();
+  void OnEquipButtonClicked();
+  void HidePurchaseWindow();
+  bool IsPurchaseWindowOpen() const;
 
   // Weapons, the energy bar, settings.
   void FindingAppear(const Weapon& weapon);
@@ -131,6 +164,11 @@ class UIController final : public Component {
   /// Opens the quests window over the start screen as its pop-up.
   void ShowQuestsPopup();
   void SetStrip(bool active, bool withCoins);
+  void StartArmorWindow();
+  void SlideArmorStrip(float dt);
+  void PlayArmorWindow(const char* state);
+  void FillWeaponIcons(const std::vector<Ref<CanvasImage>>& icons, const CharacterController& helmet);
+  void LeaveArmorWindow(bool apply, bool clickSound);
   static void Activate(const Ref<GameObject>& object, bool active);
   static void PlayOn(const Ref<Animator>& animator, const char* state);
 
@@ -178,6 +216,37 @@ class UIController final : public Component {
   Ref<korvath::TowerSpellInformationWindow> _towerSpellInformationWindow;
   Ref<korvath::TowerPowerUpgradeNotification> _towerPowerUpgradeNotification;
   Ref<ButtonComponent> _pauseButton;
+
+  // The helmet window.
+  Ref<GameObject> ArmorWindow;
+  Ref<RectTransform> _armorWindowContent;
+  std::vector<Ref<CanvasImage>> ArmorImages;
+  std::vector<Ref<CanvasImage>> _armorWindowAvailableWeaponsIcons;
+  Ref<TextLocalizator> _selectedHelmetName;
+  Ref<GameObject> ArmorWindowPlayButton;
+  Ref<ButtonComponent> _selectArmorButton;
+  Ref<ButtonComponent> _closeArmorWindowButton;
+  Ref<GameObject> BuyArmorButton;
+  Ref<Label> ArmorPrice;
+  Ref<CanvasImage> _buyButtonStar;
+  Ref<BackButtonHandler> _armorWindowBackButtonHandler;
+  Ref<Animator> _armorWinAnim;
+  RoutineHandle _armorWinAnimHandle;
+  bool _isArmorWindowOpen = false;
+  std::string _armorWindowSelectedHelmetId;
+  std::optional<float> _armorWindowXOffset;
+
+  // The new-helmet window.
+  Ref<GameObject> PurchaseWindow;
+  Ref<Animator> _animPurchaseWindow;
+  Ref<CanvasImage> PurchasedArmor;
+  Ref<TextLocalizator> _findName;
+  std::vector<Ref<CanvasImage>> _purchaseWindowAvailableWeaponsIcons;
+  Ref<GameObject> _purchaseWindowEquipButton;
+  Ref<GameObject> _purchaseWindowCloseButton;
+  Ref<GameObject> _purchaseWindowShareButton;
+  Ref<GameObject> _cartoonLightPurchaseWindow;
+  Ref<BackButtonHandler> _purchaseWindowBackButtonHandler;
 
   Ref<Animator> _settingsWinAnim;
   Ref<Animator> _animArmorButton;

@@ -88,8 +88,10 @@ void AdRewardWindow::OnDisable() {
   CoroutinesHolder::Stop(_rollHandle);
   if (_backButtonHandler) _backButtonHandler->SetIsBlocked(false);
   if (_helmetId.empty()) return;
-  if (UIController* director = UIController::Instance()) director->HideStartMenu();
-  // TODO(enemies): UIController::ShowPurchaseWindow(_helmetId, true), the new-helmet window, once it lands.
+  if (UIController* director = UIController::Instance()) {
+    director->HideStartMenu();
+    director->ShowPurchaseWindow(_helmetId, true);
+  }
   _helmetId.clear();
 }
 

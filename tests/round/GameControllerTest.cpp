@@ -145,5 +145,39 @@ TEST_F(GameControllerTest, AStoredHelmetNoLongerListedFallsBackToTheDefaultOneAt
   });
 }
 
+TEST_F(GameControllerTest, ATestDriveLendsTheHelmetUntilAResetFindsItsRoundsUsedUp) {
+  Launch([] {
+    GameController& round = Boot(5);
+    const auto& list = GameSettings::CharactersList();
+    const std::string first = list.front()->Id, lent = list.at(4)->Id;
+    round.StartTestDrive(lent);
+    EXPECT_EQ(round.TestDriveCounter, GameSettings::NormalTestDriveCount());
+    EXPECT_EQ(GameData::Characters::SelectedCharacterId(), lent);
+    ASSERT_NE(GameController::PlayerCharacter(), nullptr);
+    EXPECT_EQ(GameController::PlayerCharacter()->Id, lent) << "the round is reset in the lent helmet";
+    round.TestDriveCounter = 1;
+    round.GameReset();
+    EXPECT_TRUE(GameData::Characters::IsTestDriveActive()) << "a round is still to come";
+    round.TestDriveCounter = 0;
+    round.GameReset();
+    EXPECT_FALSE(GameData::Characters::IsTestDriveActive());
+    EXPECT_FALSE(GameData::Characters::IsUnlocked(lent) == SecureBoolean::True());
+    EXPECT_TRUE(GameData::Characters::IsInUse(first));
+    EXPECT_EQ(GameController::PlayerCharacter()->Id, first);
+  });
+}
+
+TEST_F(GameControllerTest, ATestDriveLeftByAnEndedProcessIsEndedAtWake) {
+  Launch([] {
+    const std::string lent = GameSettings::CharactersList().at(4)->Id;
+    GameData::Characters::SetTestDriveCharacterId(lent);
+    GameData::Characters::Unlock(lent);
+    GameData::Characters::Use(lent);
+    Boot(5);
+    EXPECT_FALSE(GameData::Characters::IsTestDriveActive());
+    EXPECT_FALSE(GameData::Characters::IsUnlocked(lent) == SecureBoolean::True());
+  });
+}
+
 }  // namespace
 }  // namespace korvath

@@ -1,7 +1,11 @@
 #include "core/data/GameDataCharacters.h"
 
+#include <algorithm>
+
 #include "core/PlayerPrefs.h"
 #include "core/data/GameDataStorage.h"
+#include "core/settings/GameSettings.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 namespace {
@@ -15,6 +19,11 @@ std::string_view HelmetKey(std::string_view characterId) {
 }
 
 }  // namespace
+
+std::string GameData::Characters::DefaultCharacterId() {
+  const auto& list = GameSettings::CharactersList();
+  return list.empty() || !list.front() ? std::string() : list.front()->Id;
+}
 
 SecureBoolean GameData::Characters::IsUnlocked(std::string_view characterId, bool useCachedValue) {
   return SecureBoolean(Storage::GetBoolean(HelmetKey(characterId), false, useCachedValue));
@@ -35,10 +44,27 @@ bool GameData::Characters::IsCollected(std::string_view characterId, bool useCac
   return !(IsTestDriveActive() && TestDriveCharacterId() == characterId);
 }
 
+std::vector<std::string> GameData::Characters::Collected() {
+  std::vector<std::string> ids;
+  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList())
+    if (helmet && IsCollected(helmet->Id)) ids.push_back(helmet->Id);
+  return ids;
+}
+
+void GameData::Characters::SetCollected(std::span<const std::string> characterIds) {
+  MarkProgressUpdated();
+  for (const Ref<CharacterController>& helmet : GameSettings::CharactersList()) {
+    if (!helmet) continue;
+    if (std::find(characterIds.begin(), characterIds.end(), helmet->Id) != characterIds.end())
+      Unlock(helmet->Id);
+    else
+      Lock(helmet->Id);
+  }
+}
+
 std::string GameData::Characters::SelectedCharacterId() {
   if (IsTestDriveActive()) return TestDriveCharacterId();
-  // TODO(hero): the default is the id of the first helmet of the settings' list.
-  return Storage::GetString("SelectedCharacterId", "");
+  return Storage::GetString("SelectedCharacterId", DefaultCharacterId());
 }
 void GameData::Characters::SetSelectedCharacterId(std::string_view characterId) {
   Storage::Set("SelectedCharacterId", characterId);

@@ -1,6 +1,8 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/SecureInt32.h"
 #include "core/data/GameData.h"
@@ -17,10 +19,16 @@ class GameData::Characters {
   static void Unlock(std::string_view characterId);
   static void Lock(std::string_view characterId);
   static bool IsCollected(std::string_view characterId, bool useCachedValue = false);
-  // TODO(hero): Collected (get and set), which walk the helmet list of the settings.
+  /// The collected helmets, in the order of the settings' list, each read from the store as it is asked.
+  static std::vector<std::string> Collected();
+  /// Unlocks the listed helmets of the settings' list and locks the others; unlisted ids are ignored.
+  static void SetCollected(std::span<const std::string> characterIds);
 
-  /// The lent helmet during a test drive, else the chosen one.
+  /// The lent helmet during a test drive, else the chosen one; the first helmet of the settings' list until one is
+  /// chosen.
   static std::string SelectedCharacterId();
+  /// The id of the first helmet of the settings' list, the one every player owns.
+  static std::string DefaultCharacterId();
   static void SetSelectedCharacterId(std::string_view characterId);
   static bool IsTestDriveActive();
   static std::string TestDriveCharacterId();

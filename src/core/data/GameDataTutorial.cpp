@@ -1,6 +1,7 @@
 #include "core/data/GameDataTutorial.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/data/GameDataCharacters.h"
 #include "platform/support/Log.h"
 
 namespace korvath {
@@ -25,7 +26,7 @@ void GameData::Tutorial::SetIsAdventuresPortalTutorialComplete(bool value) {
 std::string GameData::Tutorial::TutorialChestCharacterId() {
   if (PlayerPrefs::HasKey("TutorialChestCharacterId")) return PlayerPrefs::GetString("TutorialChestCharacterId");
   Log::Error("TutorialChestCharacterId not set! Returning default helmet id.");
-  return {};
+  return Characters::DefaultCharacterId();
 }
 void GameData::Tutorial::SetTutorialChestCharacterId(std::string_view characterId) {
   PlayerPrefs::SetString("TutorialChestCharacterId", characterId);

@@ -18,7 +18,7 @@ class GameData::Tutorial {
   static void SetIsReviveUsed(bool value);
   static bool IsAdventuresPortalTutorialComplete();
   static void SetIsAdventuresPortalTutorialComplete(bool value);
-  /// Logged when none is stored. TODO(hero): then the default helmet's id, once the settings list helmets.
+  /// The default helmet's id, logged, when none is stored.
   static std::string TutorialChestCharacterId();
   static void SetTutorialChestCharacterId(std::string_view characterId);
   /// Only the tutorial's chest opens free, and only once.

@@ -5,6 +5,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
@@ -12,6 +13,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/support/AppVersion.h"
+#include "platform/support/Log.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 
@@ -39,6 +42,18 @@ int VersionHandler::CompareVersions(std::string_view a, std::string_view b) {
   return 0;
 }
 
+// Before the helmets had ids, the store kept the chosen helmet's place in the list. A place the list no longer
+// has keeps the player's current choice rather than reading past the list's end.
+void VersionHandler::SelectOldCharacterIndex() {
+  const int index = PlayerPrefs::GetInt("CurCharIndex", 0);
+  const auto& list = GameSettings::CharactersList();
+  if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)])
+    GameData::Characters::SetSelectedCharacterId(list[static_cast<size_t>(index)]->Id);
+  else
+    Log::Error("CurCharIndex {} names no helmet; the selected helmet stays", index);
+  PlayerPrefs::DeleteKey("CurCharIndex");
+}
+
 bool VersionHandler::IsBefore(std::string_view version) {
   return CompareVersions(GameData::GameVersion(), version) < 0;
 }
@@ -48,9 +63,7 @@ void VersionHandler::Migrate() {
     ObservableSecureInt32& crowns = GameData::Resources::Crowns();
     crowns.SetValue(crowns.Value() + 5);
   }
-  if (IsBefore("1.0.5") && PlayerPrefs::HasKey("CurCharIndex")) {
-    // TODO(hero): select the helmet at that index of the settings' list, then delete "CurCharIndex".
-  }
+  if (IsBefore("1.0.5") && PlayerPrefs::HasKey("CurCharIndex")) SelectOldCharacterIndex();
   if (IsBefore("1.1.0") && PlayerPrefs::HasKey("CurrentPackId")) {
     const std::string pack = PlayerPrefs::GetString("CurrentPackId", "");
     if (!pack.empty()) {

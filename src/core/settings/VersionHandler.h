@@ -24,6 +24,7 @@ class VersionHandler final : public Component {
  private:
   void Awake() override;
   static bool IsBefore(std::string_view version);
+  static void SelectOldCharacterIndex();
 
   static inline bool _isNewVersionAvailable = false;
   // TODO(online): _nativeLeaderboards, for reporting the kept best score.

@@ -31,8 +31,8 @@ struct Placed {
   }
 };
 
-SDL_Texture* PageTexture(const Sprite::Raster& raster) {
-  return raster.page >= 0 ? SpriteAtlas::Get().Texture(raster.page) : nullptr;
+SDL_Texture* PageTexture(const Sprite::Raster& raster, bool grey) {
+  return raster.page >= 0 ? SpriteAtlas::Get().Texture(raster.page, grey) : nullptr;
 }
 
 // Maps sprite units to the element's space so that the sprite's painted box fills `box`.
@@ -47,13 +47,13 @@ SpriteMap MapOnto(const Sprite& sprite, const Rect& box) {
   return {scale, box.min - sprite.Min() * scale};
 }
 
-Placed PlaceOnto(const Sprite* sprite, const Rect& box) {
+Placed PlaceOnto(const Sprite* sprite, const Rect& box, bool grey) {
   Placed placed;
   placed.quad = box;
   if (!sprite || sprite->GetRaster().page < 0) return placed;
   const Sprite::Raster& raster = sprite->GetRaster();
   SpriteMap map = MapOnto(*sprite, box);
-  placed.texture = PageTexture(raster);
+  placed.texture = PageTexture(raster, grey);
   placed.quad = {map(raster.quadMin), map(raster.quadMax)};
   placed.uvTopLeft = raster.uvMin;
   placed.uvBottomRight = raster.uvMax;
@@ -137,6 +137,7 @@ void CanvasImage::Describe(Fields& fields) {
   fields("fillMethod", _fillMethod);
   fields("fillOrigin", _fillOrigin).Range(0, 1);
   fields("fillClockwise", _fillClockwise);
+  fields("greyscale", _greyscale);
 }
 
 void CanvasImage::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -165,7 +166,7 @@ void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
                    rect.max.x + (raster.quadMax.x - sprite->Max().x)};
     float ys[4] = {rect.min.y - (sprite->Min().y - raster.quadMin.y), rect.min.y + lowRect.y, rect.max.y - highRect.y,
                    rect.max.y + (raster.quadMax.y - sprite->Max().y)};
-    Placed whole{PageTexture(raster), {raster.quadMin, raster.quadMax}, raster.uvMin, raster.uvMax};
+    Placed whole{PageTexture(raster, _greyscale), {raster.quadMin, raster.quadMax}, raster.uvMin, raster.uvMax};
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
         Rect cell{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
@@ -178,7 +179,7 @@ void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   }
 
   if (_preserveAspect) rect = KeepAspect(sprite, rect);
-  Placed placed = PlaceOnto(sprite, rect);
+  Placed placed = PlaceOnto(sprite, rect, _greyscale);
   if (_imageType != ImageType::Filled || _fillAmount >= 1) return emit.Box(placed, placed.quad);
   if (_fillAmount <= 0) return;
 

@@ -51,6 +51,9 @@ class CanvasImage final : public Graphic {
   void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
   bool PreserveAspect() const { return _preserveAspect; }
   void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+  /// Drawn from the grey copies of the art, as a locked item is shown.
+  bool Greyscale() const { return _greyscale; }
+  void SetGreyscale(bool greyscale) { _greyscale = greyscale; }
 
   void Fill(CanvasMesh& mesh, const CanvasFillContext& context) override;
   void Describe(Fields& fields) override;
@@ -64,6 +67,7 @@ class CanvasImage final : public Graphic {
   FillMethod _fillMethod = FillMethod::Horizontal;
   int _fillOrigin = 0;
   bool _fillClockwise = true;
+  bool _greyscale = false;
 };
 
 }  // namespace korvath

@@ -24,6 +24,7 @@
 #include "platform/time/DeviceClock.h"
 #include "platform/time/TrustedClock.h"
 #include "progression/TutorialStage.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 namespace {
@@ -168,6 +169,7 @@ TEST_F(GameDataTest, CarriedValuesMarkTheCloudCopyAndOthersDoNot) {
         [] { GameData::Tower::CurrentLevel().SetValue(1); },
         [] { GameData::NextGiftTime().SetValue(kNow); },
         [] { GameData::Characters::Unlock("pig"); },
+        [] { GameData::Characters::SetCollected({}); },
         [] { GameData::Followers::SetWasFollowerSaved(FollowerType::Fay, false); },
         [] { GameSettings::KingChestsAmount().SetValue(4); },
         [] { GameData::LockedChests::SetGatheredLockedChestsCountByRarity(LockedChestRarity::Tutorial, 1); },
@@ -288,6 +290,31 @@ TEST_F(GameDataTest, TestDrivesAndHelmetFlags) {
     EXPECT_TRUE(Characters::IsCollected("eagle", true));
     Characters::Lock("eagle");
     EXPECT_FALSE(Characters::IsCollected("eagle", true)) << "a boolean set refreshes the cached answer";
+  });
+}
+
+TEST_F(GameDataTest, TheCollectedHelmetsFollowTheSettingsListAndTheDefaultHelmetStandsInForNoChoice) {
+  Run([](ManualClock&) {
+    using Characters = GameData::Characters;
+    const auto& list = GameSettings::CharactersList();
+    ASSERT_GT(list.size(), 4u);
+    const std::string first = list[0]->Id, second = list[1]->Id, third = list[3]->Id;
+    EXPECT_EQ(Characters::SelectedCharacterId(), first);
+    EXPECT_EQ(GameData::Tutorial::TutorialChestCharacterId(), first);
+    EXPECT_EQ(Characters::Collected(), std::vector<std::string>{});
+    Characters::Unlock(third);
+    Characters::Unlock(first);
+    Characters::Unlock("not_a_helmet");
+    EXPECT_EQ(Characters::Collected(), (std::vector<std::string>{first, third})) << "in the list's order";
+    Characters::Unlock(second);
+    Characters::SetTestDriveCharacterId(second);
+    EXPECT_EQ(Characters::Collected(), (std::vector<std::string>{first, third})) << "a lent helmet is not collected";
+    Characters::SetTestDriveCharacterId("");
+    const std::string kept[] = {third, "not_a_helmet_either"};
+    Characters::SetCollected(kept);
+    EXPECT_EQ(Characters::Collected(), std::vector<std::string>{third});
+    EXPECT_TRUE(Characters::IsUnlocked("not_a_helmet") == SecureBoolean::True()) << "ids off the list are left alone";
+    EXPECT_FALSE(Characters::IsUnlocked("not_a_helmet_either") == SecureBoolean::True());
   });
 }
 

@@ -3,12 +3,14 @@
 #include "core/PlayerPrefs.h"
 #include "core/StoreFixture.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataStorage.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/VersionHandler.h"
 #include "platform/support/AppVersion.h"
+#include "round/CharacterController.h"
 
 namespace korvath {
 namespace {
@@ -79,6 +81,38 @@ TEST_F(VersionHandlerTest, AKeptBestAndTheOldPackKeyMigrate) {
     EXPECT_EQ(GameData::GetWorldHighscore(WorldName::Summerland), 9000);
     EXPECT_EQ(GameData::PremiumPacks::AvailablePackIds(), (std::vector<std::string>{"winter_pack"}));
     EXPECT_FALSE(PlayerPrefs::HasKey("CurrentPackId"));
+  });
+}
+
+TEST_F(VersionHandlerTest, TheOldHelmetIndexSelectsThatHelmetOnceAndAPlacePastTheListKeepsTheChoice) {
+  struct Case {
+    int index;
+    bool listed;
+  };
+  for (const Case c : {Case{2, true}, Case{-1, false}, Case{100000, false}}) {
+    OpenStore();
+    Preferences::DeleteAll();
+    PlayerPrefs::SetString("GameVersion", "1.0.4");
+    PlayerPrefs::SetInt("CurCharIndex", c.index);
+    Launch([&] {
+      const auto& list = GameSettings::CharactersList();
+      ASSERT_GT(list.size(), 2u);
+      VersionHandler::Migrate();
+      EXPECT_EQ(GameData::Characters::SelectedCharacterId(), list[c.listed ? 2 : 0]->Id) << c.index;
+      EXPECT_FALSE(PlayerPrefs::HasKey("CurCharIndex")) << c.index;
+      EXPECT_EQ(errors.size(), c.listed ? 0u : 1u) << c.index;
+      errors.clear();
+    });
+  }
+  // A store already past the step keeps the key and the choice.
+  OpenStore();
+  Preferences::DeleteAll();
+  PlayerPrefs::SetString("GameVersion", "1.0.5");
+  PlayerPrefs::SetInt("CurCharIndex", 2);
+  Launch([] {
+    VersionHandler::Migrate();
+    EXPECT_EQ(GameData::Characters::SelectedCharacterId(), GameSettings::CharactersList().front()->Id);
+    EXPECT_TRUE(PlayerPrefs::HasKey("CurCharIndex"));
   });
 }
 
