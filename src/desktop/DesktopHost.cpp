@@ -48,7 +48,6 @@ void DesktopHost::InstallSystems(bool windowEvents) {
   HttpSystem::Install();
   PluginSystem::Install();
   DesktopServices::Install();
-  // TODO(feature): the sign-in stand-in serves the bridge here too.
 }
 
 }  // namespace korvath

@@ -161,6 +161,10 @@ TEST_F(SceneTest, ADesignerTableLoadsOnceAndAMissingOneLogsEveryRead) {
   EXPECT_EQ(GameSettings::Instance(), settings);
   EXPECT_EQ(GameSettings::MaxEnergyCount(), 5);
   EXPECT_EQ(GameSettings::TowerLevelUpgradePrices().size(), 6u);
+  // The interface looks come from the table's shaders and are made once.
+  EXPECT_FALSE(GameSettings::UIDefaultMaterial().Greyscale());
+  EXPECT_TRUE(GameSettings::UIGrayscaleMaterial().Greyscale());
+  EXPECT_EQ(&GameSettings::UIGrayscaleMaterial(), &GameSettings::UIGrayscaleMaterial());
   EXPECT_EQ(MissingTable::Instance(), nullptr);
   EXPECT_EQ(MissingTable::Instance(), nullptr);
   EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Asset MissingTable not found!", "Asset MissingTable not found!"}));

@@ -20,10 +20,22 @@ Sprite* GameSettings::GetCharacterIconByIndex(int serializationIndex) {
   return Get()._unknownCharacterIcon.Get();
 }
 
+const CanvasMaterial& GameSettings::UIDefaultMaterial() {
+  static const CanvasMaterial material(Get()._uiDefaultShader);
+  return material;
+}
+
+const CanvasMaterial& GameSettings::UIGrayscaleMaterial() {
+  static const CanvasMaterial material(Get()._uiGrayscaleShader);
+  return material;
+}
+
 void GameSettings::Describe(Fields& fields) {
   fields("CharactersList", _charactersList).NotEmpty();
   fields("_testDriveHelmets", _testDriveHelmets);
   fields("_unknownCharacterIcon", _unknownCharacterIcon).Optional();
+  fields("_uiDefaultShader", _uiDefaultShader);
+  fields("_uiGrayscaleShader", _uiGrayscaleShader);
   fields("_goldAdsPeriod", _goldAdsPeriod).AtLeast(0);
   fields("_dailyCrownsOfferInitialOffset", _dailyCrownsOfferInitialOffset).AtLeast(0);
   fields("_dailyCrownsOfferPeriod", _dailyCrownsOfferPeriod).Above(0);

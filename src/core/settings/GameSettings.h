@@ -5,6 +5,7 @@
 
 #include "core/Observable.h"
 #include "core/SingletonResourcesAsset.h"
+#include "platform/canvas/CanvasMaterial.h"
 #include "platform/scene/Ref.h"
 #include "platform/support/Color.h"
 #include "platform/text/SystemLanguage.h"
@@ -30,7 +31,9 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   static Sprite* GetCharacterIconByIndex(int serializationIndex);
   /// The helmets that may be offered for a test drive.
   static const std::vector<Ref<CharacterController>>& TestDriveHelmets() { return Get()._testDriveHelmets; }
-  // TODO(graphics): UIDefaultMaterial and UIGrayscaleMaterial, the interface's normal and greyscale looks.
+  /// The interface's plain look and its grey one (locked items), each made once from its authored shader.
+  static const CanvasMaterial& UIDefaultMaterial();
+  static const CanvasMaterial& UIGrayscaleMaterial();
 
   static float GoldAdsPeriod() { return Get()._goldAdsPeriod; }
   static float DailyCrownsOfferInitialOffset() { return Get()._dailyCrownsOfferInitialOffset; }
@@ -96,6 +99,8 @@ class GameSettings final : public SingletonResourcesAsset<GameSettings> {
   std::vector<Ref<CharacterController>> _charactersList;
   std::vector<Ref<CharacterController>> _testDriveHelmets;
   Ref<Sprite> _unknownCharacterIcon;
+  CanvasShader _uiDefaultShader = CanvasShader::Default;
+  CanvasShader _uiGrayscaleShader = CanvasShader::Grayscale;
   float _goldAdsPeriod = 0;
   float _dailyCrownsOfferInitialOffset = 0;
   float _dailyCrownsOfferPeriod = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/canvas/CanvasMaterial.h"
 #include "platform/canvas/CanvasMesh.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
@@ -198,5 +199,7 @@ void CanvasImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
     case FillMethod::Radial360: return emit.Polygon(placed, Sweep(placed.quad, rect, _fillAmount, _fillClockwise));
   }
 }
+
+void CanvasImage::SetMaterial(const CanvasMaterial& material) { _greyscale = material.Greyscale(); }
 
 }  // namespace korvath

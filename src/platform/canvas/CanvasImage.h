@@ -8,6 +8,7 @@
 
 namespace korvath {
 
+class CanvasMaterial;
 class Sprite;
 
 /// How an image covers its rectangle.
@@ -37,6 +38,8 @@ class CanvasImage final : public Graphic {
  public:
   Sprite* GetSprite() const { return _sprite.Get(); }
   void SetSprite(Sprite* sprite) { _sprite = sprite; }
+  /// Takes the material's look (see `Greyscale`).
+  void SetMaterial(const CanvasMaterial& material);
   ImageType Type() const { return _imageType; }
   /// Left, top, right, bottom, for Sliced.
   void SetBorder(glm::vec4 border) { _border = border; }

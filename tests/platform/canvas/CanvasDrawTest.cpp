@@ -4,6 +4,7 @@
 
 #include "CanvasFixture.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/CanvasMaterial.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Mask.h"
 #include "platform/content/Assets.h"
@@ -113,6 +114,43 @@ TEST_F(CanvasDrawTest, AWindowDrawsWithSlicesFillsTextAndPictures) {
       << std::hex << at(fill.CanvasRect().min + glm::vec2(40, 11));
   EXPECT_FALSE(green(at(fill.CanvasRect().max - glm::vec2(40, 11))));  // past the fill amount
   Label::SetPicture("Coins", nullptr);
+}
+
+// Locked items are shown grey: the hue goes, the shape and its shading stay, and grey images next to each other
+// share one draw call just as plain ones do.
+TEST_F(CanvasDrawTest, TheGreyMaterialDropsTheHueAndGreyNeighboursShareADrawCall) {
+  const CanvasMaterial plain(CanvasShader::Default), grey(CanvasShader::Grayscale);
+  CanvasImage* images[4];
+  for (int i = 0; i < 4; ++i) {
+    RectTransform& rect = Element("Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 150}, {-240.0f + 160 * i, 0});
+    images[i] = &Picture(rect, "button_green");
+    images[i]->SetMaterial(i < 3 ? grey : plain);
+  }
+  EXPECT_TRUE(images[0]->Greyscale());
+  EXPECT_FALSE(images[3]->Greyscale());
+  int calls = Graphics::Get().Draw(false);
+  Image frame = Display::Current()->ReadPixels();
+  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "korvath-canvas-grey.png";
+  ASSERT_TRUE(frame.SavePng(path.string()));
+  canvas->Layout();
+  auto centre = [&](int i) {
+    glm::vec2 pixel = canvas->CanvasToScreen(images[i]->GetGameObject().GetComponent<RectTransform>()->CanvasRect().Center());
+    return frame.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+  };
+  auto channel = [](uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xff); };
+  for (int i = 0; i < 3; ++i) {
+    uint32_t pixel = centre(i);
+    EXPECT_NEAR(channel(pixel, 24), channel(pixel, 16), 1) << std::hex << pixel;
+    EXPECT_NEAR(channel(pixel, 16), channel(pixel, 8), 1) << std::hex << pixel;
+    EXPECT_GT(channel(pixel, 16), 40) << "grey, not blacked out";
+  }
+  EXPECT_GT(channel(centre(3), 16), channel(centre(3), 24) + 40) << "the plain one stays green";
+  // The three grey images in one call, the plain one in another.
+  EXPECT_EQ(calls, 2);
+
+  // Back to the plain look.
+  images[0]->SetMaterial(plain);
+  EXPECT_FALSE(images[0]->Greyscale());
 }
 
 }  // namespace
