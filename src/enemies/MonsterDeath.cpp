@@ -4,6 +4,7 @@
 #include "arsenal/weapons/Weapon.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
+#include "core/HapticFeedback.h"
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
@@ -59,7 +60,7 @@ void Monster::ReceiveDamage(GameObject* source, WeaponType weaponType, float dam
   if (_flashAnimator) _flashAnimator->Play("Flash", true);
   GameplayCamera::Shake();
   HitPoints -= damageAmount;
-  // TODO(haptics): a light impact once the game's haptic trigger lands.
+  HapticFeedback::Trigger(HapticType::ImpactLight);
 
   const CharacterController* attacker = source ? source->GetComponent<CharacterController>() : nullptr;
   const bool white = (weaponType == WeaponType::Knives && attacker && IsWhiteKnivesHelmet(attacker->Id)) ||

@@ -3,9 +3,9 @@
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
+#include "core/HapticFeedback.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
-#include "core/data/GameDataSettings.h"
 #include "enemies/Monster.h"
 #include "enemies/SpeechControllerScript.h"
 #include "platform/animation/Animator.h"
@@ -14,7 +14,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/support/Random.h"
@@ -40,10 +39,6 @@ constexpr float kBigEyesTime = 0.5f;
 constexpr float kHiddenTime = 1.5f;
 constexpr float kReviveInvulnerability = 5;
 
-void Haptic(std::string_view kind) {
-  if (GameData::Settings::IsHapticFeedbackTurnedOff()) return;
-  PluginBridge::Call("Haptics", kind);
-}
 }  // namespace
 
 void CharacterController::OnCollisionEnter2D(const Collision2D& collision) { Contact(collision); }
@@ -115,7 +110,7 @@ void CharacterController::Attack(Monster* monster) {
 
 void CharacterController::Bump() {
   GameplayCamera::Shake();
-  Haptic("ImpactLight");
+  HapticFeedback::Trigger(HapticType::ImpactLight);
   _curDashTime = 0;
   _dashSpeed = 0;
   IsDashing = false;
@@ -162,7 +157,7 @@ void CharacterController::BecomeDead() {
 
 void CharacterController::DeathAhead() {
   if (IsDead || _invulnerability) return;
-  Haptic("Failure");
+  HapticFeedback::Trigger(HapticType::Failure);
   SlowMo();
   BecomeDead();
   if (Exclamations::Instance) Exclamations::Instance->Stop();
@@ -180,7 +175,7 @@ void CharacterController::DeathAhead() {
 
 void CharacterController::DeathAbove() {
   if (IsDead || _invulnerability) return;
-  Haptic("Failure");
+  HapticFeedback::Trigger(HapticType::Failure);
   BecomeDead();
   _bumping = false;
   if (_isParachuteOpening || _isParachuting) CloseParachute();
@@ -196,7 +191,7 @@ void CharacterController::DeathAbove() {
 
 void CharacterController::SpeedDeath() {
   if (IsDead || _invulnerability) return;
-  Haptic("Failure");
+  HapticFeedback::Trigger(HapticType::Failure);
   BecomeDead();
   if (Exclamations::Instance) Exclamations::Instance->Stop();
   ShowBigEyes(false);

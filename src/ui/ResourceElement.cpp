@@ -5,13 +5,12 @@
 #include <glm/geometric.hpp>
 
 #include "core/EnumText.h"
+#include "core/HapticFeedback.h"
 #include "core/data/GameDataResources.h"
 #include "core/Observable.h"
-#include "core/data/GameDataSettings.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
-#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/support/Log.h"
@@ -26,7 +25,7 @@ namespace {
 constexpr float kArrivalDistance = 25;
 
 void LightImpact() {
-  if (!GameData::Settings::IsHapticFeedbackTurnedOff()) PluginBridge::Call("Haptics", "ImpactLight");
+  HapticFeedback::Trigger(HapticType::ImpactLight);
 }
 void Credit(ObservableSecureInt32& wallet, int amount) {
   wallet.SetValue(static_cast<int32_t>(wallet) + amount);

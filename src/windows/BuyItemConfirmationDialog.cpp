@@ -1,5 +1,6 @@
 #include "windows/BuyItemConfirmationDialog.h"
 
+#include "core/HapticFeedback.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "windows/ShopItem.h"
@@ -20,6 +21,7 @@ void BuyItemConfirmationDialog::SetDescription(const ShopItemDescription& descri
 void BuyItemConfirmationDialog::OnEnable() {
   DialogWindow::OnEnable();
   if (_shopItem) _shopItem->Click.Add(this, &BuyItemConfirmationDialog::ShopItemOnClick);
+  HapticFeedback::Trigger(HapticType::Warning);
 }
 
 void BuyItemConfirmationDialog::OnDisable() {

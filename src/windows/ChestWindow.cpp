@@ -1,6 +1,7 @@
 #include "windows/ChestWindow.h"
 
 #include "core/CoroutinesHolder.h"
+#include "core/HapticFeedback.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataResources.h"
@@ -353,6 +354,7 @@ void ChestWindow::RevealHelmet(bool isNew) {
     window.After(kChestGoneStep, [](ChestWindow& later) { SetActive(later._chest, false); });
   });
   if (_rewardHelmetView) _rewardHelmetView->Show();
+  HapticFeedback::Trigger(HapticType::Success);
   ShowButton(_closeButton, true);
   if (isNew) {
     ShowButton(_equipButton, GameData::TutorialStage() != TutorialStage::Helmets);

@@ -1,6 +1,7 @@
 #include "windows/NotEnoughCrownsScreen.h"
 
 #include "core/EnumText.h"
+#include "core/HapticFeedback.h"
 #include "core/texts/TextLocalizator.h"
 #include "online/ads/AdManager.h"
 #include "platform/content/ComponentRegistry.h"
@@ -60,6 +61,7 @@ void NotEnoughCrownsScreen::Appear(ResourceType resourceType) {
     _freeChest->GetGameObject().SetActive(true);
   if (_label) _label->SetLocalizationKey(TextFormat::Format(_format, {std::string(EnumText(resourceType))}));
   SetActive(_screen, true);
+  HapticFeedback::Trigger(HapticType::Failure);
 }
 
 void NotEnoughCrownsScreen::Hide() {

@@ -7,6 +7,7 @@
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
 #include "core/data/GameDataSettings.h"
+#include "desktop/RecordingStandIn.h"
 #include "enemies/Monster.h"
 #include "enemies/MonstersData.h"
 #include "enemies/SpeechControllerScript.h"
@@ -72,6 +73,7 @@ class DeathEffectTest : public StoreFixture {
 
   static Scene Boot(const std::string& helmet) {
     Physics2D::ResetSettings();
+    RecordingStandIn::Install();
     ContentErrors faults;
     GameObject* manager = Templates::Define("test/particles", kParticles, faults);
     GameObject* heroTemplate = Templates::Find("hero/default", faults);

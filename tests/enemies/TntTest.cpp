@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/HapticFeedback.h"
 #include "core/Layers.h"
+#include "core/data/GameDataSettings.h"
+#include "desktop/RecordingStandIn.h"
 #include "core/StoreFixture.h"
 #include "enemies/Monster.h"
 #include "enemies/explosions/Explosion.h"
@@ -12,6 +16,7 @@
 #include "platform/content/Templates.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -37,6 +42,7 @@ class TntTest : public StoreFixture {
  protected:
   static void Boot() {
     Physics2D::ResetSettings();
+    RecordingStandIn::Install();
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(Layer::Ground);
     ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
@@ -124,6 +130,35 @@ TEST_F(TntTest, AnOrcKilledByABarrelsBlastDiesByTntWithNoOneNamed) {
     EXPECT_EQ(Heard::type, DeathType::TnT);
     NoErrors();
   });
+}
+
+// The pulses a blast gives: heavy for a barrel's, medium for a bomb's, and a light one for each orc it hurts;
+// none at all while the player has switched haptics off.
+TEST_F(TntTest, ABlastAndTheOrcItHurtsPulseUnlessHapticsAreOff) {
+  struct Case {
+    bool tnt, off;
+    std::vector<std::string> pulses;
+  };
+  const Case cases[] = {{true, false, {"ImpactHeavy", "ImpactLight"}},
+                        {false, false, {"ImpactMedium", "ImpactLight"}},
+                        {true, true, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tnt ? "barrel" : "bomb") + (c.off ? ", haptics off" : ""));
+    Launch([&, this] {
+      GameData::Settings::SetIsHapticFeedbackTurnedOff(c.off);
+      Boot();
+      Make("enemies/plain", {1, -3, 0});
+      Frames(2);
+      PluginBridge::ClearCalls();
+      Blast(c.tnt, {0, -2.6f, 0});
+      Frames(3);
+      std::vector<std::string> pulses;
+      for (const PluginBridge::Record& call : PluginBridge::Calls())
+        if (call.className == HapticFeedback::kPluginClass) pulses.push_back(call.method);
+      EXPECT_EQ(pulses, c.pulses);
+      NoErrors();
+    });
+  }
 }
 
 TEST_F(TntTest, AKamikazesBarrelIgnoresItsCarrierAndGoesOffWithItsCountdown) {

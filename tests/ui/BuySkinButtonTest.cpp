@@ -6,6 +6,7 @@
 
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
+#include "desktop/RecordingStandIn.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
@@ -23,6 +24,7 @@ class BuySkinButtonTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
+    RecordingStandIn::Install();  // the short-of-stars popup pulses
     AnimationLibrary::Get().Clear();
     Content::SetRoot(KORVATH_CONTENT_DIR);
     ContentErrors faults;
@@ -43,6 +45,7 @@ class BuySkinButtonTest : public SceneTest {
   }
   void TearDown() override {
     GameData::Characters::SetTestDriveCharacterId("");
+    RecordingStandIn::Uninstall();
     SceneTest::TearDown();
   }
   void Tap() { card->EngineButton()->Clicked.Invoke(); }

@@ -3,6 +3,7 @@
 #include "ui/ScrollInterface.h"
 #include "core/CoroutinesHolder.h"
 #include "core/EnumText.h"
+#include "core/HapticFeedback.h"
 #include "core/data/GameDataSettings.h"
 #include "core/data/GameDataTower.h"
 #include "core/settings/GameSettings.h"
@@ -10,7 +11,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Fields.h"
-#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
@@ -52,7 +52,7 @@ float Scroll::Damage() const {
 }
 
 void Scroll::Use() {
-  if (!GameData::Settings::IsHapticFeedbackTurnedOff()) PluginBridge::Call("Haptics", "ImpactHeavy");
+  HapticFeedback::Trigger(HapticType::ImpactHeavy);
   Energy -= EnergyPerUsage();
   if (Energy < EnergyPerUsage()) IsReady = false;
   RefreshDisplay();

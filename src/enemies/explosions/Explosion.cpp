@@ -1,5 +1,6 @@
 #include "enemies/explosions/Explosion.h"
 
+#include "core/HapticFeedback.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
@@ -40,11 +41,18 @@ void Explosion::Start() {
   if (_audioSource && !GameData::Settings::IsSoundsTurnedOff()) _audioSource->Play();
   const glm::vec3 position = GetTransform().Position();
   ParticlesManager* particles = ParticlesManager::Instance();
-  if (!particles) return;
-  // TODO(haptics): a medium impact for the rocket, bomb and cannonball kinds, a heavy one for TNT.
-  if (_rocketExplosion) particles->ExplosionCubes(position, _particlesNum);
-  if (_bombExplosion || _cannonballExplosion) particles->BombExplosion(position, _particlesNum);
-  if (_tntExplosion) particles->TntExplosion(position, _particlesNum);
+  if (_rocketExplosion) {
+    if (particles) particles->ExplosionCubes(position, _particlesNum);
+    HapticFeedback::Trigger(HapticType::ImpactMedium);
+  }
+  if (_bombExplosion || _cannonballExplosion) {
+    if (particles) particles->BombExplosion(position, _particlesNum);
+    HapticFeedback::Trigger(HapticType::ImpactMedium);
+  }
+  if (_tntExplosion) {
+    if (particles) particles->TntExplosion(position, _particlesNum);
+    HapticFeedback::Trigger(HapticType::ImpactHeavy);
+  }
 }
 
 void Explosion::Update() {
