@@ -32,6 +32,9 @@ constexpr float kPortalEffectLife = 4;
 constexpr float kWorldHeight = 100;        // another world's road is laid far above Summerland's
 constexpr int kFadeParticles = 20;
 constexpr float kMoonDepth = 79;           // just before the far hills, behind the dead trees
+constexpr float kSeaDepth = 60;            // in front of the far islands, behind every block
+const glm::vec3 kSeaOffset(0, -2, 0);      // the sea's crest under the first Tropics block
+const glm::vec3 kFirstShipsAt[] = {{5, 0, 2}, {20, 0, 2}};  // the first background objects out at sea
 }  // namespace
 
 void WorldDataEntry::Describe(Fields& fields) {
@@ -53,6 +56,7 @@ void LevelController::Describe(Fields& fields) {
   fields("_windTrails", _windTrails).Optional();
   fields("_portalFromSummerlandPref", _portalFromSummerlandPref).Optional();
   fields("_portalFromVolcanoPref", _portalFromVolcanoPref).Optional();
+  fields("_seaPref", _seaPref).Optional();
   fields("_moonPref", _moonPref).Optional();
   fields("_ghostvilleBatsParticles", _ghostvilleBatsParticles).Optional();
 }
@@ -214,6 +218,8 @@ void LevelController::CreateBackgroundObject(std::optional<glm::vec3> position) 
   if (!position) {
     glm::vec3 at = GetTransform().Position() + data->BackgroundObjectsOffset();
     if (CurrentWorldName().Value() == WorldName::Summerland) at.y += static_cast<float>(Random::Range(-5, 5));
+    if (CurrentWorldName().Value() == WorldName::Tropics && _seaInst)
+      at = _seaInst->GetTransform().Position() + data->BackgroundObjectsOffset();
     position = at;
   }
   const auto& references = data->BackgroundObjectReferences();
@@ -244,6 +250,8 @@ void LevelController::GameControllerOnReset() {
   ClearLevelBlocks();
   if (_moonInst) Destroy(*_moonInst);
   _moonInst = {};
+  if (_seaInst) Destroy(*_seaInst);
+  _seaInst = {};
   if (_ghostvilleBatsParticles) _ghostvilleBatsParticles->SetActive(false);
   if (_summerlandStartBlock) {
     _summerlandStartBlock->GetGameObject().SetActive(true);
@@ -394,8 +402,16 @@ void LevelController::WorldTeleport(WorldName destination) {
       if (_ghostvilleBatsParticles) _ghostvilleBatsParticles->SetActive(true);
       break;
     }
+    case WorldName::Tropics: {
+      PrepareWorld(WorldName::Tropics);
+      HideClouds();
+      MakeSea();
+      if (hero) hero->AdventuresTeleportation();
+      if (MusicScript* music = MusicScript::Instance.Get()) music->TropicsStart();
+      break;
+    }
     default:
-      // TODO(worlds): Tropics and Downhill, their sea, snow trail and energy bar, once their roads are laid.
+      // TODO(worlds): Downhill, its snow trail and energy bar, once its road is laid.
       PrepareWorld(destination);
       if (hero) hero->AdventuresTeleportation();
       break;
@@ -413,6 +429,26 @@ void LevelController::MakeMoon() {
   local.z = kMoonDepth;
   moon.GetTransform().SetLocalPosition(local);
   _moonInst = &moon;
+}
+
+void LevelController::HideClouds() {
+  for (const Ref<Cloud>& cloud : _clouds)
+    if (cloud) cloud->GetGameObject().SetActive(false);
+}
+
+// The sea keeps the view's x by itself; the first ships are set out on it at once, the rest come with the score.
+void LevelController::MakeSea() {
+  if (!_seaPref || !CurrentBlock) return;
+  glm::vec3 at = CurrentBlock->GetTransform().Position() + kSeaOffset;
+  at.z = kSeaDepth;
+  GameObject& sea = korvath::Instantiate(*_seaPref, at);
+  _seaInst = &sea;
+  const WorldData* data = CurrentWorldData();
+  const float height = data ? data->BackgroundObjectsOffset().y : 0;
+  for (glm::vec3 offset : kFirstShipsAt) {
+    offset.y = height;
+    CreateBackgroundObject(at + offset);
+  }
 }
 
 float LevelController::CurSpeed() const { return _cameraMover ? _cameraMover->CurSpeed : 0; }

@@ -112,6 +112,8 @@ class LevelController final : public MonoSingleton<LevelController> {
   void ClearLevelBlocks();
   void MakePortalEffect(const Ref<GameObject>& effectTemplate, glm::vec3 position);
   void MakeMoon();
+  void MakeSea();
+  void HideClouds();
   void DestroyBackgroundObjects();
   void PlaceCurrentBlock(LevelBlock& previous);
   LevelBlock* ExitBlock() const;
@@ -122,6 +124,8 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<GameObject> _windTrails;
   Ref<GameObject> _portalFromSummerlandPref;
   Ref<GameObject> _portalFromVolcanoPref;
+  Ref<GameObject> _seaPref;
+  Ref<GameObject> _seaInst;
   Ref<GameObject> _moonPref;
   Ref<GameObject> _moonInst;
   Ref<GameObject> _ghostvilleBatsParticles;
