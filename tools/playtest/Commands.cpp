@@ -139,7 +139,8 @@ bool Autoplay(GameProcess& game, const ScriptLine& line, std::string& failure) {
 bool RunMonkey(GameProcess& game, const ScriptLine& line, std::string& failure) {
   double seconds = 0;
   if (!Words(line, 1, "monkey SECONDS", failure) || !Seconds(line.words[1], seconds, failure)) return false;
-  Monkey(game, seconds);
+  // The driver starts the game again and sends the rest when it quit on the way.
+  if (const double left = Monkey(game, seconds); left > 0) game.Tell(fmt::format("left {}", left));
   return true;
 }
 

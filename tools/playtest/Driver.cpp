@@ -21,6 +21,18 @@ int Driver::Run(const std::vector<ScriptLine>& lines) {
     if (command == "restart" || command == "kill") {
       passed = line.words.size() == 1 ? Stop(command == "restart", failure) && Start(failure)
                                       : (failure = fmt::format("{} takes nothing more", command), false);
+    } else if (command == "monkey") {
+      // When the monkey makes the game quit, a new process starts on the same data and the monkey goes on for
+      // the rest of its time, from a seed of its own.
+      std::string text = line.text;
+      for (;;) {
+        _monkeyLeft.clear();
+        passed = Exchange(text, failure);
+        if (!passed || _monkeyLeft.empty()) break;
+        _options.seed += 7919;
+        if (!(passed = Stop(true, failure) && Start(failure))) break;
+        text = "monkey " + _monkeyLeft;
+      }
     } else {
       passed = Exchange(line.text, failure);
       // These hold for the processes that follow too.
@@ -107,6 +119,8 @@ bool Driver::Exchange(const std::string& command, std::string& failure) {
       size_t blank = rest.find(' ');
       std::from_chars(rest.data(), rest.data() + blank, _options.utcTicks);
       std::from_chars(rest.data() + blank + 1, rest.data() + rest.size(), _options.bootTicks);
+    } else if (reply->starts_with("left ")) {
+      _monkeyLeft = reply->substr(5);
     } else if (*reply == "ok") {
       return true;
     } else if (reply->starts_with("fail ")) {

@@ -12,6 +12,7 @@
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/LinksStandIn.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/graphics/Display.h"
@@ -125,6 +126,8 @@ void GameProcess::Boot() {
   window.allowOffscreen = true;
   _display.reset(Display::Open(window));
   DesktopHost::InstallSystems(false);
+  // A played script never starts the browser: an address the game opens is only recorded.
+  LinksStandIn::Install([](const std::string&) { return true; });
   Graphics::Get().SetDrawing(false);  // only screenshots draw
   AudioDevice::OpenLoopback(kMixRate);
   SceneLoader::Load(_scene);

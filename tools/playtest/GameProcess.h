@@ -41,6 +41,8 @@ class GameProcess {
   void RunSeconds(double seconds);
   /// A line of output for the script's reader.
   void Print(const std::string& line);
+  /// A line for the driver itself (not printed), such as what a command left undone.
+  void Tell(const std::string& line) { _channel.Send(line); }
   /// Where the pointer is: the screen's centre until something moves it.
   glm::vec2 Pointer() const { return _pointer; }
   void Press(glm::vec2 at);

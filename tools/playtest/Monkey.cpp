@@ -3,10 +3,11 @@
 #include <random>
 
 #include "GameProcess.h"
+#include "platform/scene/Application.h"
 
 namespace korvath {
 
-void Monkey(GameProcess& game, double seconds) {
+double Monkey(GameProcess& game, double seconds) {
   std::mt19937_64& random = game.Monkey();
   const glm::ivec2 shapes[] = {{1280, 720}, {720, 1280}, {1024, 768}, {2400, 1080}};
   glm::ivec2 size{game.Options().width, game.Options().height};
@@ -16,6 +17,7 @@ void Monkey(GameProcess& game, double seconds) {
   };
   const int frames = static_cast<int>(seconds * 60);
   for (int frame = 0; frame < frames;) {
+    if (Application::QuitRequested()) return (frames - frame) / 60.0;
     int roll = std::uniform_int_distribution<int>(0, 99)(random);
     if (roll < 55) {
       game.Tap(anywhere());
@@ -44,6 +46,7 @@ void Monkey(GameProcess& game, double seconds) {
       frame += idle;
     }
   }
+  return 0;
 }
 
 }  // namespace korvath

@@ -27,6 +27,9 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     code = (code << 6) | (byte(i + static_cast<size_t>(k)) & 0x3F);
   }
   i += static_cast<size_t>(length);
+  // An overlong form, a surrogate or a value past the last code point is no character: JSON could not carry it.
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0xFFFD;
   return code;
 }
 

@@ -1,0 +1,31 @@
+#include "online/server/ServerJson.h"
+
+#include <gtest/gtest.h>
+
+namespace korvath {
+namespace {
+
+// A name is quoted into a request as it stands: every byte sequence must give JSON the server can read, with
+// what is no character shown as the replacement character.
+TEST(ServerJsonTest, QuotingAnyBytesGivesAJsonString) {
+  struct Case {
+    std::string_view bytes, quoted;
+  } cases[] = {
+      {"Ada \"x\"\\", R"("Ada \"x\"\\")"},
+      {"caf\xC3\xA9", R"("caf\u00E9")"},
+      {"\xF0\x9F\x90\x89", R"("\uD83D\uDC09")"},   // past the first plane: two units
+      {"\xED\xA0\x80", R"("\uFFFD")"},              // an encoded surrogate
+      {"\xF7\x9E\x9E\x9E", R"("\uFFFD")"},          // past the last code point
+      {"\xC0\xAF", R"("\uFFFD")"},                  // an overlong slash
+      {"\xE2\x82", R"("\uFFFD\uFFFD")"},            // cut short
+  };
+  for (const Case& c : cases) {
+    const std::string quoted = JsonWriter::Quote(c.bytes);
+    EXPECT_EQ(quoted, c.quoted);
+    const auto parsed = JsonReader::Parse(quoted);
+    ASSERT_TRUE(parsed && parsed->is_string()) << quoted;
+  }
+}
+
+}  // namespace
+}  // namespace korvath
