@@ -19,6 +19,7 @@
 #include "platform/content/ContentErrors.h"
 #include "platform/content/TextKey.h"
 #include "platform/support/Log.h"
+#include "platform/text/FontFamilies.h"
 
 namespace korvath {
 namespace {
@@ -78,12 +79,22 @@ std::vector<std::string> Placeholders(std::string_view text) {
   return found;
 }
 
+// "U+0416, U+0436": the characters, as code points that a person can search the file for.
+std::string CharacterList(const std::u32string& characters) {
+  std::string list;
+  for (char32_t c : characters) {
+    if (!list.empty()) list += ", ";
+    list += fmt::format("U+{:04X}", static_cast<uint32_t>(c));
+  }
+  return list;
+}
+
 }  // namespace
 
 void LocalizationText::CheckTexts(ContentErrors& errors) {
-  std::vector<std::string_view> elements = {"English"};
+  std::vector<SystemLanguage> languages = {SystemLanguage::English};
   for (SystemLanguage language : kSupported)
-    if (language != SystemLanguage::Chinese) elements.push_back(ElementName(language));
+    if (language != SystemLanguage::Chinese) languages.push_back(language);
   for (const std::string& name : Content::List("texts", ".xml")) {
     const std::string file = "texts/" + name + ".xml";
     std::ifstream in(Content::Path(file), std::ios::binary);
@@ -94,13 +105,19 @@ void LocalizationText::CheckTexts(ContentErrors& errors) {
       const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + entry.offset_debug(), '\n'));
       const std::string key = entry.attribute("name").value();
       const std::vector<std::string> english = Placeholders(InnerText(entry.child("English")));
-      for (std::string_view element : elements) {
+      for (SystemLanguage language : languages) {
+        const std::string_view element = ElementName(language);
         const pugi::xml_node text = entry.child(std::string(element).c_str());
-        if (!text || InnerText(text).empty()) {
+        const std::string inner = text ? InnerText(text) : std::string();
+        if (inner.empty()) {
           errors.Add(file, line, fmt::format("text key \"{}\" has no {} text", key, element));
-        } else if (Placeholders(InnerText(text)) != english) {
-          errors.Add(file, line, fmt::format("the {} text of \"{}\" has other placeholders than the English one", element, key));
+          continue;
         }
+        if (Placeholders(inner) != english)
+          errors.Add(file, line, fmt::format("the {} text of \"{}\" has other placeholders than the English one", element, key));
+        if (const std::u32string missing = FontFamilies::Undrawable(language, inner); !missing.empty())
+          errors.Add(file, line, fmt::format("the {} text of \"{}\" has characters that no font of the language draws: {}",
+                                             element, key, CharacterList(missing)));
       }
     }
   }

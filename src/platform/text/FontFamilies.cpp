@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <map>
 #include <set>
 
 #include "platform/support/Log.h"
@@ -22,13 +23,15 @@ const FontFamilies::Family kCjkKr{"Noto Sans CJK KR", kNotoCjk};
 const FontFamilies::Family kCjkSc{"Noto Sans CJK SC", kNotoCjk};
 const FontFamilies::Family kCjkTc{"Noto Sans CJK TC", kNotoCjk};
 
-const std::vector<FontFamilies::Family> kLatin{kMplus2, kNotoSans};
-const std::vector<FontFamilies::Family> kJapanese{kMplus2, kCjkJp, kNotoSans};
-const std::vector<FontFamilies::Family> kCyrillic{kNotoSans};
-const std::vector<FontFamilies::Family> kArabic{kNotoArabic, kNotoSans};
-const std::vector<FontFamilies::Family> kKorean{kCjkKr, kNotoSans};
-const std::vector<FontFamilies::Family> kSimplified{kCjkSc, kNotoSans};
-const std::vector<FontFamilies::Family> kTraditional{kCjkTc, kNotoSans};
+// Each list goes on with the families of the other scripts, for the texts that every language writes in their own
+// script (the names in the language window).
+const std::vector<FontFamilies::Family> kLatin{kMplus2, kNotoSans, kNotoArabic, kCjkSc};
+const std::vector<FontFamilies::Family> kJapanese{kMplus2, kCjkJp, kNotoSans, kNotoArabic};
+const std::vector<FontFamilies::Family> kCyrillic{kNotoSans, kNotoArabic, kCjkSc};
+const std::vector<FontFamilies::Family> kArabic{kNotoArabic, kNotoSans, kCjkSc};
+const std::vector<FontFamilies::Family> kKorean{kCjkKr, kNotoSans, kNotoArabic};
+const std::vector<FontFamilies::Family> kSimplified{kCjkSc, kNotoSans, kNotoArabic};
+const std::vector<FontFamilies::Family> kTraditional{kCjkTc, kNotoSans, kNotoArabic};
 
 }  // namespace
 
@@ -71,6 +74,67 @@ std::string_view FontFamilies::LanguageTag(SystemLanguage language) {
     case SystemLanguage::Turkish: return "tr";
     default: return "en";
   }
+}
+
+namespace {
+
+// The family's own font, or null when the machine does not have it (the font map would hand out a stand-in).
+PangoFont* InstalledFont(std::string_view family) {
+  static auto* fonts = new std::map<std::string, PangoFont*, std::less<>>();
+  if (auto found = fonts->find(family); found != fonts->end()) return found->second;
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  static PangoContext* context = pango_font_map_create_context(map);
+  const std::string name(family);
+  PangoFontDescription* wanted = pango_font_description_new();
+  pango_font_description_set_family(wanted, name.c_str());
+  pango_font_description_set_absolute_size(wanted, 32 * PANGO_SCALE);
+  PangoFont* font = pango_font_map_load_font(map, context, wanted);
+  pango_font_description_free(wanted);
+  if (font) {
+    PangoFontDescription* got = pango_font_describe(font);
+    const char* gotFamily = pango_font_description_get_family(got);
+    const bool same = gotFamily && g_ascii_strcasecmp(gotFamily, name.c_str()) == 0;
+    pango_font_description_free(got);
+    if (!same) {
+      g_object_unref(font);
+      font = nullptr;
+    }
+  }
+  return fonts->emplace(name, font).first->second;
+}
+
+// Spaces, controls and the marks that shape or direct text without a glyph of their own.
+bool Invisible(gunichar c) {
+  if (g_unichar_isspace(c)) return true;
+  const GUnicodeType type = g_unichar_type(c);
+  return type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT;
+}
+
+}  // namespace
+
+std::u32string FontFamilies::Undrawable(SystemLanguage language, std::string_view text) {
+  std::u32string undrawable;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  while (at < end) {
+    gunichar c = g_utf8_get_char_validated(at, end - at);
+    if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+      c = 0xFFFD;
+      ++at;
+    } else {
+      at = g_utf8_next_char(at);
+      if (Invisible(c)) continue;
+      bool drawn = false;
+      for (const Family& family : For(language))
+        if (PangoFont* font = InstalledFont(family.name); font && pango_font_has_char(font, c)) {
+          drawn = true;
+          break;
+        }
+      if (drawn) continue;
+    }
+    if (undrawable.find(static_cast<char32_t>(c)) == std::u32string::npos) undrawable += static_cast<char32_t>(c);
+  }
+  return undrawable;
 }
 
 std::vector<std::string> FontFamilies::WarnAboutMissing() {

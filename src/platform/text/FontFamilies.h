@@ -12,7 +12,8 @@ namespace korvath {
 /// the two Chinese scripts).
 ///
 /// M PLUS 2 draws Latin and Japanese; it has no Cyrillic and only Japanese Han, so Russian, Arabic, Korean and
-/// Chinese are drawn with Noto families. Every list ends in Noto Sans so stray symbols still show.
+/// Chinese are drawn with Noto families. Every list also holds Noto Sans, Noto Sans Arabic and a Noto CJK family, so
+/// that a text in another script (a language's own name) is drawn by a font we ship, whatever the language.
 class FontFamilies {
  public:
   struct Family {
@@ -25,6 +26,11 @@ class FontFamilies {
   static std::string ListFor(SystemLanguage language);
   /// "ja", "ko", "zh-cn", "zh-tw", "ar", ...
   static std::string_view LanguageTag(SystemLanguage language);
+
+  /// The characters of a UTF-8 text that none of the language's installed families can draw, each once, in the
+  /// order they first come; spaces and invisible marks (line breaks, direction marks) are not asked about. Text that
+  /// is not UTF-8 gives U+FFFD.
+  static std::u32string Undrawable(SystemLanguage language, std::string_view text);
 
   /// Writes one warning per family that the machine lacks, naming the package to install; once per process.
   /// Returns the families that are missing.
