@@ -18,6 +18,7 @@
 #include "level/LevelController.h"
 #include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
+#include "online/sharing/ShareLastMomentsWindow.h"
 #include "progression/TutorialStage.h"
 #include "progression/tutorial/TutorialController.h"
 #include "platform/content/ComponentRegistry.h"
@@ -64,6 +65,7 @@ void GameController::Describe(Fields& fields) {
   fields("ScoreScript", ScoreScript).Optional();
   fields("_backButtonHandler", _backButtonHandler).Optional();
   fields("HeroTower", HeroTower).Optional();
+  fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
   // TODO(level): LevelBlock_Tutorial_Pref,
   // TODO(level): GiftTowerChestPref, TowerChestPref, Princess. TODO(progression): _tutorialController, ItemsManager.
 }

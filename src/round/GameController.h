@@ -26,6 +26,7 @@ class GirlScript;
 class HeroTower;
 class LevelBlock;
 class ScoreScript;
+class ShareLastMomentsWindow;
 class TutorialController;
 class UIController;
 
@@ -123,6 +124,8 @@ class GameController final : public MonoSingleton<GameController> {
   void StartTestDrive(const std::string& characterId);
   /// Ends a helmet test drive: the lent helmet is locked again and the chosen one worn; the hero is not rebuilt.
   static void StopTestDrive();
+  /// Grabs the princess's rescue, watermarked, and shows it in the share window under her title.
+  void PrincessSaveShareScreen();
   /// Swaps the hero for a preview of another helmet; stores nothing.
   void CharacterFitting(const std::string& characterId);
   void StopTutorial();
@@ -169,6 +172,7 @@ class GameController final : public MonoSingleton<GameController> {
   Ref<BackButtonHandler> _backButtonHandler;
   AnimationCurve _downhillSpeedPoinsCurve;
   bool _isFirstTimeSave = false;
+  Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
 };
 
 }  // namespace korvath

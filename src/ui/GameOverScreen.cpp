@@ -8,6 +8,9 @@
 #include "level/LevelController.h"
 #include "level/WorldName.h"
 #include "online/ads/AdManager.h"
+#include "online/sharing/FramesRecorder.h"
+#include "online/sharing/ShareLastMomentsWindow.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "ui/BuySkinButton.h"
 #include "ui/HeartsPanel.h"
 #include "ui/KingRewardButton.h"
+#include "ui/LastMoments.h"
 #include "ui/ReviveOffer.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
@@ -37,6 +41,7 @@ constexpr int kHighscoreOnlySessions = 11;
 constexpr int kFullScreenSessions = 6;
 constexpr float kOfferShowDelay = 1;
 constexpr int kHelmetOfferSessions = 21;
+constexpr int kLastMomentsSessions = 16;
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -59,9 +64,12 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_dailyCrownsOffer", _dailyCrownsOffer).Optional();
   fields("_buySkinButton", _buySkinButton).Optional();
   fields("_buyPiggyBankButton", _buyPiggyBankButton).Optional();
+  fields("_lastMoments", _lastMoments).Optional();
+  fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
 }
 
 void GameOverScreen::Awake() {
+  if (_lastMoments) _lastMoments->Initialize();
   if (_kingRewardButton) _kingRewardButton->Initialize();
   if (_watchAdButton) _watchAdButton->Initialize();
   GameController::Reset.Add(this, &GameOverScreen::GameControllerOnReset);
@@ -71,10 +79,21 @@ void GameOverScreen::OnDestroy() { GameController::Reset.Remove(this, &GameOverS
 
 void GameOverScreen::OnEnable() {
   if (_restartButton) _restartButton->Click.Add(this, &GameOverScreen::RestartOnClick);
+  if (_shareLastMomentsWindow) _shareLastMomentsWindow->Closed.Add(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
 }
 
 void GameOverScreen::OnDisable() {
   if (_restartButton) _restartButton->Click.Remove(this, &GameOverScreen::RestartOnClick);
+  if (_shareLastMomentsWindow)
+    _shareLastMomentsWindow->Closed.Remove(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
+}
+
+void GameOverScreen::ShareLastMomentsWindowOnClosed(Window& /*window*/) {
+  if (GameController::Instance().isGameOver) {
+    TryToActivate();
+  } else if (UIController* director = UIController::Instance()) {
+    director->ShowStartMenu();
+  }
 }
 
 void GameOverScreen::GameControllerOnReset() {
@@ -113,7 +132,8 @@ void GameOverScreen::TryToActivate() {
   if (sessions < kFullScreenSessions) return;
   // TODO(windows): the test-driven helmet and the offer packs.
   if (sessions >= kHelmetOfferSessions && OfferHelmet()) return;
-  // TODO(windows): the test drives and the last moments.
+  // TODO(windows): the test drives.
+  if (sessions >= kLastMomentsSessions && OfferLastMoments()) return;
   OfferKingsReward();
   if (sessions < kHighscoreOnlySessions) return;
   if (GameData::NextDailyCrownsOfferTime() < TrustedClock::Now() && AdManager::Instance().IsRewardedVideoAdReady() &&
@@ -161,6 +181,32 @@ bool GameOverScreen::OfferHelmet() {
   return true;
 }
 
+bool GameOverScreen::OfferLastMoments() {
+  if (Random::Range(1, 12) != 1 || _lastMomentShownCount >= 1) return false;
+  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+  ++_lastMomentShownCount;
+  if (!_lastMoments) return true;
+  const FramesRecorder& recorder = FramesRecorder::Instance();
+  _lastMoments->Show(recorder.Frames(), recorder.FrameTime());
+  // The strip plays its clip two and nine tenths times over, then goes; with no frame it stays hidden.
+  Animator* animator = _lastMoments->Animator();
+  if (!_lastMoments->GetGameObject().ActiveSelf() || !animator) {
+    _lastMoments->Hide();
+    return true;
+  }
+  Ref<LastMoments> strip = _lastMoments;
+  CoroutinesHolder::AfterNewAnimationComplete(_lastMomentsHandle, *animator, [strip] {
+    if (!strip || !strip->Animator()) return;
+    CoroutinesHolder::Instance().AfterNewAnimationComplete(*strip->Animator(), 1.0f, [strip] {
+      if (!strip || !strip->Animator()) return;
+      CoroutinesHolder::Instance().AfterNewAnimationComplete(*strip->Animator(), 0.9f, [strip] {
+        if (strip) strip->Hide();
+      });
+    });
+  });
+  return true;
+}
+
 void GameOverScreen::OfferKingsReward() {
   if (!_kingRewardButton) return;
   // A gift that is due always shows; one on its way shows its countdown one time in two.
@@ -201,6 +247,8 @@ void GameOverScreen::Hide(bool immediately) {
   for (auto* button : {&_restartButton, &_leaderboardButton, &_shareButton})
     if (*button) (*button)->Hide(immediately);
   CoroutinesHolder::Stop(_showHandle);
+  CoroutinesHolder::Stop(_lastMomentsHandle);
+  if (_lastMoments) _lastMoments->Hide();
   SetActive(_centralButtons, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
   for (ButtonComponent* offer : {static_cast<ButtonComponent*>(_kingRewardButton.Get()),

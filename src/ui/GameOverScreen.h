@@ -10,6 +10,9 @@ class GameObject;
 class BuySkinButton;
 class DailyOffer;
 class KingRewardButton;
+class LastMoments;
+class ShareLastMomentsWindow;
+class Window;
 class ReviveOffer;
 class WatchAdButton;
 
@@ -35,6 +38,9 @@ class GameOverScreen final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OfferKingsReward();
+  /// Plays the round's last moments back, once per run of the game, one time in eleven.
+  bool OfferLastMoments();
+  void ShareLastMomentsWindowOnClosed(Window& window);
   bool OfferHelmet();
   void RestartOnClick(ButtonComponent& button);
   void GameControllerOnReset();
@@ -55,7 +61,11 @@ class GameOverScreen final : public Component {
   Ref<DailyOffer> _dailyCrownsOffer;
   Ref<BuySkinButton> _buySkinButton;
   Ref<BuySkinButton> _buyPiggyBankButton;
+  Ref<LastMoments> _lastMoments;
+  Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
   RoutineHandle _showHandle;
+  RoutineHandle _lastMomentsHandle;
+  int _lastMomentShownCount = 0;
   bool _isShown = false;
   bool _isNewHighscore = false;
   int _testDriveCooldown = 0;

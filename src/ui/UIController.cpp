@@ -35,6 +35,7 @@
 #include "ui/StartMenuScreen.h"
 #include "ui/UiAudioManager.h"
 #include "ui/Window.h"
+#include "windows/DialogWindow.h"
 #include "windows/tower/TowerPowerUpgradeNotification.h"
 #include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
@@ -97,6 +98,7 @@ void UIController::Describe(Fields& fields) {
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_questsWindow", _questsWindow).Optional();
   fields("_quitDialog", _quitDialog).Optional();
+  fields("_permissionsExplanationWindow", _permissionsExplanationWindow).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
   fields("_towerSpellInformationWindow", _towerSpellInformationWindow).Optional();

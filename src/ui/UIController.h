@@ -14,6 +14,7 @@ class Animator;
 class BackButtonHandler;
 class Button;
 class CanvasImage;
+class DialogWindow;
 class GameController;
 class GameObject;
 class GameOverScreen;
@@ -139,8 +140,10 @@ class UIController final : public Component {
   korvath::TowerPowerUpgradeNotification* TowerPowerUpgradeNotification() const {
     return _towerPowerUpgradeNotification.Get();
   }
+  /// The dialog that says why a permission is asked for before the game asks for it.
+  DialogWindow* PermissionsExplanationWindow() const { return _permissionsExplanationWindow.Get(); }
   // TODO(windows): PiggyBankBonus, the pack windows,
-  // TODO(windows): FollowersWindow, PermissionsExplanationWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
+  // TODO(windows): FollowersWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
   // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
@@ -210,6 +213,7 @@ class UIController final : public Component {
   Ref<korvath::ShopController> _shopController;
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
+  Ref<DialogWindow> _permissionsExplanationWindow;
   Ref<korvath::QuestsWindow> _questsWindow;
   Ref<korvath::WeaponPalette> _weaponPalette;
   Ref<korvath::ScrollInterface> _scrollInterface;

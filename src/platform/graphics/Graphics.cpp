@@ -8,6 +8,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Display.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/TrailRenderer.h"
@@ -160,12 +161,12 @@ void Graphics::EndFrame(bool draw) {
   for (Camera* camera : ActiveCameras()) Camera::Rendered.Invoke(*camera);
 }
 
-Image Graphics::Capture(Camera* camera, glm::ivec2 size) {
+std::shared_ptr<RenderTexture> Graphics::Grab(Camera* camera, glm::ivec2 size) {
   Display* display = Display::Current();
   if (!camera) camera = Camera::Main();
   if (!display || !camera) {
     Log::Error("Nothing to capture: {}", display ? "no camera" : "no display");
-    return {};
+    return nullptr;
   }
   if (size.x <= 0 || size.y <= 0) size = display->DrawableSize();
   UpdateDensity();
@@ -173,23 +174,22 @@ Image Graphics::Capture(Camera* camera, glm::ivec2 size) {
   SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
   if (!target) {
     Log::Error("Could not make a capture target: {}", SDL_GetError());
-    return {};
+    return nullptr;
   }
+  SDL_SetTextureBlendMode(target, static_cast<SDL_BlendMode>(display->BlendMode()));
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   SDL_SetRenderTarget(renderer, target);
   const Color& clear = camera->BackgroundColor();
   SDL_SetRenderDrawColor(renderer, Uint8(clear.r * 255), Uint8(clear.g * 255), Uint8(clear.b * 255), 255);
   SDL_RenderClear(renderer);
   DrawCameras({camera}, glm::vec2(size));
-  Image image(size.x, size.y);
-  bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, image.Data(), size.x * 4) == 0;
-  display->RestoreTarget();
-  SDL_DestroyTexture(target);
-  if (!read) {
-    Log::Error("Could not read the capture back: {}", SDL_GetError());
-    return {};
-  }
-  for (size_t i = 3; i < static_cast<size_t>(size.x) * size.y * 4; i += 4) image.Data()[i] = 255;
-  return image;
+  SDL_SetRenderTarget(renderer, previous);
+  return std::make_shared<RenderTexture>(target, size);
+}
+
+Image Graphics::Capture(Camera* camera, glm::ivec2 size) {
+  std::shared_ptr<RenderTexture> grabbed = Grab(camera, size);
+  return grabbed ? grabbed->ReadPixels() : Image();
 }
 
 }  // namespace korvath

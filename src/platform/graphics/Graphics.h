@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
@@ -12,6 +13,7 @@ namespace korvath {
 
 class Camera;
 class ParticleSystem;
+class RenderTexture;
 class Renderer;
 class TrailRenderer;
 
@@ -36,6 +38,8 @@ class Graphics final : public System {
   /// Draws `camera` (the main one when null) into an off-screen texture of `size` pixels (the screen's size
   /// when zero) and reads it back. Empty (logged) without a display or a camera.
   Image Capture(Camera* camera = nullptr, glm::ivec2 size = {0, 0});
+  /// The same drawing, kept as a texture on the graphics side; null (logged) without a display or a camera.
+  std::shared_ptr<RenderTexture> Grab(Camera* camera = nullptr, glm::ivec2 size = {0, 0});
 
   /// The frame size in pixels: the screen's, which follows the display's drawable size.
   glm::ivec2 ScreenSize() const;
