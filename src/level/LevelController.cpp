@@ -51,6 +51,7 @@ void LevelController::Describe(Fields& fields) {
   fields("_cameraMover", _cameraMover);
   fields("_summerlandStartBlock", _summerlandStartBlock);
   fields("_data", _data).NotEmpty();
+  fields("_spellBlocks", _spellBlocks);
   fields("SpawnController", SpawnController);
   fields("_clouds", _clouds);
   fields("_windTrails", _windTrails).Optional();

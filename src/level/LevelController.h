@@ -78,6 +78,14 @@ class LevelController final : public MonoSingleton<LevelController> {
   void HeroDeactivation();
   void HeroActivation();
 
+  /// Lays intro block `introBlockNum` (0 the follower intro, n the block of tower level n, below 0 the one on
+  /// show) and sends the camera to it.
+  void ShowIntroBlock(int introBlockNum);
+  /// The camera is back at the hero: the intro is over, the menu returns and the intro block goes.
+  void EndIntro();
+  /// A restored progress ends whatever intro was on show.
+  void FinishIntroAfterRestoringProgress();
+
   static LevelBlock* Instantiate(const LevelBlockReference& reference, std::optional<glm::vec3> position = {});
   static BackgroundObject* Instantiate(const BackgroundObjectReference& reference,
                                        std::optional<glm::vec3> position = {});
@@ -132,6 +140,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<LevelBlock> _unlockaleBlockInstance;
   int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;
+  std::vector<LevelBlockReference> _spellBlocks;
   std::vector<Ref<BackgroundObject>> _backgroundObjects;
   std::map<WorldName, std::map<int, Ref<LevelBlock>>> _levelBlocks;
   int _spawnedBossesCount = 0;

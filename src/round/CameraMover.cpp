@@ -26,6 +26,8 @@ constexpr float kRiseAboveTower = 1.4f;
 constexpr float kCatchUpSpeed = 4;      // back into the height band from below
 constexpr float kHiddenCatchUpSpeed = 10;
 constexpr float kIntroGain = 2.5f;
+constexpr float kIntroFlightTime = 5;   // at most, to the intro block
+constexpr float kIntroStop = 2;         // the pause starts this short of the spot point
 constexpr float kFlightTime = 1;        // seconds to the tower and back
 constexpr float kTowerHeightDelta = 8;
 constexpr float kTowerDistDelta = 0.6f;
@@ -190,9 +192,27 @@ void CameraMover::FallFollow(float dt) {
 void CameraMover::IntroFlight(float dt) {
   Transform& rig = GetTransform();
   _curPos = rig.Position();
-  // TODO(level): fly to LevelController::IntroBlock's spot point; on arrival pause (UIController::IntroPause).
+  LevelController& level = LevelController::Instance();
+  const GameObject* spot = IntroSpot();
+  const float spotX = spot ? spot->GetTransform().Position().x : _curPos.x;
+  CurSpeed = (spotX - _curPos.x) * kIntroGain;
   IntroTimer -= dt;
   rig.SetPosition(_curPos + glm::vec3(CurSpeed, _vertSpeed, 0) * dt);
+  if (spotX - rig.Position().x >= kIntroStop) return;
+  if (UIController* ui = UIController::Instance()) {
+    ui->IntroPause();
+    if (level._introBlockN > 0) ui->ShowCustomShareButton();
+  }
+  if (level._introBlockN > 0) GameController::SetIsGoButtonActive(true);
+  level._introBlockN = 0;
+  CurSpeed = 0;
+  GameController::Instance().IsIntroPause = true;
+  IntroTimer = 0;
+}
+
+GameObject* CameraMover::IntroSpot() const {
+  const LevelBlock* block = LevelController::Instance().IntroBlock.Get();
+  return block ? block->SpotPoint.Get() : nullptr;
 }
 
 void CameraMover::IntroReturn(float dt) {
@@ -282,12 +302,16 @@ void CameraMover::SetRigidBody() {
 void CameraMover::ShowIntroBlock(int) {
   _isGameOver = true;
   _vertSpeed = 0;
-  IntroTimer = 5;
-  // TODO(level): the rig's y becomes the intro block's spot point y.
+  IntroTimer = kIntroFlightTime;
+  if (const GameObject* spot = IntroSpot()) {
+    Transform& rig = GetTransform();
+    const glm::vec3 at = rig.Position();
+    rig.SetPosition({at.x, spot->GetTransform().Position().y, at.z});
+  }
 }
 
 void CameraMover::EndIntro() {
-  // TODO(level): LevelController::EndIntro.
+  LevelController::Instance().EndIntro();
   _isGameOver = false;
 }
 

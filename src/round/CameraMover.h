@@ -13,6 +13,7 @@
 namespace korvath {
 
 class CharacterController;
+class GameObject;
 class Rigidbody2D;
 
 /// Moves the camera rig, the object the play-field camera hangs under. In a round it follows the hero: sideways
@@ -78,6 +79,8 @@ class CameraMover final : public Component {
   std::optional<glm::vec3> TowerTarget() const;
   glm::vec3 TowerTargetPosition() const;
   CharacterController* Hero() const;
+  /// The spot point of the intro block on show, if any.
+  GameObject* IntroSpot() const;
 
   Ref<Transform> _characterTransform;
   glm::vec3 _curPos{0, 0, 0};

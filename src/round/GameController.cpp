@@ -223,7 +223,7 @@ void GameController::Go() {
   }
   const bool introPlayed = IsIntroPlayed;
   if (!introPlayed) {
-    // TODO(level): the intro fly-by's two taps (ShowIntroBlock, ReturnToBegin).
+    StepIntro();
     return;
   }
   if (isGameStarted || isGameOver || TowerJump) return;
@@ -248,6 +248,29 @@ void GameController::Go() {
   if (FollowersTestDriveCounter > 0 && --FollowersTestDriveCounter == 0) {
     GameData::Followers::SelectedFollowerType().SetValue(std::nullopt);
     GameData::Followers::SetTestDriveFollowerType(std::nullopt);
+  }
+}
+
+// The intro fly-by's two taps: the first flies to the intro block, the second, once there, flies back.
+void GameController::StepIntro() {
+  if (!UIController || !UIController->IsUiActive) return;
+  LevelController& level = LevelController::Instance();
+  if (!IsIntroPlaying) {
+    UIController->HideStartMenu();
+    UIController->IsUiActive = false;
+    level.ShowIntroBlock(IntroBlock);
+    IsIntroPlaying = true;
+    _isGoButtonActive = true;
+    if (MusicScript::Instance) MusicScript::Instance->GameStart();
+    UIController->HideBotPanel();
+    IntroBlock = 0;
+  } else if (IsIntroPause) {
+    level.ReturnToBegin();
+    UIController->HideUnlockLine();
+    if (GameObject* share = UIController->CustomShareButton()) share->SetActive(false);
+    UIController->IsUiActive = true;
+    UIController->HideStartMenu();
+    UIController->HideBotPanel();
   }
 }
 

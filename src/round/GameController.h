@@ -146,6 +146,7 @@ class GameController final : public MonoSingleton<GameController> {
 
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
   void ButtonOnClick();
+  void StepIntro();
   void ScorePoint(CharacterController& hero);
   void ResetPhase();
   void MergeCoins();

@@ -127,6 +127,10 @@ class UIController final : public Component {
   korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
   korvath::QuestsWindow* QuestsWindow() const { return _questsWindow.Get(); }
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
+  GameObject* UnlockLine() const { return _unlockLine.Get(); }
+  GameObject* CustomShareButton() const { return _customShareButton.Get(); }
+  GameObject* TopCurtain() const { return _topCurtain.Get(); }
+  GameObject* BotCurtain() const { return _botCurtain.Get(); }
   korvath::Window* AdventuresWindow() const { return _adventuresWindow.Get(); }
   /// Read by the hero when it starts.
   korvath::WeaponPalette* WeaponPalette() const { return _weaponPalette.Get(); }

@@ -35,6 +35,12 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("gameOver", Flag(round->isGameOver));
   lines.emplace_back("tutorial", Flag(round->IsTutorial));
   lines.emplace_back("goButton", Flag(GameController::IsGoButtonActive()));
+  lines.emplace_back("intro", round->IsIntroPlayed    ? "played"
+                              : !round->IsIntroPlaying ? "due"
+                              : round->IsIntroPause    ? "paused"
+                                                       : "flying");
+  const LevelController* level = GameObject::FindObjectOfType<LevelController>();
+  lines.emplace_back("introBlock", Flag(level && level->IntroBlock));
   lines.emplace_back("paused", Flag(GameController::IsGamePaused()));
   lines.emplace_back("walletCoins", GameController::Coins.ToString());
   lines.emplace_back("best", std::to_string(GameData::GetWorldHighscore(world)));
