@@ -2,7 +2,9 @@
 // spell templates. Each case is one launch in a child process on a fresh store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "arsenal/projectiles/AxeProjectile.h"
@@ -14,12 +16,20 @@
 #include "arsenal/spells/Scroll.h"
 #include "arsenal/spells/ScrollItem.h"
 #include "arsenal/spells/SpellsData.h"
+#include "arsenal/spells/familiars/ArmageddonSphereSpell.h"
+#include "arsenal/spells/familiars/FamiliarSpell.h"
+#include "arsenal/spells/familiars/FlyingFollower.h"
+#include "arsenal/spells/summons/DragonStorm.h"
+#include "arsenal/spells/summons/GreatHammerSpell.h"
+#include "arsenal/spells/summons/OrbOfVoidSpell.h"
+#include "arsenal/spells/summons/SoulEaterSpell.h"
 #include "arsenal/weapons/Axe.h"
 #include "arsenal/weapons/Bomb.h"
 #include "arsenal/weapons/CannonWeapon.h"
 #include "arsenal/weapons/Rockets.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
 #include "level/tower/HeroTower.h"
+#include "core/EnumText.h"
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
 #include "core/data/GameDataTower.h"
@@ -28,6 +38,7 @@
 #include "enemies/Monster.h"
 #include "enemies/explosions/Explosion.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/physics/EdgeCollider2D.h"
@@ -302,6 +313,161 @@ TEST_F(ArsenalTest, ASpellUnderWayGoesWithItsHero) {
     Seconds(3);
     EXPECT_TRUE(GameObject::FindObjectsOfType<Scroll>(true).empty());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// Every spell that summons is obtained and kills with what it summons: a cast one at once, one that acts by itself
+// after the hero's dashes; the kill is counted by the spell.
+TEST_F(ArsenalTest, EachSummoningSpellKillsAnOrcWithWhatItSummons) {
+  struct Case {
+    SpellType type;
+    std::vector<float> orcs;  // ahead of the hero (behind when negative)
+    double seconds;
+  };
+  const std::vector<Case> cases{
+      {SpellType::DragonStorm, {6}, 2},        {SpellType::GreatHammer, {4}, 2},
+      {SpellType::SoulEater, {5}, 6},          {SpellType::OrbOfVoid, {-1.2f}, 4},
+      {SpellType::SharpStar, {1.5f}, 4},       {SpellType::FireFly, {1.5f}, 4},
+      {SpellType::StormButterfly, {-1.1f}, 5}, {SpellType::FireCrystal, {1.5f}, 4},
+      {SpellType::ArmageddonSphere, {1.5f, 4, 6.5f, 9}, 10},
+  };
+  for (const Case& spell : cases) {
+    Launch([&] {
+      SCOPED_TRACE(std::string(EnumText(spell.type)));
+      CharacterController& hero = Boot();
+      ASSERT_TRUE(Physics2D::LoadSettings(Content::Path("layers.xml")));  // the creatures' bodies pass the hero
+      hero.Rigidbody->SetBodyType(RigidbodyType2D::Kinematic);  // he waits where he is, out of the orcs' reach
+      const float x = hero.GetTransform().Position().x;
+      std::vector<Monster*> orcs;
+      for (float ahead : spell.orcs) {
+        orcs.push_back(&Made<Monster>("enemies/plain"));
+        orcs.back()->GetTransform().SetPosition({x + ahead, -3, 0});
+      }
+      hero.PickUpScroll(Spell(spell.type));
+      Frames(2);
+      Scroll* made = SpellsData::GetElementBySpellType(spell.type)->Value().IsPassive() ? hero.PassiveSpells().front().Get()
+                                                                                          : hero.ActiveScroll();
+      ASSERT_NE(made, nullptr);
+      if (!made->IsPassive()) hero.UseScroll();
+      for (double passed = 0; passed < spell.seconds; passed += 0.5) {
+        CharacterController::Dashed.Invoke(hero);
+        Seconds(0.5);
+      }
+      EXPECT_GE(made->KillCounter, 1);
+      EXPECT_TRUE(std::ranges::any_of(orcs, [](Monster* orc) { return orc->IsDead; }));
+      EXPECT_EQ(Errors(), std::vector<std::string>{});
+    });
+  }
+}
+
+// A restart with any summoning spell under way: its creatures and shots, left without hero and spell, hurt
+// nobody, log nothing and go.
+TEST_F(ArsenalTest, WhatASpellSummonedGoesWithItsHeroAndHurtsNobody) {
+  for (SpellType type : {SpellType::DragonStorm, SpellType::GreatHammer, SpellType::SoulEater, SpellType::OrbOfVoid,
+                         SpellType::SharpStar, SpellType::FireFly, SpellType::StormButterfly, SpellType::FireCrystal,
+                         SpellType::ArmageddonSphere}) {
+    Launch([&] {
+      SCOPED_TRACE(std::string(EnumText(type)));
+      CharacterController& hero = Boot();
+      ASSERT_TRUE(Physics2D::LoadSettings(Content::Path("layers.xml")));
+      hero.Rigidbody->SetBodyType(RigidbodyType2D::Kinematic);
+      const float x = hero.GetTransform().Position().x;
+      hero.PickUpScroll(Spell(type));
+      Frames(2);
+      hero.UseScroll();
+      for (int dash = 0; dash < 4; ++dash) {
+        CharacterController::Dashed.Invoke(hero);
+        Seconds(0.5);
+      }
+      Destroy(hero.GetGameObject());
+      Frames(1);
+      std::vector<Monster*> orcs;  // in the way of whatever is left
+      for (float ahead : {-1.2f, 1.5f, 4.0f, 6.5f}) orcs.push_back(&MouthlessOrc(x + ahead));
+      Seconds(7);
+      for (Monster* orc : orcs) EXPECT_EQ(orc->HitPoints, 100);
+      EXPECT_EQ(Alive<Scroll>(), 0u);
+      EXPECT_EQ(Alive<MagicDragon>() + Alive<GreatHammer>() + Alive<SoulEater>() + Alive<OrbOfVoidCenter>() +
+                    Alive<Spark>() + Alive<FlyingFollower>() + Alive<FollowerProjectile>() + Alive<ASMeteor>() +
+                    Alive<MeteorExplosion>(),
+                0u);
+      EXPECT_EQ(Errors(), std::vector<std::string>{});
+    });
+  }
+}
+
+// Choosing the orb of void again in the tower (the hero's spells are taken and the chosen one given) leaves one
+// orb: the orb goes with its spell.
+TEST_F(ArsenalTest, ChoosingTheOrbAgainLeavesOneOrb) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    for (int choice = 0; choice < 3; ++choice) {
+      hero.RemoveScroll();
+      hero.PickUpScroll(Spell(SpellType::OrbOfVoid));
+      Frames(2);
+    }
+    ASSERT_EQ(Alive<OrbOfVoidCenter>(), 1u);
+    EXPECT_EQ(GameObject::FindObjectOfType<OrbOfVoidCenter>()->Spell(), hero.PassiveSpells().front().Get());
+  });
+}
+
+// The soul eater's beast grows with its first four kills, a quarter each, and bites twice as hard after them.
+TEST_F(ArsenalTest, TheSoulEaterGrowsWithItsKillsUpToItsLimit) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    hero.PickUpScroll(Spell(SpellType::SoulEater));
+    Frames(2);
+    SoulEater& beast = *GameObject::FindObjectOfType<SoulEater>();
+    const float bite = hero.PassiveSpells().front()->Damage();
+    const float scale = beast.GetTransform().LocalScale().x;
+    for (auto [kill, multiplier, grown] : {std::tuple{1, 0.25f, 1.25f}, std::tuple{2, 0.5f, 1.5625f},
+                                           std::tuple{3, 0.75f, 1.953125f}, std::tuple{4, 1.0f, 2.44140625f},
+                                           std::tuple{5, 1.0f, 2.44140625f}}) {
+      SCOPED_TRACE(kill);
+      Monster& orc = MouthlessOrc(hero.GetTransform().Position().x + 20);
+      orc.HitPoints = 1;
+      beast.Attack(orc);
+      EXPECT_TRUE(orc.IsDead);
+      EXPECT_FLOAT_EQ(beast.DamageMultiplier(), multiplier);
+      EXPECT_FLOAT_EQ(beast.GetTransform().LocalScale().x, scale * grown);
+    }
+    Monster& tough = MouthlessOrc(hero.GetTransform().Position().x + 20);
+    beast.Attack(tough);
+    EXPECT_FLOAT_EQ(tough.HitPoints, 100 - 2 * bite);
+    EXPECT_EQ(hero.PassiveSpells().front()->KillCounter, 5);
+  });
+}
+
+// The storm's kills never slow the game; the great hammer's third kill after its cast does.
+TEST_F(ArsenalTest, OnlyTheGreatHammersThirdKillSlowsTime) {
+  for (auto [type, slowed] : {std::pair{SpellType::DragonStorm, false}, std::pair{SpellType::GreatHammer, true}}) {
+    Launch([&] {
+      SCOPED_TRACE(std::string(EnumText(type)));
+      CharacterController& hero = Boot();
+      hero.PickUpScroll(Spell(type));
+      Scroll& spell = *hero.ActiveScroll();
+      for (int kill = 0; kill < 3; ++kill) spell.Kill();
+      Frames(8);
+      EXPECT_FLOAT_EQ(Time::TimeScale(), slowed ? 0.2f : 1);
+      EXPECT_EQ(spell.KillCounter, 3);
+    });
+  }
+}
+
+// Familiars fly in a chain: the first after the hero, the next after the one before it.
+TEST_F(ArsenalTest, ASecondFamiliarFollowsTheFirst) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    hero.PickUpScroll(Spell(SpellType::SharpStar));
+    hero.PickUpScroll(Spell(SpellType::FireFly));
+    Frames(2);
+    ASSERT_EQ(hero.FlyingFollowers.size(), 2u);
+    FlyingFollower& first = *hero.FlyingFollowers[0];
+    FlyingFollower& second = *hero.FlyingFollowers[1];
+    EXPECT_EQ(first.Followed(), hero.CachedTransform());
+    EXPECT_EQ(second.Followed(), &first.GetTransform());
+    Seconds(2);
+    EXPECT_LT(second.GetTransform().Position().x, first.GetTransform().Position().x);
+    EXPECT_LT(first.GetTransform().Position().x, hero.GetTransform().Position().x);
   });
 }
 

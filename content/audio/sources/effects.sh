@@ -201,3 +201,20 @@ mix cannon_shot -5 cannon.a cannon.b
 layer rocket.a 0.5 pinknoise highpass 1500 fade q 0.05 0.5 0.35
 layer rocket.b 0.2 sine 300-900 fade q 0.01 0.2 0.15
 mix rocket_launch -10 rocket.a rocket.b
+# The summoned creatures: a rising shimmer as a portal lets them through, the great hammer's boom on landing,
+# the soul eater's crunching bite, a crackling zap of sparks and thunderclouds, a familiar's little magic shot
+# and a meteor's whistle as it falls.
+layer summon.a 0.7 sine 220-880 tremolo 16 60 fade q 0.02 0.7 0.35
+layer summon.b 0.7 pinknoise bandpass 2400 1.5q fade q 0.2 0.7 0.4
+mix summon -9 summon.a summon.b
+layer hammerland.a 0.9 brownnoise lowpass 500 fade q 0.002 0.9 0.8
+layer hammerland.b 0.5 sine 70-28 fade q 0.001 0.5 0.45
+mix hammer_land -4 hammerland.a hammerland.b
+layer bite.a 0.14 whitenoise bandpass 1800 1q fade q 0.002 0.14 0.1
+layer bite.b 0.12 square 140-60 lowpass 1200 fade q 0.002 0.12 0.1
+mix bite -10 bite.a bite.b
+layer zap.a 0.18 square 1300-260 lowpass 3500 fade q 0.002 0.18 0.12
+layer zap.b 0.12 whitenoise highpass 3000 fade q 0.001 0.12 0.1
+mix zap -11 zap.a zap.b
+fx magic_shot -12 0.12 sine 1500-520 fade q 0.003 0.12 0.08
+fx meteor_fall -12 0.6 sine 1700-320 tremolo 20 30 fade q 0.05 0.6 0.2
