@@ -298,6 +298,7 @@ void UIController::GameStart() {
   PlayOn(_animKingShopButton, "Disappearance");
   if (ChestPanel::Instance()) ChestPanel::Instance()->HideChestsPanel();
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
+  Activate(ArmorWindow, false);
   ShowPauseButton();
 }
 

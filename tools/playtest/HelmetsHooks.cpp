@@ -1,0 +1,53 @@
+// The playtest's view of the helmet windows: `print state` tells whether the helmet window is open
+// (`armorWindow`), which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`)
+// and the chosen helmet (`selected`). `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
+// second and holds it there a moment before lifting it, as a finger scrolls the helmet strip.
+#include <string>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "Script.h"
+#include "core/data/GameDataCharacters.h"
+#include "platform/input/InputEvent.h"
+#include "ui/UIController.h"
+
+namespace korvath {
+namespace {
+
+bool Drag(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 5) return (failure = "usage: drag X1 Y1 X2 Y2"), false;
+  float v[4];
+  for (int i = 0; i < 4; ++i) {
+    try {
+      v[i] = std::stof(line.words[static_cast<size_t>(i) + 1]);
+    } catch (...) {
+      return (failure = "drag: not a number: " + line.words[static_cast<size_t>(i) + 1]), false;
+    }
+  }
+  GameProcess& game = GameProcess::Current();
+  const glm::vec2 from{v[0], v[1]}, to{v[2], v[3]};
+  constexpr int kSteps = 20;
+  game.Press(from);
+  for (int step = 1; step <= kSteps; ++step) {
+    game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, from + (to - from) * (float(step) / kSteps)));
+    game.RunFrames(1);
+  }
+  game.RunFrames(10);  // held still, so that the strip keeps no speed
+  game.Release(to);
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("drag", &Drag);
+  PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
+    const UIController* ui = UIController::Instance();
+    lines.emplace_back("armorWindow", ui && ui->IsArmorWindowOpen() ? "1" : "0");
+    lines.emplace_back("previewed", ui && !ui->ArmorWindowSelectedHelmetId().empty() ? ui->ArmorWindowSelectedHelmetId() : "-");
+    lines.emplace_back("newHelmetWindow", ui && ui->IsPurchaseWindowOpen() ? "1" : "0");
+    lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
