@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "platform/content/Assets.h"

@@ -1,5 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "platform/content/Assets.h"

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/Assets.h"

@@ -1,5 +1,6 @@
 #include "platform/graphics/SkyRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -4,6 +4,9 @@
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>

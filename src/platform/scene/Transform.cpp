@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,5 @@
 #include "platform/storage/Preferences.h"
+#include <utility>
 
 #include "platform/storage/FolderLock.h"
 #include "platform/storage/PreferenceDatabase.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "platform/support/Log.h"
 #include "platform/time/ClockSource.h"
