@@ -1,5 +1,8 @@
 #include "UiProbe.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 
 #include "platform/canvas/Canvas.h"
@@ -8,6 +11,7 @@
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/input/Screen.h"
+#include "core/texts/LocalizationText.h"
 #include "platform/scene/GameObject.h"
 
 namespace korvath {
@@ -97,16 +101,58 @@ std::vector<UiProbe::Control> UiProbe::ReachableControls() {
   return reachable;
 }
 
-std::vector<std::pair<std::string, std::string>> UiProbe::VisibleTexts() {
-  std::vector<std::pair<std::string, std::string>> texts;
+namespace {
+
+std::vector<Label*> VisibleLabels() {
+  std::vector<Label*> labels;
   for (Label* label : GameObject::FindObjectsOfType<Label>()) {
     const GameObject& object = label->GetGameObject();
     glm::vec2 centre{0, 0};
     if (label->Text().empty() || label->GetColor().a <= 0 || GroupAlpha(object) <= 0) continue;
     if (!Centre(object, centre) || !OnScreen(centre)) continue;
-    texts.emplace_back(object.GetTransform().Path(), label->Text());
+    labels.push_back(label);
   }
+  return labels;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> UiProbe::VisibleTexts() {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (Label* label : VisibleLabels()) texts.emplace_back(label->GetGameObject().GetTransform().Path(), label->Text());
   return texts;
+}
+
+// Canvas units of ink past the rectangle that nobody sees as text out of its place.
+constexpr float kInkSlack = 4;
+
+std::vector<std::string> UiProbe::MisfitTexts() {
+  std::vector<std::string> misfits;
+  for (Label* label : VisibleLabels()) {
+    const std::string path = label->GetGameObject().GetTransform().Path();
+    const std::string& text = label->Text();
+    if (LocalizationText::HasKey(text) && LocalizationText::GetText(text) != text) {
+      misfits.push_back(fmt::format("{}: shows the key \"{}\"", path, text));
+      continue;
+    }
+    const RectTransform* rect = label->GetGameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = rect->RootCanvas();
+    const float density = canvas->ScaleFactor();
+    const glm::vec2 box = rect->Size();
+    const TextImage& image = label->Rendered(density);
+    // Lines too wide for the box (what wrapping and shrinking go by), or ink, the outline left aside, beyond it.
+    const glm::vec2 inkMin = image.topLeft, inkMax = image.topLeft + glm::vec2(image.width, image.height) / density;
+    const float outline = label->Style().outlineWidth;
+    const float beyond = std::max({-inkMin.x, -inkMin.y, inkMax.x - box.x, inkMax.y - box.y}) - outline;
+    if (image.wordBroken) {
+      misfits.push_back(fmt::format("{}: \"{}\" cuts a word across two lines in {:.0f} x {:.0f}", path, text, box.x, box.y));
+      continue;
+    }
+    if (image.extent.x > box.x + 0.5f / density || beyond > kInkSlack)
+      misfits.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} in {:.0f} x {:.0f} (ink {:.0f} beyond)", path, text,
+                                    image.extent.x, image.extent.y, box.x, box.y, beyond));
+  }
+  return misfits;
 }
 
 }  // namespace korvath

@@ -24,6 +24,10 @@ class UiProbe {
   static std::vector<Control> ReachableControls();
   /// (path, text) of every label on screen with a text.
   static std::vector<std::pair<std::string, std::string>> VisibleTexts();
+  /// "PATH: why" for every label on screen whose text, laid out as it is drawn, runs out of its rectangle
+  /// (even at its smallest size when it shrinks), cuts a word across two lines, or shows a text key instead of the
+  /// key's text.
+  static std::vector<std::string> MisfitTexts();
 };
 
 }  // namespace korvath

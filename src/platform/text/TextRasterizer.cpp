@@ -135,11 +135,26 @@ LayoutPtr Lay(const Prepared& prepared, const TextRequest& request, float pixelS
   return layout;
 }
 
+// Whether some line begins inside a word: wrapping found no room for the whole word and cut it.
+bool BreaksAWord(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  int count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+    const int start = static_cast<PangoLayoutLine*>(line->data)->start_index;
+    if (start == 0) continue;
+    const glong at = g_utf8_pointer_to_offset(text, text + start);
+    if (at < count && !attrs[at].is_line_break) return true;
+  }
+  return false;
+}
+
+// A shrinking text fits when it lies inside the box without a word cut in two.
 bool Fits(PangoLayout* layout, const TextRequest& request) {
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   float width = request.box.x * request.density, height = request.box.y * request.density;
-  return logical.width <= width + 0.5f && logical.height <= height + 0.5f;
+  return logical.width <= width + 0.5f && logical.height <= height + 0.5f && !BreaksAWord(layout);
 }
 
 // The font size to use, in pixels: the style's, or the largest that fits when shrinking.
@@ -182,6 +197,7 @@ TextImage Run(const TextRequest& request, bool draw) {
   TextImage image;
   image.size = pixelSize / density;
   image.lines = pango_layout_get_line_count(layout.get());
+  image.wordBroken = BreaksAWord(layout.get());
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(layout.get(), &ink, &logical);
   image.extent = glm::vec2(logical.width, logical.height) / density;

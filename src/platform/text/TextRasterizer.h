@@ -33,6 +33,7 @@ struct TextImage {
   std::vector<Picture> pictures;  // where inline pictures go; the image leaves their place empty
   float size = 0;                 // the font size used, after shrinking
   int lines = 0;
+  bool wordBroken = false;  // a word was cut across two lines for want of room (shrinking avoids it when it can)
   glm::vec2 extent{0, 0};  // the laid-out text's size, canvas units
 };
 

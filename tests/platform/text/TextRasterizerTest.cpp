@@ -62,6 +62,28 @@ TEST(TextRasterizerTest, ShrinksToFitButNeverGrows) {
   EXPECT_FLOAT_EQ(TextRasterizer::Measure(Request("A rather long title here", {100, 20}, style)).size, 40);
 }
 
+// A word too long for the box's width is cut only when nothing else helps: a shrinking text gets smaller instead,
+// and a cut is reported. Breaks between words, at a hyphen or between Han characters are no cut.
+TEST(TextRasterizerTest, ShrinksRatherThanCutAWordAndTellsOfACut) {
+  TextStyle style;
+  style.size = 40;
+  style.bold = true;
+  TextImage cut = TextRasterizer::Measure(Request("Unbreakableword", {150, 200}, style));
+  EXPECT_GE(cut.lines, 2);
+  EXPECT_TRUE(cut.wordBroken);
+  style.shrinkToFit = true;
+  TextImage shrunk = TextRasterizer::Measure(Request("Unbreakableword", {150, 200}, style));
+  EXPECT_EQ(shrunk.lines, 1);
+  EXPECT_FALSE(shrunk.wordBroken);
+  EXPECT_LT(shrunk.size, 40);
+  style.shrinkToFit = false;
+  for (const char* text : {"Collect the crowns", "Gratis-Geschenk!", "\u7ACB\u5373\u5B8C\u6210\u7ACB\u5373\u5B8C\u6210"}) {
+    TextImage wrapped = TextRasterizer::Measure(Request(text, {230, 300}, style));
+    EXPECT_GE(wrapped.lines, 2) << text;
+    EXPECT_FALSE(wrapped.wordBroken) << text;
+  }
+}
+
 TEST(TextRasterizerTest, RightToLeftReversesDigitsToo) {
   // A right-to-left "25" must look exactly like a left-to-right "52": the layout does not reorder digits.
   TextStyle rtl;
