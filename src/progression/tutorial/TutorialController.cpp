@@ -21,6 +21,8 @@
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestsManager.h"
 #include "round/CharacterController.h"
+#include "platform/canvas/ScrollView.h"
+#include "round/CameraMover.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/DisplayableComponent.h"
@@ -82,6 +84,12 @@ void TutorialController::Describe(Fields& fields) {
   fields("_closeQuestsRewardWindowButtonAnimator", _closeQuestsRewardWindowButtonAnimator);
   fields("_questRewardWindow", _questRewardWindow);
   fields("_useHeartButton", _useHeartButton);
+  fields("_helmetsButton", _helmetsButton).Optional();
+  fields("_helmetsScrollRect", _helmetsScrollRect).Optional();
+  fields("_helmetsScreenAnimator", _helmetsScreenAnimator).Optional();
+  fields("_buyHelmetButton", _buyHelmetButton).Optional();
+  fields("_useHelmetButton", _useHelmetButton).Optional();
+  fields("_closeHelmetsScreenButton", _closeHelmetsScreenButton).Optional();
   fields("_shopBlocker", _shopBlocker);
   fields("_shopButton", _shopButton);
   fields("_shopScreen", _shopScreen);
@@ -109,6 +117,7 @@ void TutorialController::Awake() {
 void TutorialController::Start() { SetEnabled(!_phantomButtons.empty()); }
 
 void TutorialController::OnDestroy() {
+  CameraMover::ZoomedIn.Remove(this, &TutorialController::CameraMoverOnZoomedIn);
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
   if (_isRewardWatched) RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
@@ -120,10 +129,7 @@ void TutorialController::OnDestroy() {
 }
 
 int TutorialController::CollectedHelmetsCount() {
-  int count = 0;
-  for (const auto& helmet : GameSettings::CharactersList())
-    if (helmet && GameData::Characters::IsCollected(helmet->Id)) ++count;
-  return count;
+  return static_cast<int>(GameData::Characters::Collected().size());
 }
 
 bool TutorialController::IsBlocker(const GameObject* object) {
@@ -155,8 +161,6 @@ void TutorialController::ApplyResetRule() {
   const bool quests = stage == TutorialStage::Quests || stage == TutorialStage::QuestsInProgress;
   bool reset = quests && (!QuestsManager::AreQuestsAvailable() || GameData::IsQuestsTutorialComplete());
   reset = reset || (stage == TutorialStage::Helmets && CollectedHelmetsCount() < 2);
-  // TODO(helmets): only the rule above, once the helmets chain leads the player on from this stage.
-  reset = reset || stage == TutorialStage::Helmets;
   if (reset) {
     Log::Error("Resetting {} tutorial stage", TutorialStageName(stage));
     SetStage(TutorialStage::None);
@@ -166,9 +170,9 @@ void TutorialController::ApplyResetRule() {
   // the chain goes on as its close would have.
   const bool chests = stage == TutorialStage::LockedChestSlots || stage == TutorialStage::LockedChestInProgress;
   if (chests && !IsTutorialChestInSlot() && !(_chestWindow && _chestWindow->GetGameObject().ActiveSelf())) {
-    // TODO(helmets): from stage 10 with more than one helmet collected, stage Helmets.
     Log::Info("The tutorial chest has left its slot: the {} tutorial stage goes on", TutorialStageName(stage));
-    SetStage(TutorialStage::None);
+    const bool helmets = stage == TutorialStage::LockedChestInProgress && CollectedHelmetsCount() > 1;
+    SetStage(helmets ? TutorialStage::Helmets : TutorialStage::None);
   }
 }
 
@@ -187,8 +191,7 @@ void TutorialController::Dispatch() {
       ShowShopButton();
       return;
     case TutorialStage::Helmets:
-      // TODO(helmets): behind the menu gate, the blocker and _helmetsButton lifted, hooked to HelmetsButtonOnClick;
-      // TODO(helmets): "Helmets_Tutorial_Open_Button_Highlighted".
+      ShowHelmetsButton();
       return;
     case TutorialStage::Quests: {
       QuestsWindow* window = TheQuestsWindow();

@@ -26,6 +26,7 @@ class QuestModel;
 class ParallelChestUnlockWindow;
 class QuestRewardWindow;
 class RectTransform;
+class ScrollView;
 class ToggleComponent;
 class TowerLevelBlock;
 class TowerScreen;
@@ -133,9 +134,13 @@ class TutorialController final : public Component {
   void ShopScreenCloseButtonOnClick();
   void WatchShopClosing();
 
-  // TODO(helmets): the helmets chain (stage 2: _helmetsButton, _helmetsScrollRect, _helmetsScreenAnimator,
-  // TODO(helmets): _buyHelmetButton, _useHelmetButton, _closeHelmetsScreenButton, _highlightedHelmetButton;
-  // TODO(helmets): HelmetsButtonOnClick, CameraMoverOnZoomedIn, OnHelmetSelected, UseHelmetButtonOnClick).
+  // The helmets chain.
+  void ShowHelmetsButton();
+  void HelmetsButtonOnClick();
+  void CameraMoverOnZoomedIn();
+  void HighlightTutorialHelmet(const std::string& helmetId);
+  void OnHelmetSelected();
+  void UseHelmetButtonOnClick();
   // The spell tower chain.
   void ShowTowerButton(std::string_view event);
   TowerLevelBlock* FindFirstTowerLevel() const;
@@ -193,6 +198,13 @@ class TutorialController final : public Component {
   Ref<ButtonComponent> _buildTowerLevelButton;
   Ref<ToggleComponent> _selectFirstSpellToggle;
   Ref<Button> _useHeartButton;
+  Ref<Button> _helmetsButton;
+  Ref<ScrollView> _helmetsScrollRect;
+  Ref<Animator> _helmetsScreenAnimator;
+  Ref<Button> _buyHelmetButton;
+  Ref<Button> _useHelmetButton;
+  Ref<Button> _closeHelmetsScreenButton;
+  Ref<Button> _highlightedHelmetButton;
 
   std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom

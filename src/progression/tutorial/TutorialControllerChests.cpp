@@ -137,9 +137,7 @@ void TutorialController::CloseChestHelmetButtonOnClick() {
   _closeChestWindowButton->Clicked.Remove(this, &TutorialController::CloseChestHelmetButtonOnClick);
   PutBack(*_closeChestWindowButton);
   HideBlocker();
-  // TODO(helmets): with more than one helmet collected, stage Helmets; until its chain stands, the chain ends here
-  // so that no stage waits for a screen that is not there.
-  SetStage(TutorialStage::None);
+  if (CollectedHelmetsCount() > 1) SetStage(TutorialStage::Helmets);
   LaunchTutorial();
   Send("LockedChests_Tutorial_Close_Button_Click");
 }
