@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "arsenal/followers/FollowersData.h"
 #include "core/CoroutinesHolder.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/ExtentionMethods.h"
 #include "enemies/ParticlesManager.h"
 #include "level/BackgroundObject.h"
@@ -135,10 +137,13 @@ void LevelController::SetCurrentBlock() {
   if (!data) return;
   const bool bossWorld = world == WorldName::Summerland || world == WorldName::Tropics ||
                          world == WorldName::Ghostland;
+  bool rescue = false;
   if (world == WorldName::Volcano) {
     SetNextStandartBlock(++_volcanoLengthCounter > 2 ? 1 : 0);
   } else if (_isBossTime && bossWorld && !data->BossLevelBlockReferences().empty()) {
     SetBossBlock();
+  } else if (world == WorldName::Summerland && SetFollowerSaveBlock()) {
+    rescue = true;
   } else if (world == WorldName::Summerland) {
     const int borders = static_cast<int>(data->PhaseBorders().size());
     SetNextStandartBlock(std::min(GameController::Phase().Value(), std::max(borders - 1, 0)));
@@ -148,7 +153,7 @@ void LevelController::SetCurrentBlock() {
   if (!CurrentBlock) return;
   if (LevelBlock* exit = ExitBlock(); exit && exit != CurrentBlock.Get()) PlaceCurrentBlock(*exit);
   CurrentBlock->GetGameObject().SetActive(true);
-  if (SpawnController) {
+  if (SpawnController && !rescue) {
     SpawnController->MonstersSet(-1);
     SpawnController->GoldSet();
   }
@@ -170,6 +175,21 @@ void LevelController::SetBossBlock() {
   CurrentBlock = block;
   _isBossTime = false;
   ++_spawnedBossesCount;
+}
+
+bool LevelController::SetFollowerSaveBlock() {
+  if (!PreviousBlock || PreviousBlock != BossBlock) return false;
+  const int phase = GameController::Phase().Value();
+  const FollowersData::DictionaryElement* entry = FollowersData::GetElement([phase](const auto& element) {
+    return element.Value().Phase() == phase && !GameData::Followers::GetIsFollowerAvailable(element.Key());
+  });
+  if (!entry || entry->Value().FollowerSaveDistance() == -1 || !entry->Value().RescueBlock()) return false;
+  std::optional<glm::vec3> at;
+  if (PreviousBlock->ExitPoint) at = PreviousBlock->ExitPoint->GetTransform().Position();
+  LevelBlock& block = korvath::Instantiate(*entry->Value().RescueBlock(), at);
+  _followerSaveBlock = &block;
+  CurrentBlock = &block;
+  return true;
 }
 
 void LevelController::SetNextStandartBlock(int phase) {
@@ -283,6 +303,8 @@ void LevelController::ResetWorld() {
   if (GameController::Instance().IsTutorial) return;
   _isBossTime = false;
   if (BossBlock) Destroy(BossBlock->GetGameObject());
+  if (_followerSaveBlock) Destroy(_followerSaveBlock->GetGameObject());
+  _followerSaveBlock = {};
   DestroyBackgroundObjects();
   for (const Ref<Cloud>& cloud : _clouds)
     if (cloud) cloud->ResetCloud();

@@ -66,6 +66,8 @@ class LevelController final : public MonoSingleton<LevelController> {
   void RemovePrevBlock();
   void SetCurrentBlock();
   void SetBossBlock();
+  /// Right after a boss, the rescue block of the phase's first follower still missing; false when none is due.
+  bool SetFollowerSaveBlock();
   void SetNextStandartBlock(int phase);
   void CreateBackgroundObject(std::optional<glm::vec3> position = std::nullopt);
 
@@ -138,6 +140,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<GameObject> _moonInst;
   Ref<GameObject> _ghostvilleBatsParticles;
   Ref<LevelBlock> _unlockaleBlockInstance;
+  Ref<LevelBlock> _followerSaveBlock;
   int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;
   std::vector<LevelBlockReference> _spellBlocks;

@@ -6,7 +6,9 @@
 #include "core/PlayerPrefs.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
+#include "arsenal/followers/FollowersManager.h"
 #include "core/data/GameDataFollowers.h"
+#include "level/princess/GirlScript.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataSettings.h"
 #include "core/data/GameDataTower.h"
@@ -66,8 +68,9 @@ void GameController::Describe(Fields& fields) {
   fields("_backButtonHandler", _backButtonHandler).Optional();
   fields("HeroTower", HeroTower).Optional();
   fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
+  fields("Princess", Princess).Optional();
   // TODO(level): LevelBlock_Tutorial_Pref,
-  // TODO(level): GiftTowerChestPref, TowerChestPref, Princess. TODO(progression): _tutorialController, ItemsManager.
+  // TODO(level): GiftTowerChestPref, TowerChestPref. TODO(progression): _tutorialController, ItemsManager.
 }
 
 CharacterController* GameController::PlayerCharacter() { return _playerCharacter.Get(); }
@@ -137,12 +140,13 @@ void GameController::Start() {
   if (UIController && UIController->BestScore())
     UIController->BestScore()->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   IsNoBlood = GameData::Settings::IsBloodTurnedOff();
-  // TODO(followers): FollowersManager::CheckFollowers decides whether an intro fly-by is due first.
+  // TODO(followers): a due follower intro (CheckFollowers true) waits for the fly-by instead of the menu.
+  FollowersManager::Instance().CheckFollowers();
   IsIntroPlayed = true;
   if (UIController) UIController->ShowStartMenu();
   VolcanoColorStatic = _volcanoColor;
   SetHero();
-  // TODO(followers): FollowersManager::ResetFollowers.
+  FollowersManager::Instance().ResetFollowers();
 }
 
 void GameController::ResetPhase() {

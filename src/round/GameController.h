@@ -131,6 +131,14 @@ class GameController final : public MonoSingleton<GameController> {
   void StopTutorial();
   void ShowTapText();
   void SetIntroBlock(int introBlockNum);
+  /// The hero entered a rescue block's first trigger: the phase's follower is rescued and he walks on.
+  void FollowerSaving();
+  /// The hero reached the captive princess. False on her first rescue ever, which ends the round its own way
+  /// (a pause, a reset, the share window); true otherwise, and she flies home.
+  bool PrincessSaved();
+  void FirstPrSavingReset();
+  /// After a long absence: the princess's steal time moves on, or, when it has come, she is stolen.
+  void PrincessCheck();
   /// Grants the energy that has come back since the stored restore time, on the trusted clock.
   static void UpdateEnergy();
   /// Reschedules the next restore and the full-energy notice; listens to the stored energy.
@@ -143,6 +151,7 @@ class GameController final : public MonoSingleton<GameController> {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
   void ButtonOnClick();

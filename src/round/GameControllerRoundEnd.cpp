@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "arsenal/followers/FollowersManager.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/data/GameData.h"
@@ -126,7 +127,7 @@ void GameController::GameReset() {
   if (MusicScript::Instance) MusicScript::Instance->GameReset();
   if (GameData::Characters::IsTestDriveActive() && TestDriveCounter == 0) StopTestDrive();
   SetHero();
-  // TODO(followers): FollowersManager::ResetFollowers.
+  FollowersManager::Instance().ResetFollowers();
   ResetPhase();
   isGameOver = false;
   Points = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arsenal/followers/FollowersManager.h"
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataTutorial.h"
@@ -220,7 +221,9 @@ std::string UIController::CoinCounterText(int32_t coins) {
 
 void UIController::ShowStartMenu() {
   IsUiActive = true;
-  // TODO(arsenal): FollowersManager::CheckFollowers; a due follower intro shows nothing and enables the go.
+  // TODO(followers): a due follower intro clears the round director's intro flags, enables the go and shows no
+  // menu, once the fly-by's taps are there.
+  FollowersManager::Instance().CheckFollowers();
   // TODO(economy): the offer packs come first among the pop-ups, in the order temp offer, summer, winter.
   if (_canDisplayPopupOnStartScreen && _questsWindow && !QuestsWindow::WasDisplayed() &&
       QuestsManager::AreQuestsAvailable()) {

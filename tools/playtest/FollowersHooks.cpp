@@ -1,0 +1,86 @@
+// The companions' part of the playtest. `print state` adds `followers` (the companions standing in the scene),
+// `follower` (the one running with the hero, `-` without), `followerGap` (how far it is behind the hero, in
+// units), `followerKills` (monsters a companion or its shot has killed since the game started), `selected` (the
+// chosen companion), `available` (the companions the player has, comma-separated) and `captive` (1 while a
+// crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
+// there, so that the road goes on from that score.
+#include <string>
+
+#include "GameProcess.h"
+#include "PlaytestHooks.h"
+#include "Script.h"
+#include "arsenal/followers/Follower.h"
+#include "arsenal/followers/HeroFollowerProjectile.h"
+#include "core/EnumText.h"
+#include "core/data/GameDataFollowers.h"
+#include "enemies/Monster.h"
+#include "level/princess/GirlScript.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+#include "ui/ScoreScript.h"
+
+namespace korvath {
+namespace {
+
+int followerKills = 0;
+
+void MonsterOnDied(Monster&, GameObject* source, DeathType) {
+  if (!source) return;
+  if (source->GetComponent<Follower>() || source->GetComponent<HeroFollowerProjectile>()) ++followerKills;
+}
+
+void PrintFollowers(PlaytestHooks::StateLines& lines) {
+  static const bool hooked = [] {
+    Monster::Died.Add(&MonsterOnDied);
+    return true;
+  }();
+  (void)hooked;
+  const auto followers = GameObject::FindObjectsOfType<Follower>(true);
+  lines.emplace_back("followers", std::to_string(followers.size()));
+  const Follower* moving = nullptr;
+  for (const Follower* follower : followers)
+    if (follower->IsFollowing()) moving = follower;
+  lines.emplace_back("follower", moving ? std::string(EnumText(moving->FollowerType())) : "-");
+  const CharacterController* hero = GameController::PlayerCharacter();
+  float gap = 0;
+  if (moving && hero) gap = hero->GetTransform().Position().x - moving->GetTransform().Position().x;
+  lines.emplace_back("followerGap", std::to_string(static_cast<int>(gap)));
+  lines.emplace_back("followerKills", std::to_string(followerKills));
+  const auto selected = GameData::Followers::SelectedFollowerType().Value();
+  lines.emplace_back("selected", selected ? std::string(EnumText(*selected)) : "-");
+  std::string available;
+  for (FollowerType type : GameData::Followers::FollowerTypes())
+    if (GameData::Followers::GetIsFollowerAvailable(type))
+      available += (available.empty() ? "" : ",") + std::string(EnumText(type));
+  lines.emplace_back("available", available.empty() ? "-" : available);
+  bool captive = false;
+  for (const GirlScript* girl : GameObject::FindObjectsOfType<GirlScript>())
+    if (girl->IsCrying()) captive = true;
+  lines.emplace_back("captive", captive ? "1" : "0");
+}
+
+bool Reach(const ScriptLine& line, std::string& failure) {
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (line.words.size() != 2 || !GameController::isGameStarted || !hero) {
+    failure = "reach takes a whole number, in a running round";
+    return false;
+  }
+  const int points = std::stoi(line.words[1]);
+  GameController::Points = points;
+  if (ScoreScript* score = ScoreScript::Instance()) score->Score = points;
+  // One point for every 4 units run: the next point comes with the hero's next stretch of road.
+  hero->StartX = hero->GetTransform().Position().x - 4.0f * static_cast<float>(points);
+  hero->Dist = hero->GetTransform().Position().x - hero->StartX;
+  return true;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddStatePrinter(&PrintFollowers);
+  PlaytestHooks::AddCommand("reach", &Reach);
+  return true;
+}();
+
+}  // namespace
+}  // namespace korvath
