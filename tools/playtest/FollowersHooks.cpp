@@ -1,7 +1,7 @@
 // The companions' part of the playtest. `print state` adds `followers` (the companions standing in the scene),
 // `follower` (the one running with the hero, `-` without), `followerGap` (how far it is behind the hero, in
-// units), `followerKills` (monsters a companion or its shot has killed since the game started), `selected` (the
-// chosen companion), `available` (the companions the player has, comma-separated) and `captive` (1 while a
+// units), `followerKills` (monsters a companion or its shot has killed since the game started), `followerSelected` (the
+// chosen companion), `followersAvailable` (the companions the player has, comma-separated) and `captive` (1 while a
 // crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
 // there, so that the road goes on from that score.
 #include <string>
@@ -49,12 +49,12 @@ void PrintFollowers(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("followerGap", std::to_string(static_cast<int>(gap)));
   lines.emplace_back("followerKills", std::to_string(followerKills));
   const auto selected = GameData::Followers::SelectedFollowerType().Value();
-  lines.emplace_back("selected", selected ? std::string(EnumText(*selected)) : "-");
+  lines.emplace_back("followerSelected", selected ? std::string(EnumText(*selected)) : "-");
   std::string available;
   for (FollowerType type : GameData::Followers::FollowerTypes())
     if (GameData::Followers::GetIsFollowerAvailable(type))
       available += (available.empty() ? "" : ",") + std::string(EnumText(type));
-  lines.emplace_back("available", available.empty() ? "-" : available);
+  lines.emplace_back("followersAvailable", available.empty() ? "-" : available);
   bool captive = false;
   for (const GirlScript* girl : GameObject::FindObjectsOfType<GirlScript>())
     if (girl->IsCrying()) captive = true;
