@@ -134,7 +134,7 @@ void UIController::ShowArmor() {
     if (transform.ChildCount() > 1)
       transform.Child(1).GetGameObject().SetActive(
           unlocked && helmet->Id != selected && GameData::Characters::GetPlayedRoundCount(helmet->Id) == 0);
-    icon->SetGreyscale(!unlocked);
+    icon->SetMaterial(unlocked ? GameSettings::UIDefaultMaterial() : GameSettings::UIGrayscaleMaterial());
   }
   SetActive(ArmorWindow, true);
   PlayArmorWindow("WindowAppear");

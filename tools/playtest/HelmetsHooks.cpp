@@ -8,6 +8,10 @@
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "core/data/GameDataCharacters.h"
+#include "core/settings/GameSettings.h"
+#include "round/CharacterController.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/input/InputEvent.h"
 #include "ui/UIController.h"
 
@@ -45,6 +49,21 @@ bool Drag(const ScriptLine& line, std::string& failure) {
     lines.emplace_back("previewed", ui && !ui->ArmorWindowSelectedHelmetId().empty() ? ui->ArmorWindowSelectedHelmetId() : "-");
     lines.emplace_back("newHelmetWindow", ui && ui->IsPurchaseWindowOpen() ? "1" : "0");
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
+    // The helmet icons drawn grey, and whether that is exactly the locked helmets' icons.
+    int grey = 0;
+    bool matches = true;
+    if (ui) {
+      const auto& icons = ui->ArmorWindowHelmets();
+      const auto& helmets = GameSettings::CharactersList();
+      for (size_t i = 0; i < icons.size() && i < helmets.size(); ++i) {
+        if (!icons[i] || !helmets[i]) continue;
+        grey += icons[i]->Greyscale() ? 1 : 0;
+        const bool locked = GameData::Characters::IsUnlocked(helmets[i]->Id) != SecureBoolean::True();
+        matches = matches && icons[i]->Greyscale() == locked;
+      }
+    }
+    lines.emplace_back("greyHelmets", std::to_string(grey));
+    lines.emplace_back("greyMeansLocked", matches ? "1" : "0");
   });
   return true;
 }();
