@@ -19,6 +19,7 @@
 #include "platform/text/TextFormat.h"
 #include "progression/ItemsManager.h"
 #include "progression/TutorialStage.h"
+#include "arsenal/weapons/Weapon.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
@@ -85,6 +86,8 @@ void ChestWindow::Describe(Fields& fields) {
   fields("_helmetExcchangeDelay", _helmetExcchangeDelay).AtLeast(0);
   fields("_backButtonHandler", _backButtonHandler);
   fields("_cartoonLight", _cartoonLight).Optional();
+  fields("_weaponsContainer", _weaponsContainer).Optional();
+  fields("_weaponIcons", _weaponIcons);
   fields("_parallelChestsUnlockWindow", _parallelChestsUnlockWindow);
   fields("_trophiesProcessing", _trophiesProcessing).Optional();
   fields("_trophiesCountLabel", _trophiesCountLabel).Optional();
@@ -322,8 +325,13 @@ void ChestWindow::DisplayUnlockedState(const LockedChestDescription& description
     GameData::Tutorial::SetTutorialChestCharacterId(helmet->Id);
   if (isNew) {
     ItemsManager::GiveArmor(helmet->Id, false, "LockedChest");
-    // TODO(enemies): weapon icon i shows the palette icon of the helmet's i-th available weapon, once helmets
-    // list their weapons.
+    // Icons past the helmet's weapons are hidden, so that none keeps the weapon of the helmet shown before.
+    const std::vector<Weapon*> weapons = helmet->AvailableWeapons();
+    for (size_t i = 0; i < _weaponIcons.size(); ++i) {
+      if (!_weaponIcons[i]) continue;
+      if (i < weapons.size()) _weaponIcons[i]->SetSprite(weapons[i]->WeaponPaletteIcon());
+      _weaponIcons[i]->GetGameObject().SetActive(i < weapons.size());
+    }
   }
   if (_rewardHelmetView && helmet) _rewardHelmetView->SetCharacter(*helmet, true);
   SetActive(_yourRewardTitle, true);
@@ -356,6 +364,7 @@ void ChestWindow::RevealHelmet(bool isNew) {
   if (_rewardHelmetView) _rewardHelmetView->Show();
   HapticFeedback::Trigger(HapticType::Success);
   ShowButton(_closeButton, true);
+  SetActive(_weaponsContainer, isNew);
   if (isNew) {
     ShowButton(_equipButton, GameData::TutorialStage() != TutorialStage::Helmets);
     UiAudioManager::PlayNewHelmSound();
@@ -412,6 +421,7 @@ void ChestWindow::Hide() {
   SetActive(_mainTitle, false);
   SetActive(_yourRewardTitle, false);
   SetActive(_starsRewardLabel, false);
+  SetActive(_weaponsContainer, false);
   if (_rewardHelmetView) {
     _rewardHelmetView->Hide(true);
     _rewardHelmetView->GetGameObject().SetActive(false);

@@ -90,6 +90,8 @@ class ChestWindow final : public Component {
   float _helmetExcchangeDelay = 0;
   Ref<BackButtonHandler> _backButtonHandler;
   Ref<GameObject> _cartoonLight;
+  Ref<GameObject> _weaponsContainer;
+  std::vector<Ref<CanvasImage>> _weaponIcons;
   Ref<ParallelChestUnlockWindow> _parallelChestsUnlockWindow;
   Ref<GameObject> _trophiesProcessing;
   Ref<Label> _trophiesCountLabel;

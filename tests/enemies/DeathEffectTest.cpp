@@ -22,6 +22,8 @@
 #include "enemies/deaths/RabbitsDeathEffect.h"
 #include "enemies/deaths/RainbowDeathEffect.h"
 #include "enemies/deaths/SkeletonDeathEffect.h"
+#include "enemies/deaths/BlueGhostDeathEffect.h"
+#include "enemies/deaths/GhostSkeletonDeathEffect.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -40,15 +42,16 @@ namespace korvath {
 namespace {
 
 // A particles manager whose bursts each land in a system of their own kind: blood (the default hit burst),
-// white, blood cubes, dragon fire, bats, yellow cubes and white blocks; every other kind shares "Rest".
+// white, blood cubes, dragon fire, bats, yellow cubes, white blocks and the two ghost cubes; every other kind
+// shares "Rest".
 constexpr const char* kParticles = R"(<object name="ParticlesManager">
   <ParticlesManager _particlesTransform="./E" _particles="./E/Blood" _unicorParticles="./E/Rest"
       _dragonKillParticles="./E/Dragon" _bloodCubesParticles="./E/Cubes" _yellowCubesParticles="./E/Yellow"
       _whiteCubesParticles="./E/Rest" _bombSmokeParticles="./E/Rest" _heartsParticles="./E/Rest"
       _princeParticles="./E/Rest" _batsParticles="./E/Bats" _steamParticles="./E/Rest" _explosionParticles="./E/Rest"
       _bombExplosionParticles="./E/Rest" _tntExplosionParticles="./E/Rest" _whiteBlocksParticles="./E/Blocks"
-      _whiteParticles="./E/White" _coinParticles="./E/Rest" _ghostCubeParticles="./E/Rest"
-      _ghostBlueCubeParticles="./E/Rest" _iceSplinters="./E/Rest" _iceSplintersCubes="./E/Rest"
+      _whiteParticles="./E/White" _coinParticles="./E/Rest" _ghostCubeParticles="./E/GhostCubes"
+      _ghostBlueCubeParticles="./E/GhostBlueCubes" _iceSplinters="./E/Rest" _iceSplintersCubes="./E/Rest"
       _woodChips="./E/Rest" _grassParticles="./E/Rest"/>
   <object name="E">
     <object name="Blood"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
@@ -58,6 +61,8 @@ constexpr const char* kParticles = R"(<object name="ParticlesManager">
     <object name="Bats"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
     <object name="Yellow"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
     <object name="Blocks"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
+    <object name="GhostCubes"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
+    <object name="GhostBlueCubes"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
     <object name="Rest"><ParticleSystem maxParticles="500" playOnAwake="false" lifetime="5 5"/></object>
   </object>
 </object>)";
@@ -271,17 +276,32 @@ TEST_F(DeathEffectTest, AGiftBoxKeepsHoppingAtHalfItsForceOnTheOpenedChestsLayer
   }
 }
 
-TEST_F(DeathEffectTest, ASkeletonFallsApartIntoBoneBlocksAndItsBonesVanish) {
-  Launch([] {
-    Scene scene = Boot("red_dragon_armor");  // the template's own effect wins over the helmet's
-    Monster& skeleton = Orc("enemies/skeleton");
-    skeleton.ReceiveDamage(nullptr, WeaponType::Sword, 1);
-    EXPECT_TRUE(Is<SkeletonDeathEffect>(skeleton.GetComponent<DeathEffect>()));
-    EXPECT_EQ(Count(scene, "Blocks"), 15);
-    EXPECT_FALSE(skeleton.GetTransform().Find("Look")->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(skeleton.GetComponent<Rigidbody2D>()->IsKinematic());
-    EXPECT_TRUE(skeleton.IsDisappeared);
-  });
+TEST_F(DeathEffectTest, SkeletonsAndGhostsBurstIntoTheirOwnCubesAndTheirBodiesVanish) {
+  struct Case {
+    const char* monster;
+    const char* emitter;
+    int count;
+    bool (*is)(DeathEffect*);
+  };
+  const Case cases[] = {
+      {"enemies/skeleton", "Blocks", 15, [](DeathEffect* e) { return Is<SkeletonDeathEffect>(e); }},
+      {"enemies/ghost", "GhostBlueCubes", 20, [](DeathEffect* e) { return Is<BlueGhostDeathEffect>(e); }},
+      {"enemies/ghost_hooded", "GhostBlueCubes", 20, [](DeathEffect* e) { return Is<BlueGhostDeathEffect>(e); }},
+      {"enemies/ghost_skeleton", "GhostCubes", 20, [](DeathEffect* e) { return Is<GhostSkeletonDeathEffect>(e); }},
+  };
+  for (const Case& c : cases)
+    Launch([&] {
+      Scene scene = Boot("red_dragon_armor");  // the template's own effect wins over the helmet's
+      Monster& monster = Orc(c.monster);
+      monster.ReceiveDamage(nullptr, WeaponType::Sword, monster.HitPoints);
+      ASSERT_TRUE(monster.IsDead) << c.monster;
+      EXPECT_TRUE(c.is(monster.GetComponent<DeathEffect>())) << c.monster;
+      EXPECT_EQ(Count(scene, c.emitter), c.count) << c.monster;
+      EXPECT_FALSE(monster.GetTransform().Find("Look")->GetGameObject().ActiveSelf()) << c.monster;
+      EXPECT_FALSE(monster.GetComponent<Rigidbody2D>()->IsKinematic()) << c.monster;
+      EXPECT_FALSE(monster.GetComponent<BoxCollider2D>()->Enabled()) << c.monster;
+      EXPECT_TRUE(monster.IsDisappeared) << c.monster;
+    });
 }
 
 TEST_F(DeathEffectTest, AHareHelmetKillLetsFiveRabbitsLooseThatGoBackToThePool) {
