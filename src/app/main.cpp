@@ -10,9 +10,17 @@
 #include "platform/content/SceneLoader.h"
 #include "platform/graphics/Display.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/System.h"
 #include "platform/storage/Preferences.h"
 
 namespace {
+
+// For the start-up benchmark (scripts/bench-startup): with KORVATH_QUIT_AFTER_FIRST_FRAME set, the game quits
+// as soon as its first frame is on screen, so timing the process times its start.
+struct QuitAfterFirstFrame : korvath::System {
+  void EndOfFrame() override { korvath::Application::RequestQuit(); }
+};
 
 int Fail(const std::string& reason) {
   std::fprintf(stderr, "korvath: %s\n", reason.c_str());
@@ -35,6 +43,9 @@ int main() {
   const char* chosen = std::getenv("KORVATH_SCENE");
   std::string scene = chosen && *chosen ? chosen : "launcher";
   if (!SceneLoader::Load(scene)) std::fprintf(stderr, "korvath: the %s scene has faults (see above)\n", scene.c_str());
+  static QuitAfterFirstFrame quitAfterFirstFrame;
+  if (const char* quit = std::getenv("KORVATH_QUIT_AFTER_FIRST_FRAME"); quit && *quit)
+    FrameLoop::Add(quitAfterFirstFrame, 1000);
   Application::Run();
   Preferences::Close();
   AudioDevice::Close();
