@@ -53,7 +53,7 @@ std::optional<std::string> Pattern(double value, std::string_view format) {
   size_t intEnd = digits.find('.');
   int intDigits = static_cast<int>(intEnd == std::string::npos ? digits.size() : intEnd);
   if (intDigits < minWhole) digits.insert(0, static_cast<size_t>(minWhole - intDigits), '0');
-  if (minWhole == 0 && digits.rfind("0", 0) == 0 && digits.size() > 1 && digits[1] == '.') digits.erase(0, 1);
+  if (minWhole == 0 && digits.rfind('0', 0) == 0 && digits.size() > 1 && digits[1] == '.') digits.erase(0, 1);
   if (minWhole == 0 && digits == "0") digits.clear();
   if (negative) digits.insert(0, 1, '-');
   return grouped ? Group(digits) : digits;
