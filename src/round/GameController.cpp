@@ -17,6 +17,8 @@
 #include "core/texts/TextLocalizator.h"
 #include "enemies/ParticlesManager.h"
 #include "online/analytics/GameAnalytics.h"
+#include "level/ChestScript.h"
+#include "level/LevelBlock.h"
 #include "level/LevelController.h"
 #include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
@@ -69,8 +71,10 @@ void GameController::Describe(Fields& fields) {
   fields("HeroTower", HeroTower).Optional();
   fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
   fields("Princess", Princess).Optional();
-  // TODO(level): LevelBlock_Tutorial_Pref,
-  // TODO(level): GiftTowerChestPref, TowerChestPref. TODO(progression): _tutorialController, ItemsManager.
+  fields("LevelBlock_Tutorial_Pref", LevelBlock_Tutorial_Pref).Optional();
+  fields("GiftTowerChestPref", GiftTowerChestPref).Optional();
+  fields("TowerChestPref", TowerChestPref).Optional();
+  fields("_tutorialController", _tutorialController).Optional();
 }
 
 CharacterController* GameController::PlayerCharacter() { return _playerCharacter.Get(); }
@@ -157,17 +161,47 @@ void GameController::ResetPhase() {
 void GameController::SetHero() {
   CharacterController* helmet = SelectedHeroTemplate();
   if (!helmet) return;
-  // TODO(level): in the tutorial round the hero starts at the tutorial block's start point (the block made from
-  // LevelBlock_Tutorial_Pref when none exists); in other rounds an existing tutorial block is destroyed.
-  const glm::vec3 spawn = GetHeroStartPosition();
+  const glm::vec3 spawn = IsTutorial ? TutorialStartPosition() : GetHeroStartPosition();
+  if (!IsTutorial && LevelBlock_Tutorial) {
+    Destroy(LevelBlock_Tutorial->GetGameObject());
+    LevelBlock_Tutorial = nullptr;
+  }
   if (CharacterController* old = _playerCharacter.Get()) Destroy(old->GetGameObject());
   SetPlayerCharacter(&Instantiate(*helmet, spawn));
-  // TODO(level): the tower chest (gift or ordinary) at TowerChestSpawn.
+  PlaceTowerChest();
   CacheHeroForCamera();
   if (!IsIntroPlayed && !IsTutorial) {
     SetExclam();
     _isGoButtonActive = true;
   }
+}
+
+glm::vec3 GameController::TutorialStartPosition() {
+  if (!LevelBlock_Tutorial && LevelBlock_Tutorial_Pref) LevelBlock_Tutorial = &Instantiate(*LevelBlock_Tutorial_Pref);
+  const GameObject* start = LevelBlock_Tutorial ? LevelBlock_Tutorial->StartPoint() : nullptr;
+  return start ? start->GetTransform().Position() : GetHeroStartPosition();
+}
+
+// The tower's gift waits there until it is taken, or until every helmet but the first two is unlocked anyway.
+void GameController::PlaceTowerChest() {
+  if (TowerChest) Destroy(TowerChest->GetGameObject());
+  TowerChest = nullptr;
+  if (!TowerChestSpawn) return;
+  const glm::vec3 at = TowerChestSpawn->GetTransform().Position();
+  if (!GameData::IsTowerGiftChestOpened() && !AllLaterHelmetsUnlocked()) {
+    if (!GiftTowerChestPref) return;
+    TowerChest = &Instantiate(*GiftTowerChestPref, at);
+    TowerChest->IsGiftTowerChest = true;
+  } else if (TowerChestPref) {
+    TowerChest = &Instantiate(*TowerChestPref, at);
+  }
+}
+
+bool GameController::AllLaterHelmetsUnlocked() {
+  const auto& list = GameSettings::CharactersList();
+  for (size_t i = 2; i < list.size(); ++i)
+    if (list[i] && GameData::Characters::IsUnlocked(list[i]->Id) != SecureBoolean::True()) return false;
+  return true;
 }
 
 void GameController::CacheHeroForCamera() {

@@ -163,6 +163,11 @@ class GameController final : public MonoSingleton<GameController> {
   CharacterController* SelectedHeroTemplate();
   static CharacterController* FindHelmet(std::string_view id);
   void CacheHeroForCamera();
+  /// The tutorial block's start point; the block is made first when there is none.
+  glm::vec3 TutorialStartPosition();
+  /// The gift chest, or the ordinary one, at the tower.
+  void PlaceTowerChest();
+  static bool AllLaterHelmetsUnlocked();
 
   static inline Ref<CharacterController> _playerCharacter;
   static inline bool _isGamePaused = false;

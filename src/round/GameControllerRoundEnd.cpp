@@ -14,6 +14,8 @@
 #include "online/analytics/GameAnalytics.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
+#include "progression/tutorial/TutorialLevelController.h"
+#include "level/LevelBlock.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
@@ -72,8 +74,10 @@ void GameController::OnRevive() {
 void GameController::OnGameOver(bool withDelay) {
   ExtentionMethods::SafeInvoke(RoundFinished);
   if (IsTutorial) {
-    CoroutinesHolder::Instance().AfterSeconds(kTutorialLoopDelay, [] {
-      // TODO(level): LevelBlock_Tutorial's TutorialLevelController::Restart.
+    Ref<GameController> self(this);
+    CoroutinesHolder::Instance().AfterSeconds(kTutorialLoopDelay, [self] {
+      if (!self || !self->LevelBlock_Tutorial) return;
+      if (auto* tutorial = self->LevelBlock_Tutorial->GetComponent<TutorialLevelController>()) tutorial->Restart();
     });
     isGameOver = false;
     Points = 0;

@@ -46,6 +46,8 @@ bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
     GameData::Quests::SetQuestId(0, QuestsDescriptions::GetTutorialQuestId());
   GameData::SetIsQuestsTutorialComplete(true);
   GameData::Tutorial::SetIsAdventuresPortalTutorialComplete(true);
+  // He took the tower's gift on his first round.
+  GameData::SetIsTowerGiftChestOpened(true);
   QuestsWindow::SetWasDisplayed(true);
   return true;
 }
@@ -53,6 +55,12 @@ bool Returning(const ScriptLine& /*line*/, std::string& /*failure*/) {
 // `kinggift`: the player has taken the king's first gift already, so that the king's shop tutorial never comes.
 bool KingGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
   if (GameSettings::KingChestsAmount().Value() == 0) GameSettings::KingChestsAmount().SetValue(1);
+  return true;
+}
+
+// `towergift`: the player has taken the tower's gift chest already, so that the tower offers its ordinary chest.
+bool TowerGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  GameData::SetIsTowerGiftChestOpened(true);
   return true;
 }
 
@@ -74,6 +82,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("returning", &Returning);
   PlaytestHooks::AddCommand("kinggift", &KingGift);
+  PlaytestHooks::AddCommand("towergift", &TowerGift);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
     SlotLines(lines);

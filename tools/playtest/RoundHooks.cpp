@@ -17,7 +17,9 @@
 #include "round/GameplayCamera.h"
 #include "arsenal/weapons/Weapon.h"
 #include "level/ChestScript.h"
+#include "level/LevelBlock.h"
 #include "level/LevelController.h"
+#include "progression/tutorial/TutorialLevelController.h"
 
 namespace korvath {
 namespace {
@@ -41,6 +43,15 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
                                                        : "flying");
   const LevelController* level = GameObject::FindObjectOfType<LevelController>();
   lines.emplace_back("introBlock", Flag(level && level->IntroBlock));
+  // How far the hero is through the tutorial block's lessons: 0 none, 1 at the weapon unarmed, 2 armed, 3 the orcs
+  // beaten; "-" without the block.
+  const TutorialLevelController* lessons =
+      round->LevelBlock_Tutorial ? round->LevelBlock_Tutorial->GetComponent<TutorialLevelController>() : nullptr;
+  lines.emplace_back("lesson", !lessons                              ? "-"
+                               : lessons->IsMonstersTutorialCompleted ? "3"
+                               : lessons->IsWeaponTutorialCompleted   ? "2"
+                               : lessons->IsWeaponTutorialStarted     ? "1"
+                                                                      : "0");
   lines.emplace_back("paused", Flag(GameController::IsGamePaused()));
   lines.emplace_back("walletCoins", GameController::Coins.ToString());
   lines.emplace_back("best", std::to_string(GameData::GetWorldHighscore(world)));
