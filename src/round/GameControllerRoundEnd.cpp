@@ -20,6 +20,7 @@
 #include "round/GameController.h"
 #include "round/MusicScript.h"
 #include "ui/ScoreScript.h"
+#include "ui/PiggyBankBonus.h"
 #include "ui/UIController.h"
 
 namespace korvath {
@@ -107,7 +108,11 @@ void GameController::MergeCoins() {
 
 void GameController::AddPiggyBankBonus(int count) {
   Coins = Coins + count;
-  // TODO(economy): UIController::PiggyBankBonus shows the bonus.
+  if (korvath::UIController* director = korvath::UIController::Instance())
+    if (korvath::PiggyBankBonus* bonus = director->PiggyBankBonus()) {
+      bonus->SetBonus(count);
+      bonus->Show();
+    }
 }
 
 void GameController::AddCoin(int CoinsNum) { Coins = Coins + CoinsNum; }

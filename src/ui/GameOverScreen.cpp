@@ -1,5 +1,7 @@
 #include "ui/GameOverScreen.h"
 
+#include "progression/packs/PremiumPackManager.h"
+
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
@@ -66,6 +68,7 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_buyPiggyBankButton", _buyPiggyBankButton).Optional();
   fields("_lastMoments", _lastMoments).Optional();
   fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
+  fields("_premiumPacksView", _premiumPacksView).Optional();
 }
 
 void GameOverScreen::Awake() {
@@ -130,7 +133,11 @@ void GameOverScreen::TryToActivate() {
   }
   // TODO(windows): the quests display and the round-progress view.
   if (sessions < kFullScreenSessions) return;
-  // TODO(windows): the test-driven helmet and the offer packs.
+  if (GameData::Characters::IsTestDriveActive()) {
+    OfferTestDrivenHelmet();
+    return;
+  }
+  if (OfferPacks()) return;
   if (sessions >= kHelmetOfferSessions && OfferHelmet()) return;
   // TODO(windows): the test drives.
   if (sessions >= kLastMomentsSessions && OfferLastMoments()) return;
@@ -207,6 +214,26 @@ bool GameOverScreen::OfferLastMoments() {
   return true;
 }
 
+void GameOverScreen::OfferTestDrivenHelmet() {
+  const std::string lent = GameData::Characters::TestDriveCharacterId();
+  const PremiumPackDescription& temp = PremiumPackManager::TempOffer();
+  if (PremiumPackManager::Instance().IsOffered(temp.ProductId()) && temp.HelmetId() == lent) {
+    SetActive(_premiumPacksView, true);
+  } else if (_buySkinButton) {
+    _buySkinButton->SetData(lent);
+    UiAudioManager::PlayButtonAppearanceSound();
+  }
+  if (GameController::Instance().TestDriveCounter == 0) GameController::StopTestDrive();
+}
+
+bool GameOverScreen::OfferPacks() {
+  // One time in twelve, while a pack is on offer.
+  if (Random::Range(0, 12) != 0 || PremiumPackManager::Instance().AvailablePackDescriptions().empty()) return false;
+  SetActive(_premiumPacksView, true);
+  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+  return true;
+}
+
 void GameOverScreen::OfferKingsReward() {
   if (!_kingRewardButton) return;
   // A gift that is due always shows; one on its way shows its countdown one time in two.
@@ -257,7 +284,8 @@ void GameOverScreen::Hide(bool immediately) {
                                  static_cast<ButtonComponent*>(_watchAdButton.Get()),
                                  static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
     if (offer) offer->Hide(true);
-  // TODO(windows): the quests window and the offer packs.
+  SetActive(_premiumPacksView, false);
+  // TODO(windows): the quests window.
   _isShown = false;
 }
 

@@ -42,6 +42,9 @@ class GameOverScreen final : public Component {
   bool OfferLastMoments();
   void ShareLastMomentsWindowOnClosed(Window& window);
   bool OfferHelmet();
+  /// During a test drive: the lent helmet for good, or the limited offer that holds it.
+  void OfferTestDrivenHelmet();
+  bool OfferPacks();
   void RestartOnClick(ButtonComponent& button);
   void GameControllerOnReset();
   void ScheduleShow(RoutineHandle* handle, float seconds);
@@ -63,6 +66,7 @@ class GameOverScreen final : public Component {
   Ref<BuySkinButton> _buyPiggyBankButton;
   Ref<LastMoments> _lastMoments;
   Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
+  Ref<GameObject> _premiumPacksView;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;
   int _lastMomentShownCount = 0;

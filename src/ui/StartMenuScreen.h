@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routines.h"
@@ -7,6 +10,11 @@ namespace korvath {
 
 class Animator;
 class ButtonComponent;
+class Label;
+class PremiumPack;
+class PremiumPackDescription;
+class PremiumPackWindow;
+class Window;
 class TournamentsWindow;
 class GameObject;
 class QuestsButton;
@@ -22,21 +30,36 @@ class StartMenuScreen final : public Component {
   /// Hides the logo alone while the helmet window covers the start screen.
   void TempHide();
   void ShowIntro();
+  /// Opens an offer pack's window; its closing brings the start menu back.
+  void ShowPackWindow(PremiumPackWindow* window);
 
   void Describe(Fields& fields) override;
 
  private:
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
   void TournamentsButtonOnClick(ButtonComponent& button);
+  void OfferButtonOnClick(ButtonComponent& button);
+  void PackWindowOnClosed(Window& window);
+  void PremiumPackOnPackApplied(PremiumPack& pack);
+  void UpdateTempOfferCountdown();
+  /// The pack windows, in the order temporary offer, summer, winter, with the button that opens each.
+  std::array<PremiumPackWindow*, 3> PackWindows() const;
+  std::array<ButtonComponent*, 3> OfferButtons() const;
   static inline bool _isShown = false;
   Ref<QuestsButton> _questsButton;
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;
   Ref<ButtonComponent> _tournamentsButton;
   Ref<TournamentsWindow> _tournamentsWindow;
+  Ref<ButtonComponent> _tempOfferButton;
+  Ref<Label> _tempOfferTimer;
+  std::string _tempOfferTimerFormat = "{0:D2}:{1:D2}:{2:D2}";
+  Ref<ButtonComponent> _summerOfferButton;
+  Ref<ButtonComponent> _winterOfferButton;
   RoutineHandle _hideHandle;
-  // TODO(windows): the followers and offer-pack buttons and their windows' hand-back.
+  // TODO(windows): the followers button.
 };
 
 }  // namespace korvath

@@ -42,6 +42,11 @@
 #include "windows/ChestPanel.h"
 #include "windows/KingsChestWindow.h"
 #include "windows/quests/QuestsWindow.h"
+#include "core/data/GameDataPremiumPacks.h"
+#include "platform/time/TrustedClock.h"
+#include "progression/packs/PremiumPackManager.h"
+#include "ui/PiggyBankBonus.h"
+#include "windows/packs/PremiumPackWindow.h"
 
 namespace korvath {
 
@@ -98,6 +103,10 @@ void UIController::Describe(Fields& fields) {
   fields("_shopController", _shopController).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_questsWindow", _questsWindow).Optional();
+  fields("_tempOfferWindow", _tempOfferWindow).Optional();
+  fields("_summerPackWindow", _summerPackWindow).Optional();
+  fields("_winterPackWindow", _winterPackWindow).Optional();
+  fields("_piggyBankBonus", _piggyBankBonus).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_permissionsExplanationWindow", _permissionsExplanationWindow).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
@@ -191,6 +200,30 @@ void UIController::ShowQuestsPopup() {
   ShowBotPanel();
 }
 
+bool UIController::ShowPackPopup() {
+  const PremiumPackManager& packs = PremiumPackManager::Instance();
+  const struct {
+    const PremiumPackDescription& pack;
+    PremiumPackWindow* window;
+    float offset;
+  } popups[] = {
+      {PremiumPackManager::TempOffer(), _tempOfferWindow.Get(), GameSettings::TempOfferWindowDisplayTimeOffset()},
+      {PremiumPackManager::SummerPack(), _summerPackWindow.Get(), GameSettings::SummerPackWindowDisplayTimeOffset()},
+      {PremiumPackManager::WinterPack(), _winterPackWindow.Get(), GameSettings::WinterPackWindowDisplayTimeOffset()},
+  };
+  const DateTime now = TrustedClock::Now();
+  for (const auto& popup : popups) {
+    if (!popup.window || !packs.IsOffered(popup.pack.ProductId())) continue;
+    GameData::PremiumPacks::Data& data = GameData::PremiumPacks::GetData(popup.pack.ProductId());
+    if (data.NextShowTime() > now) continue;
+    _canDisplayPopupOnStartScreen = false;
+    data.SetNextShowTime(now.AddSeconds(popup.offset));
+    if (_startMenuScreen) _startMenuScreen->ShowPackWindow(popup.window);
+    return true;
+  }
+  return false;
+}
+
 void UIController::KingsChestWindowOnClosed(Window& /*window*/) {
   // The game-over screen comes back after the free gift.
   if (_gameController && _gameController->isGameOver) GameOver();
@@ -224,7 +257,7 @@ void UIController::ShowStartMenu() {
   // TODO(followers): a due follower intro clears the round director's intro flags, enables the go and shows no
   // menu, once the fly-by's taps are there.
   FollowersManager::Instance().CheckFollowers();
-  // TODO(economy): the offer packs come first among the pop-ups, in the order temp offer, summer, winter.
+  if (_canDisplayPopupOnStartScreen && ShowPackPopup()) return;
   if (_canDisplayPopupOnStartScreen && _questsWindow && !QuestsWindow::WasDisplayed() &&
       QuestsManager::AreQuestsAvailable()) {
     ShowQuestsPopup();
@@ -337,7 +370,10 @@ void UIController::GameReset() {
 }
 
 void UIController::ResetStep() {
-  // TODO(economy): an open temp offer is closed at once, and its closing brings the menu back.
+  if (_tempOfferWindow && _tempOfferWindow->GetGameObject().ActiveSelf()) {
+    _tempOfferWindow->Hide(true);
+    return;
+  }
   if (_questsWindow)
     for (QuestModel* model : _questsWindow->ViewModels())
       if (model->IsComplete()) {

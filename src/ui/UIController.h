@@ -19,6 +19,8 @@ class GameController;
 class GameObject;
 class GameOverScreen;
 class KingsChestWindow;
+class PiggyBankBonus;
+class PremiumPackWindow;
 class Label;
 class QuitDialog;
 class QuestsWindow;
@@ -146,7 +148,11 @@ class UIController final : public Component {
   }
   /// The dialog that says why a permission is asked for before the game asks for it.
   DialogWindow* PermissionsExplanationWindow() const { return _permissionsExplanationWindow.Get(); }
-  // TODO(windows): PiggyBankBonus, the pack windows,
+  korvath::PremiumPackWindow* TempOfferWindow() const { return _tempOfferWindow.Get(); }
+  korvath::PremiumPackWindow* SummerPackWindow() const { return _summerPackWindow.Get(); }
+  korvath::PremiumPackWindow* WinterPackWindow() const { return _winterPackWindow.Get(); }
+  /// The pop-up of the piggy bank's extra coins, which the round director shows.
+  korvath::PiggyBankBonus* PiggyBankBonus() const { return _piggyBankBonus.Get(); }
   // TODO(windows): FollowersWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
   // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
 
@@ -170,6 +176,8 @@ class UIController final : public Component {
   void QuestsWindowOnClosed();
   /// Opens the quests window over the start screen as its pop-up.
   void ShowQuestsPopup();
+  /// Opens the first offer pack due to pop up over the start screen; false when none is.
+  bool ShowPackPopup();
   void SetStrip(bool active, bool withCoins);
   void StartArmorWindow();
   void SlideArmorStrip(float dt);
@@ -219,6 +227,10 @@ class UIController final : public Component {
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<DialogWindow> _permissionsExplanationWindow;
   Ref<korvath::QuestsWindow> _questsWindow;
+  Ref<korvath::PremiumPackWindow> _tempOfferWindow;
+  Ref<korvath::PremiumPackWindow> _summerPackWindow;
+  Ref<korvath::PremiumPackWindow> _winterPackWindow;
+  Ref<korvath::PiggyBankBonus> _piggyBankBonus;
   Ref<korvath::WeaponPalette> _weaponPalette;
   Ref<korvath::ScrollInterface> _scrollInterface;
   Ref<korvath::TowerSpellInformationWindow> _towerSpellInformationWindow;

@@ -11,7 +11,9 @@
 #include "platform/scene/GameObject.h"
 #include "windows/ChestPanel.h"
 #include "windows/LockedChestRarity.h"
+#include "progression/packs/PremiumPackManager.h"
 #include "windows/TextResourceLabel.h"
+#include "windows/packs/PremiumPack.h"
 
 namespace korvath {
 namespace {
@@ -100,10 +102,42 @@ Wallet3& Mark() {
   return mark;
 }
 
-// `markwallet`: remembers the balances, for `walletGain` and `gainShown`.
+// What the offer-pack cards on screen show, added up by currency.
+Wallet3 PacksShown() {
+  Wallet3 shown;
+  for (const PremiumPack* card : GameObject::FindObjectsOfType<PremiumPack>()) {
+    if (!card->GetGameObject().ActiveInHierarchy() || !card->Description()) continue;
+    for (const RewardInformation& reward : card->Description()->Resources()) {
+      switch (reward.GetResourceType()) {
+        case ResourceType::Coins: shown.coins += reward.ResourceAmount(); break;
+        case ResourceType::Crowns: shown.crowns += reward.ResourceAmount(); break;
+        case ResourceType::Stars: shown.stars += reward.ResourceAmount(); break;
+        case ResourceType::Trophies: break;
+      }
+    }
+  }
+  return shown;
+}
+
+Wallet3& PacksMarked() {
+  static Wallet3 marked;
+  return marked;
+}
+
+// `markwallet`: remembers the balances, for `walletGain` and `gainShown`, and what the pack cards show.
 bool MarkWallet(const ScriptLine& /*line*/, std::string& /*failure*/) {
   Mark() = Balances();
+  PacksMarked() = PacksShown();
   return true;
+}
+
+// The offer packs on offer, by id, in their order; read off the scheduler without making one.
+std::string OfferedPacks() {
+  std::string ids;
+  for (const PremiumPackManager* manager : GameObject::FindObjectsOfType<PremiumPackManager>())
+    for (const PremiumPackDescription* pack : manager->AvailablePackDescriptions())
+      ids += (ids.empty() ? "" : ",") + pack->ProductId();
+  return ids.empty() ? "-" : ids;
 }
 
 std::string Text(const Wallet3& wallet) {
@@ -157,6 +191,13 @@ bool Shown(const char* path) {
     lines.emplace_back("rewardsShown", Text(Shown()));
     // Everything the reward windows show has been paid, and nothing besides.
     lines.emplace_back("gainShown", Text(gain) == Text(Shown()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
+    lines.emplace_back("packs", OfferedPacks());
+    lines.emplace_back("packMarked", Text(PacksMarked()));
+    // What the pack cards showed when the wallet was marked has been paid, and nothing besides.
+    lines.emplace_back("packGainShown",
+                       Text(gain) == Text(PacksMarked()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
+    for (const char* window : {"TempOffer", "SummerPack", "WinterPack"})
+      lines.emplace_back(std::string("window") + window, Shown((std::string("/Windows/") + window).c_str()) ? "1" : "0");
   });
   return true;
 }();
