@@ -12,6 +12,8 @@
 #include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
+#include "online/notifications/IPushNotifier.h"
+#include "online/notifications/PushNotifications.h"
 #include "online/server/Client.h"
 #include "online/social/SocialNetworksManager.h"
 #include "online/sync/SyncDialogs.h"
@@ -19,9 +21,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
+#include "platform/time/TrustedClock.h"
 #include "round/GameController.h"
 #include "ui/ReviveOffer.h"
+#include "ui/ShopController.h"
 #include "ui/UIController.h"
+#include "windows/KingsChestWindow.h"
 
 namespace korvath {
 namespace {
@@ -285,7 +290,25 @@ void ProgressSavingManager::RestoreDevice(const GameProgress& p) {
     GameController::SetIsGamePaused(false);
     Time::SetTimeScale(1);
   }
-  // TODO(windows): the king's gift: the shop opens when it is due, else its notices are scheduled.
+  RestoreKingsGift(round && round->isGameOver);
+}
+
+void ProgressSavingManager::RestoreKingsGift(bool gameOver) {
+  UIController* director = UIController::Instance();
+  if (GameData::NextGiftTime().Value() <= TrustedClock::Now()) {
+    if (gameOver || !director) return;
+    director->ShowCurrencyPanel();
+    if (director->ShopController()) director->ShopController()->ShowShop("in");
+    return;
+  }
+  if (GameSettings::KingChestsAmount().Value() < 1) return;
+  PushNotifications& notices = PushNotifications::Instance();
+  if (notices.AreNotificationsEnabled() || GameSettings::DontAskForNotification()) {
+    notices.ScheduleNotifications(-1);
+  } else if (director && director->KingsChestWindow()) {
+    director->KingsChestWindow()->ShowReminderBlock();
+    director->HideStartMenu();
+  }
 }
 
 void ProgressSavingManager::ApplyAndSaveProgress(bool isResetRequired, const GameProgress& progress, Answer answer) {

@@ -41,6 +41,9 @@ class ProgressSavingManager {
   void OnDialogAnswer(const std::shared_ptr<GameProgress>& cloud, const GameProgress* chosen, bool confirmed,
                       const Answer& answer);
   void RestoreDevice(const GameProgress& progress);
+  /// After a restore: the shop opens on a king's gift that is due, else the gift's notices are scheduled (or
+  /// the player is asked whether he wants them).
+  void RestoreKingsGift(bool gameOver);
   static void SetWaitingScreen(bool shown);
 
   float _timeout;
