@@ -2,7 +2,7 @@
 // lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
 // scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
-// started, and `kittens` the kittens about.
+// started, `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -10,6 +10,7 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/settings/GameSettings.h"
 #include "enemies/Monster.h"
+#include "enemies/SleepingIntroOrk.h"
 #include "enemies/explosions/TntScript.h"
 #include "level/SpawnController.h"
 #include "platform/scene/GameObject.h"
@@ -45,6 +46,7 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
     for (const TntScript* barrel : barrels) armed += barrel->IsArmed() ? 1 : 0;
     lines.emplace_back("barrels", std::to_string(barrels.size()));
     lines.emplace_back("kittens", std::to_string(GameObject::FindObjectsOfType<KittenScript>().size()));
+    lines.emplace_back("sleepingOrcs", std::to_string(GameObject::FindObjectsOfType<SleepingIntroOrk>().size()));
     lines.emplace_back("barrelsArmed", std::to_string(armed));
     lines.emplace_back("barrelsBlown", std::to_string(blown));
     if (const CharacterController* hero = GameController::PlayerCharacter()) lines.emplace_back("helmet", hero->Id);
