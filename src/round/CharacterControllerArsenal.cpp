@@ -5,13 +5,16 @@
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/Tags.h"
+#include "level/DayNightSpritesController.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TrailRenderer.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
+#include "round/effects/EffectController.h"
 #include "ui/ScrollInterface.h"
 #include "ui/UIController.h"
 
@@ -88,11 +91,16 @@ void CharacterController::WorldChanged(WorldName world) {
 
 void CharacterController::AdjustColor(WorldName world) {
   const WorldColorParameters* tint = CommonCharactersParameters::GetWorldColorParameters(world);
-  // TODO(day-night): the hero's DayNightSpritesController is enabled without a tint, disabled with one.
+  // A world without a tint of its own colours the hero with its day and night; one with a tint sets it.
+  if (auto* dayNight = GetComponent<DayNightSpritesController>()) dayNight->SetEnabled(!tint);
   if (!tint || GetGameObject().CompareTag(Tags::IgnoreDayCycle)) return;
   if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->SetColor(tint->CharacterColor());
   if (_weapons) _weapons->AdjustColor(tint->WeaponColor());
-  // TODO(day-night): the short trail's "_Color" and EffectController::AdjustColor(*tint).
+  if (_shortTrail) {
+    const Gradient& trail = _shortTrail->ColorGradient();
+    _shortTrail->SetColorGradient(Gradient({{tint->CharacterColor(), 0}, {tint->CharacterColor(), 1}}, trail.AlphaKeys()));
+  }
+  if (auto* effects = GetComponent<EffectController>()) effects->AdjustColor(*tint);
 }
 
 void CharacterController::AdventuresTeleportation() {

@@ -28,6 +28,7 @@
 #include "arsenal/weapons/CannonWeapon.h"
 #include "arsenal/weapons/Rockets.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
+#include "level/DayNightSpritesController.h"
 #include "level/tower/HeroTower.h"
 #include "core/EnumText.h"
 #include "core/Layers.h"
@@ -41,6 +42,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/TrailRenderer.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -49,6 +51,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
+#include "round/CommonCharactersParameters.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -468,6 +471,27 @@ TEST_F(ArsenalTest, ASecondFamiliarFollowsTheFirst) {
     Seconds(2);
     EXPECT_LT(second.GetTransform().Position().x, first.GetTransform().Position().x);
     EXPECT_LT(first.GetTransform().Position().x, hero.GetTransform().Position().x);
+  });
+}
+
+// The cave's light must not colour the hero: there his day-and-night tinter is off and the cave's tint is on him,
+// his trail included; back on the meadow the day colours him again.
+TEST_F(ArsenalTest, TheCaveTintsTheHeroAndTheMeadowGivesHimBackToTheDay) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    auto* dayNight = hero.GetComponent<DayNightSpritesController>();
+    ASSERT_NE(dayNight, nullptr);
+    TrailRenderer* trail = hero.GetGameObject().GetComponentInChildren<TrailRenderer>(true);
+    ASSERT_NE(trail, nullptr);
+    hero.AdjustColor(WorldName::Volcano);
+    EXPECT_FALSE(dayNight->Enabled());
+    const Color cave = CommonCharactersParameters::GetWorldColorParameters(WorldName::Volcano)->CharacterColor();
+    EXPECT_EQ(trail->ColorGradient().Evaluate(0.5f).r, cave.r);
+    EXPECT_EQ(trail->ColorGradient().Evaluate(0.5f).b, cave.b);
+    EXPECT_EQ(trail->ColorGradient().AlphaKeys().front().alpha, 0.55f) << "it still fades as authored";
+    hero.AdjustColor(WorldName::Summerland);
+    EXPECT_TRUE(dayNight->Enabled());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
   });
 }
 

@@ -4,7 +4,9 @@
 // weapon and its level, the active spell with its energy and readiness, the passive spells, how many of the hero's
 // shots are in the air, and whether the portal's charge bar shows.
 #include <string>
+#include <vector>
 
+#include "Crowd.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "arsenal/projectiles/AxeProjectile.h"
@@ -21,6 +23,7 @@
 #include "enemies/Monster.h"
 #include "platform/content/Templates.h"
 #include "platform/scene/GameObject.h"
+#include "platform/support/Random.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
@@ -73,6 +76,7 @@ void Listen() {
 // `spell NAME`: the spell is acquired in a tower built up to its level and selected there, and the hero in the
 // round takes it at once, as a selection in the tower's window gives it.
 bool GiveSpell(const ScriptLine& line, std::string& failure) {
+  Listen();
   if (line.words.size() != 2) return (failure = "usage: spell NAME"), false;
   const std::optional<SpellType> type = ParseEnum<SpellType>(line.words[1]);
   if (!type) return (failure = "no such spell: " + line.words[1]), false;
@@ -90,6 +94,37 @@ template <typename T>
 int Count() {
   return static_cast<int>(GameObject::FindObjectsOfType<T>().size());
 }
+
+}  // namespace
+
+namespace {
+constexpr float kBehindTheCamera = 25;  // units behind the hero: out of view in either orientation
+}  // namespace
+
+void Crowd::Keep(int count) {
+  Listen();
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero || hero->IsDead || !GameController::isGameStarted) return;
+  hero->SetInvulnerability(3600);
+  if (Scroll* spell = hero->ActiveScroll(); spell && spell->IsReady) hero->UseScroll();
+  int alive = 0;
+  for (const Monster* monster : GameObject::FindObjectsOfType<Monster>())
+    if (!monster->IsDead) ++alive;
+  // The road's blocks take their dead orcs with them when they go behind the camera; the crowd's own do too.
+  static std::vector<Ref<Monster>> crowd;
+  const glm::vec3 at = hero->GetTransform().Position();
+  std::erase_if(crowd, [&](const Ref<Monster>& orc) {
+    if (!orc) return true;
+    if (!orc->IsDead || orc->GetTransform().Position().x > at.x - kBehindTheCamera) return false;
+    Destroy(orc->GetGameObject());
+    return true;
+  });
+  GameObject* orc = Templates::Get("enemies/plain");
+  if (!orc || alive >= count) return;
+  crowd.emplace_back(Instantiate(*orc, glm::vec3(at.x + Random::Range(4.0f, 16.0f), at.y + 1.5f, 0)).GetComponent<Monster>());
+}
+
+namespace {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("arm", &Arm);

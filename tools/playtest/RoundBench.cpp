@@ -1,4 +1,5 @@
-// `bench SECONDS`: the careful player plays one round, for at most that long, while each frame is timed: the
+// `bench SECONDS [crowd COUNT]`: the careful player plays one round, for at most that long, while each frame is
+// timed (with a crowd, in a round where he cannot be hurt and at least COUNT orcs are always about him): the
 // game's own CPU for its logic and physics, plus gathering and batching the play field's draw list as a frame on
 // screen would (the playtest itself sends nothing to a GPU). The round's end ends it. Prints the median, the 99th
 // percentile and the worst of a frame, the orcs alive at the most, and how much faster than real time the
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <vector>
 
+#include "Crowd.h"
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
@@ -54,10 +56,12 @@ double Frame(GameProcess& game, DrawList& list) {
 
 bool Bench(const ScriptLine& line, std::string& failure) {
   double seconds = 0;
-  if (line.words.size() != 2 || (seconds = std::atof(line.words[1].c_str())) <= 0) {
-    failure = "usage: bench SECONDS (of game time)";
+  const bool crowded = line.words.size() == 4 && line.words[2] == "crowd";
+  if ((line.words.size() != 2 && !crowded) || (seconds = std::atof(line.words[1].c_str())) <= 0) {
+    failure = "usage: bench SECONDS [crowd COUNT] (of game time)";
     return false;
   }
+  const int crowd = crowded ? std::atoi(line.words[3].c_str()) : 0;
   GameProcess& game = GameProcess::Current();
   game.Boot();
   DrawList list;
@@ -70,6 +74,7 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   while (static_cast<int>(frames.size()) < total) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->IsDead) break;  // the round is over: only the frames of play count
+    if (crowd > 0) Crowd::Keep(crowd);
     const bool startOrDash = hero && (GameController::isGameStarted ? RoundProbe::WantsDash(*hero) : !hero->IsDead);
     const std::optional<glm::vec2> point = startOrDash ? RoundProbe::FreePoint() : std::nullopt;
     if (startOrDash && !point && !GameController::isGameStarted) {
