@@ -176,6 +176,7 @@ void SpentShot::Initialize(FlyingFollower& follower, bool isUltimate) {
 }
 
 void SpentShot::Attack(Monster& monster) {
+  if (DestroyPending()) return;  // spent already on another monster met in the same step
   FollowerProjectile::Attack(monster);
   Destroy(GetGameObject());
 }
