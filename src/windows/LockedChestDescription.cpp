@@ -35,8 +35,7 @@ void LockedChestDescription::Describe(Fields& fields) {
   fields("_title", _title);
   fields("_titleShort", _titleShort);
   fields("_chestSprite", _chestSprite);
-  // TODO(level): required once the in-level locked chests exist.
-  fields("_chestTemplate", _chestTemplate).Optional();
+  fields("_chestTemplate", _chestTemplate);
   fields("_unlockPrice", _unlockPrice);
   fields("_unlockTime", _unlockTime).AtLeast(0);
   fields("_helmets", _helmets);

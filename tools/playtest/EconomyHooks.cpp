@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "windows/ChestPanel.h"
 #include "windows/LockedChestRarity.h"
+#include "level/LockedChestLight.h"
 #include "progression/packs/PremiumPackManager.h"
 #include "windows/TextResourceLabel.h"
 #include "windows/packs/PremiumPack.h"
@@ -192,6 +193,7 @@ bool Shown(const char* path) {
     // Everything the reward windows show has been paid, and nothing besides.
     lines.emplace_back("gainShown", Text(gain) == Text(Shown()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
     lines.emplace_back("packs", OfferedPacks());
+    lines.emplace_back("chestLights", std::to_string(GameObject::FindObjectsOfType<LockedChestLight>().size()));
     lines.emplace_back("packMarked", Text(PacksMarked()));
     // What the pack cards showed when the wallet was marked has been paid, and nothing besides.
     lines.emplace_back("packGainShown",
