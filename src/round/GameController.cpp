@@ -22,7 +22,11 @@
 #include "level/LevelController.h"
 #include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
+#include "online/analytics/StatisticsTracker.h"
+#include "online/server/Client.h"
+#include "online/server/ServerModels.h"
 #include "online/sharing/ShareLastMomentsWindow.h"
+#include "online/social/NativeLeaderboards.h"
 #include "progression/TutorialStage.h"
 #include "progression/tutorial/TutorialController.h"
 #include "platform/content/ComponentRegistry.h"
@@ -75,6 +79,7 @@ void GameController::Describe(Fields& fields) {
   fields("GiftTowerChestPref", GiftTowerChestPref).Optional();
   fields("TowerChestPref", TowerChestPref).Optional();
   fields("_tutorialController", _tutorialController).Optional();
+  fields("_nativeLeaderboards", _nativeLeaderboards).Optional();
 }
 
 CharacterController* GameController::PlayerCharacter() { return _playerCharacter.Get(); }
@@ -111,19 +116,22 @@ void GameController::Awake() {
   }
   Coins = GameData::Resources::Coins().Value();
   InputManager::TouchStarted.Add(this, &GameController::InputManagerOnTouchStarted);
-  // TODO(online): Client::ReceivedSetHighscoreResponse.
+  if (Client* client = Client::Instance())
+    client->ReceivedSetHighscoreResponse.Add(this, &GameController::ClientOnReceivedSetHighscoreResponse);
   // The root of the back-key stack: with no window open, the back key starts the exit flow.
   if (_backButtonHandler) _backButtonHandler->SetCloseMethod([] { ChannelHelper::ExitApp(); });
   // The energy listener first, so that what the first update grants is rescheduled at once.
   GameData::Resources::Energy().Changed.Add(this, &GameController::EnergyOnChanged);
   RoundFinished.Add(&GameController::UpdateEnergy);
   UpdateEnergy();
-  // TODO(progression): StatisticsTracker::Initialize.
+  StatisticsTracker::Initialize();
 }
 
 void GameController::OnDestroy() {
   MonoSingleton::OnDestroy();
   InputManager::TouchStarted.Remove(this, &GameController::InputManagerOnTouchStarted);
+  if (Client* client = Client::Instance())
+    client->ReceivedSetHighscoreResponse.Remove(this, &GameController::ClientOnReceivedSetHighscoreResponse);
   GameData::Resources::Energy().Changed.Remove(this, &GameController::EnergyOnChanged);
   RoundFinished.Remove(&GameController::UpdateEnergy);
 }

@@ -25,8 +25,10 @@ class GameObject;
 class GirlScript;
 class HeroTower;
 class LevelBlock;
+class NativeLeaderboards;
 class ScoreScript;
 class ShareLastMomentsWindow;
+struct SetHighscoreResponseModel;
 class TutorialController;
 class UIController;
 
@@ -154,6 +156,8 @@ class GameController final : public MonoSingleton<GameController> {
   void OnApplicationPause(bool paused) override;
 
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
+  /// The game server's answer to a highscore upload: the world's best becomes the stored value.
+  void ClientOnReceivedSetHighscoreResponse(std::optional<SetHighscoreResponseModel> model);
   void ButtonOnClick();
   void StepIntro();
   void ScorePoint(CharacterController& hero);
@@ -188,6 +192,7 @@ class GameController final : public MonoSingleton<GameController> {
   AnimationCurve _downhillSpeedPoinsCurve;
   bool _isFirstTimeSave = false;
   Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
+  Ref<NativeLeaderboards> _nativeLeaderboards;
 };
 
 }  // namespace korvath

@@ -12,6 +12,7 @@
 #include "core/settings/GameSettings.h"
 #include "level/LevelController.h"
 #include "online/analytics/GameAnalytics.h"
+#include "online/social/NativeLeaderboards.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "progression/tutorial/TutorialLevelController.h"
@@ -121,7 +122,8 @@ bool GameController::ScoreApply() {
   const WorldName world = LevelController::CurrentWorldName().Value();
   if (Points <= GameData::GetWorldHighscore(world)) return false;
   GameData::SetWorldHighscore(world, Points.Decoded());
-  // TODO(online): NativeLeaderboards::ReportScore when local social sign-in is required.
+  if (GameSettings::IsLocalSocialAutoAuthenticationRequired() && _nativeLeaderboards)
+    _nativeLeaderboards->ReportScore(Points.Decoded(), world);
   for (const auto& [threshold, name] : kScoreEvents) {
     if (Points > threshold) {
       GameAnalytics::NewDesignEvent(name, "1");

@@ -10,6 +10,7 @@
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
 #include "online/server/Client.h"
+#include "online/social/NativeLeaderboards.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/support/AppVersion.h"
@@ -58,7 +59,7 @@ bool VersionHandler::IsBefore(std::string_view version) {
   return CompareVersions(GameData::GameVersion(), version) < 0;
 }
 
-void VersionHandler::Migrate() {
+void VersionHandler::Migrate(const NativeLeaderboards* leaderboards) {
   if (IsBefore("1.0.0")) {
     ObservableSecureInt32& crowns = GameData::Resources::Crowns();
     crowns.SetValue(crowns.Value() + 5);
@@ -75,13 +76,14 @@ void VersionHandler::Migrate() {
   if (IsBefore("1.3.1")) {
     const int best = GameData::GetWorldHighscore(WorldName::Summerland);
     if (GameData::IsSuspiciousHighscore(best)) GameData::SetWorldHighscore(WorldName::Summerland, 0);
-    // TODO(online): when best > 0 and automatic sign-in is on, NativeLeaderboards::ReportScore(best, Summerland).
+    if (best > 0 && GameSettings::IsLocalSocialAutoAuthenticationRequired() && leaderboards)
+      leaderboards->ReportScore(best, WorldName::Summerland);
   }
   GameData::SetGameVersion(ApplicationVersion());
 }
 
 void VersionHandler::Awake() {
-  Migrate();
+  Migrate(_nativeLeaderboards.Get());
   Client* client = Client::Instance();
   if (!client) return;
   client->CheckVersion(GameData::GameVersion(), [](std::optional<CheckVersionResponseModel> reply) {
@@ -91,6 +93,9 @@ void VersionHandler::Awake() {
   });
 }
 
-void VersionHandler::Describe(Fields& fields) { Component::Describe(fields); }
+void VersionHandler::Describe(Fields& fields) {
+  Component::Describe(fields);
+  fields("_nativeLeaderboards", _nativeLeaderboards).Optional();
+}
 
 }  // namespace korvath

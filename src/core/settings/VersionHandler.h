@@ -2,8 +2,11 @@
 #include <string_view>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace korvath {
+
+class NativeLeaderboards;
 
 /// Brings data stored by older versions up to date when it wakes, then stores the running version and asks the
 /// game server whether a newer one exists. A fresh install has the stored version "0", older than every step, so
@@ -14,8 +17,9 @@ class VersionHandler final : public Component {
   static bool IsNewVersionAvailable() { return _isNewVersionAvailable; }
   static void SetIsNewVersionAvailable(bool value) { _isNewVersionAvailable = value; }
 
-  /// Runs the steps due for the stored version and stores the running one.
-  static void Migrate();
+  /// Runs the steps due for the stored version and stores the running one; a kept best score is reported to
+  /// `leaderboards` when given.
+  static void Migrate(const NativeLeaderboards* leaderboards = nullptr);
   /// Orders two versions part by part as numbers ("1.10.0" comes after "1.2.0"): negative, zero or positive.
   static int CompareVersions(std::string_view a, std::string_view b);
 
@@ -27,7 +31,7 @@ class VersionHandler final : public Component {
   static void SelectOldCharacterIndex();
 
   static inline bool _isNewVersionAvailable = false;
-  // TODO(online): _nativeLeaderboards, for reporting the kept best score.
+  Ref<NativeLeaderboards> _nativeLeaderboards;
 };
 
 }  // namespace korvath

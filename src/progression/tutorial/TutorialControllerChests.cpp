@@ -10,9 +10,11 @@
 #include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
 #include "ui/StartMenuScreen.h"
+#include "ui/UIController.h"
 #include "windows/ChestPanel.h"
 #include "windows/ChestSlot.h"
 #include "windows/ChestWindow.h"
+#include "windows/DialogWindow.h"
 #include "windows/LockedChestDescription.h"
 #include "windows/NotEnoughCrownsScreen.h"
 #include "windows/ParallelChestUnlockWindow.h"
@@ -115,7 +117,10 @@ void TutorialController::ChestSlotStateOnChanged(ChestSlot::SlotState state) {
 }
 
 void TutorialController::LockedChestsHighlightCloseButton() {
-  // TODO(online): a shown permission explanation dialog is closed first (DialogWindow::Close).
+  if (UIController* director = UIController::Instance()) {
+    DialogWindow* explanation = director->PermissionsExplanationWindow();
+    if (explanation && explanation->IsShown()) explanation->Close();
+  }
   if (_parallelChestUnlockWindow && _parallelChestUnlockWindow->GetGameObject().ActiveSelf())
     _parallelChestUnlockWindow->Hide(true);
   if (GameObject::FindObjectOfType<NotEnoughCrownsScreen>()) NotEnoughCrownsScreen::Instance().Hide();
