@@ -4,6 +4,9 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/RenderTexture.h"
+#include "platform/net/HttpClient.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
 
@@ -92,6 +95,24 @@ RoutineHandle CoroutinesHolder::AfterNewAnimationComplete(Animator& animator, fl
 void CoroutinesHolder::AfterNewAnimationComplete(RoutineHandle& handle, Animator& animator, Action action) {
   Stop(handle);
   handle = Instance().AfterNewAnimationComplete(animator, std::move(action));
+}
+
+void CoroutinesHolder::DownloadImageCoroutine(const std::string& url, ImageCallback callback) {
+  HttpRequest request;
+  request.url = url;
+  Ref<CoroutinesHolder> self(this);
+  HttpClient::Send(std::move(request), [self, url, callback = std::move(callback)](const HttpResponse& response) {
+    if (!self) return;
+    std::shared_ptr<RenderTexture> picture;
+    if (!response.Succeeded()) {
+      Log::Error("WWW Error: {}", response.error);
+    } else {
+      if (response.body.size() <= kMaxImageBytes)
+        picture = RenderTexture::FromImage(Image::DecodePng(response.body, kMaxImageSide));
+      if (!picture) Log::Error("Unable to create sprite for image at url {0}", url);
+    }
+    if (callback) callback(std::move(picture));
+  });
 }
 
 }  // namespace korvath

@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/MonoSingleton.h"
 #include "platform/scene/Routines.h"
 
 namespace korvath {
 class Animator;
+class RenderTexture;
 }
 
 namespace korvath {
@@ -38,7 +41,13 @@ class CoroutinesHolder final : public MonoSingleton<CoroutinesHolder> {
   RoutineHandle AfterNewAnimationComplete(Animator& animator, Action action);
   static RoutineHandle AfterNewAnimationComplete(Animator& animator, float completionPercentage, Action action);
   static void AfterNewAnimationComplete(RoutineHandle& handle, Animator& animator, Action action);
-  // TODO(online): DownloadImageCoroutine, for the update notice's picture.
+  /// Fetches a picture from the web (http or https only) and calls back with it, or with none on a failed
+  /// exchange or anything that is not a PNG of at most `kMaxImageBytes` bytes and `kMaxImageSide` pixels a side
+  /// (each failure logged). Never inside the call; nothing is called once the holder is gone.
+  using ImageCallback = std::function<void(std::shared_ptr<RenderTexture>)>;
+  static constexpr size_t kMaxImageBytes = 4 << 20;
+  static constexpr int kMaxImageSide = 2048;
+  void DownloadImageCoroutine(const std::string& url, ImageCallback callback);
 
  private:
   RoutineHandle Begin(Wait wait, Action action);

@@ -36,6 +36,12 @@ std::unique_ptr<LocalServer>& Installed() {
   return server;
 }
 
+// What the version check of the next installed server names (see ConfigureLatestVersion).
+std::pair<std::string, std::string>& ConfiguredLatest() {
+  static std::pair<std::string, std::string> latest;
+  return latest;
+}
+
 DateTime FirstStart() { return DateTime::FromDate(2026, 1, 5, 0, 0, 0, DateTimeKind::Utc); }
 
 HttpResponse Answer(int status, std::string body) {
@@ -223,7 +229,9 @@ HttpResponse LocalServer::Version(const std::string& body) {
   if (!request || !request->GameVersion) return Answer(400, "");
   if (_latestVersion.empty() || VersionHandler::CompareVersions(*request->GameVersion, _latestVersion) >= 0)
     return Answer(200, "null");
-  return Answer(200, CheckVersionResponseModel{}.ToJson());
+  CheckVersionResponseModel answer;
+  if (!_latestImageUrl.empty()) answer.ImageURL = _latestImageUrl;
+  return Answer(200, answer.ToJson());
 }
 
 int LocalServer::Trophies(const std::string& playerId) {
@@ -430,9 +438,14 @@ void LocalServer::Install(const std::string& serverAddress) {
   if (!server->Open(DataFolder::Path() + "/server.db", &error)) Log::Error("{}", error);
   if (const Client* client = Client::Instance()) server->SetRoutes(*client, kAddress);
   server->SetObjectiveCount(TournamentSettngs::ObjectiveCount());
+  server->SetLatestVersion(ConfiguredLatest().first, ConfiguredLatest().second);
   LocalServer* raw = server.get();
   Installed() = std::move(server);
   HttpClient::Mount(kAddress, [raw](const HttpRequest& request) { return raw->Handle(request); });
+}
+
+void LocalServer::ConfigureLatestVersion(std::string version, std::string imageUrl) {
+  ConfiguredLatest() = {std::move(version), std::move(imageUrl)};
 }
 
 void LocalServer::Uninstall() {

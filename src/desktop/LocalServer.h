@@ -40,8 +40,13 @@ class LocalServer {
 
   /// Seconds of one tournament; the default is three days.
   void SetTournamentSeconds(int64_t seconds) { _periodSeconds = seconds; }
-  /// The newest version the version check names; empty: none newer.
-  void SetLatestVersion(std::string version) { _latestVersion = std::move(version); }
+  /// The newest version the version check names, with the address of its preview picture; empty: none newer.
+  void SetLatestVersion(std::string version, std::string imageUrl = "") {
+    _latestVersion = std::move(version);
+    _latestImageUrl = std::move(imageUrl);
+  }
+  /// The same for the servers `Install` makes from now on (tools that start the game).
+  static void ConfigureLatestVersion(std::string version, std::string imageUrl);
   /// How many tournament objectives the game knows; tournaments take them in turn.
   void SetObjectiveCount(int count) { _objectiveCount = count; }
   /// The clock of the periods and the rivals (the device's by default).
@@ -76,6 +81,7 @@ class LocalServer {
   sqlite3* _db = nullptr;
   int64_t _periodSeconds = 3 * 86400;
   std::string _latestVersion;
+  std::string _latestImageUrl;
   int _objectiveCount = 1;
   std::string _base;
   std::map<std::string, std::string> _routes;  // route text to the operation it names

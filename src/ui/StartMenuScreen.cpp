@@ -13,6 +13,7 @@
 #include "windows/packs/PremiumPackWindow.h"
 #include "progression/tournaments/TournamentSettngs.h"
 #include "ui/ButtonComponent.h"
+#include "windows/UpdateAvailabilityWindow.h"
 #include "windows/tournaments/TournamentsWindow.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
@@ -166,6 +167,7 @@ void StartMenuScreen::Show(bool isInitialTutorialOver) {
       buttons[i]->SetIsInteractable(true);
       buttons[i]->Show();
     }
+  UpdateAvailabilityWindow::ShowOnceFromMenu();
   // TODO(windows): the followers button.
   GameController::SetIsGoButtonActive(true);
 }

@@ -37,6 +37,7 @@
 #include "ui/UiAudioManager.h"
 #include "ui/Window.h"
 #include "windows/DialogWindow.h"
+#include "windows/UpdateAvailabilityWindow.h"
 #include "windows/tower/TowerPowerUpgradeNotification.h"
 #include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
@@ -109,6 +110,7 @@ void UIController::Describe(Fields& fields) {
   fields("_piggyBankBonus", _piggyBankBonus).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_permissionsExplanationWindow", _permissionsExplanationWindow).Optional();
+  fields("_updateAvailabilityWindow", _updateAvailabilityWindow).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
   fields("_towerSpellInformationWindow", _towerSpellInformationWindow).Optional();

@@ -28,6 +28,7 @@ class RectTransform;
 class ShopController;
 class StartMenuScreen;
 class TextLocalizator;
+class UpdateAvailabilityWindow;
 class Weapon;
 class ScrollInterface;
 class TowerPowerUpgradeNotification;
@@ -153,8 +154,10 @@ class UIController final : public Component {
   korvath::PremiumPackWindow* WinterPackWindow() const { return _winterPackWindow.Get(); }
   /// The pop-up of the piggy bank's extra coins, which the round director shows.
   korvath::PiggyBankBonus* PiggyBankBonus() const { return _piggyBankBonus.Get(); }
+  /// The notice of a newer version; the start menu shows it once.
+  korvath::UpdateAvailabilityWindow* UpdateAvailabilityWindow() const { return _updateAvailabilityWindow.Get(); }
   // TODO(windows): FollowersWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
-  // TODO(windows): UpdateAvailabilityWindow, TournamentsWindow.
+  // TODO(windows): TournamentsWindow.
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
   static std::string CoinCounterText(int32_t coins);
@@ -226,6 +229,7 @@ class UIController final : public Component {
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<DialogWindow> _permissionsExplanationWindow;
+  Ref<korvath::UpdateAvailabilityWindow> _updateAvailabilityWindow;
   Ref<korvath::QuestsWindow> _questsWindow;
   Ref<korvath::PremiumPackWindow> _tempOfferWindow;
   Ref<korvath::PremiumPackWindow> _summerPackWindow;

@@ -10,7 +10,10 @@
 #include "core/data/GameDataTournaments.h"
 #include "progression/tournaments/TournamentManager.h"
 #include "desktop/DesktopSettings.h"
+#include "desktop/LocalServer.h"
 #include "desktop/SignInStandIn.h"
+#include "platform/graphics/Image.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
 
@@ -41,6 +44,37 @@ bool Account(const ScriptLine& line, std::string& failure) {
   settings.accountId = line.words[1];
   settings.accountName = line.Rest(2);
   DesktopSettings::SetCurrent(settings);
+  return true;
+}
+
+// `newer-version VERSION [PICTURE]`: the in-game server's version check names a newer version, with the address
+// of its preview picture. Addresses below `kPictures` are answered in the process: "picture.png" with a small PNG,
+// anything else with bytes that are no picture.
+constexpr const char* kPictures = "http://pictures.test/";
+
+HttpResponse PictureServer(const HttpRequest& request) {
+  if (request.url != std::string(kPictures) + "picture.png") return {200, "this is no picture", ""};
+  Image picture(160, 90);
+  for (int i = 0; i < 160 * 90; ++i) {
+    uint8_t* pixel = picture.Data() + static_cast<size_t>(i) * 4;
+    const bool top = i / 160 < 60;
+    pixel[0] = top ? 0x49 : 0x7f;
+    pixel[1] = top ? 0xae : 0xd1;
+    pixel[2] = top ? 0xf0 : 0x52;
+    pixel[3] = 0xff;
+  }
+  const std::vector<uint8_t> png = picture.EncodePng();
+  return {200, std::string(png.begin(), png.end()), ""};
+}
+
+bool NewerVersion(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() < 2 || line.words.size() > 3) {
+    failure = "usage: newer-version VERSION [PICTURE]";
+    return false;
+  }
+  if (!BeforeBoot("newer-version", failure)) return false;
+  LocalServer::ConfigureLatestVersion(line.words[1], line.words.size() == 3 ? line.words[2] : "");
+  HttpClient::Mount(kPictures, &PictureServer);
   return true;
 }
 
@@ -84,6 +118,7 @@ const char* Shown(const char* path) {
   PlaytestHooks::AllowError("Failed to send tournament score: not logged in!");
   PlaytestHooks::AddBootCommand("forget-prefs", &ForgetPrefs);
   PlaytestHooks::AddBootCommand("account", &Account);
+  PlaytestHooks::AddBootCommand("newer-version", &NewerVersion);
   PlaytestHooks::AddCommand("signout", &SignOut);
   PlaytestHooks::AddCommand("tournament-score", &TournamentScore);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
@@ -104,6 +139,8 @@ const char* Shown(const char* path) {
     lines.emplace_back("tournamentRowScore", std::to_string(OwnScore(current)));
     lines.emplace_back("previousBoosted", previous && previous->HasBooster ? "1" : "0");
     lines.emplace_back("tournamentsWindow", Shown("/Tournaments/Window"));
+    lines.emplace_back("updateNotice", Shown("/Update/Notice"));
+    lines.emplace_back("updatePicture", Shown("/Update/Notice/Panel/Preview/Picture"));
     return;
   });
   return true;

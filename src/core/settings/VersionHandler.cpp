@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/CoroutinesHolder.h"
 #include "core/PlayerPrefs.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
@@ -13,9 +14,12 @@
 #include "online/social/NativeLeaderboards.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/RenderTexture.h"
 #include "platform/support/AppVersion.h"
 #include "platform/support/Log.h"
 #include "round/CharacterController.h"
+#include "ui/UIController.h"
+#include "windows/UpdateAvailabilityWindow.h"
 
 namespace korvath {
 
@@ -89,7 +93,13 @@ void VersionHandler::Awake() {
   client->CheckVersion(GameData::GameVersion(), [](std::optional<CheckVersionResponseModel> reply) {
     if (!reply) return;
     _isNewVersionAvailable = true;
-    // TODO(windows): when reply->ImageURL is not empty, download it into the update window's preview picture.
+    UpdateAvailabilityWindow::ShowOnceFromMenu();
+    if (!reply->ImageURL || reply->ImageURL->empty()) return;
+    CoroutinesHolder::Instance().DownloadImageCoroutine(*reply->ImageURL, [](std::shared_ptr<RenderTexture> picture) {
+      UIController* director = UIController::Instance();
+      if (director && director->UpdateAvailabilityWindow())
+        director->UpdateAvailabilityWindow()->SetPreviewImage(std::move(picture));
+    });
   });
 }
 

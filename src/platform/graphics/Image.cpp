@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/support/Log.h"
 
@@ -57,12 +58,10 @@ bool Image::SavePng(const std::string& path) const {
   return ok;
 }
 
-Image Image::LoadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) {
-    Log::Error("Could not load {}: {}", path, IMG_GetError());
-    return {};
-  }
+namespace {
+
+// The surface's pixels as RGBA rows; frees the surface.
+Image FromSurface(SDL_Surface* loaded) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return {};
@@ -72,6 +71,50 @@ Image Image::LoadPng(const std::string& path) {
                 static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return image;
+}
+
+// The width and height a PNG's header names, read before anything is decoded; false when it is no PNG.
+bool PngSize(std::string_view bytes, uint32_t& width, uint32_t& height) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR") return false;
+  auto big = [&](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+  };
+  width = big(16);
+  height = big(20);
+  return true;
+}
+
+}  // namespace
+
+Image Image::LoadPng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    Log::Error("Could not load {}: {}", path, IMG_GetError());
+    return {};
+  }
+  return FromSurface(loaded);
+}
+
+Image Image::DecodePng(std::string_view bytes, int maxSide) {
+  uint32_t width = 0, height = 0;
+  if (!PngSize(bytes, width, height)) {
+    Log::Error("Not a PNG picture ({} bytes)", bytes.size());
+    return {};
+  }
+  if (width == 0 || height == 0 || width > static_cast<uint32_t>(maxSide) || height > static_cast<uint32_t>(maxSide)) {
+    Log::Error("A PNG picture of {} x {} is refused: at most {} a side", width, height, maxSide);
+    return {};
+  }
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = source ? IMG_LoadTyped_RW(source, 1, "PNG") : nullptr;
+  if (!loaded) {
+    Log::Error("Could not decode a PNG picture: {}", IMG_GetError());
+    return {};
+  }
+  return FromSurface(loaded);
 }
 
 }  // namespace korvath

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvath {
@@ -26,6 +27,9 @@ class Image {
   bool SavePng(const std::string& path) const;
   /// Reads a PNG file; an empty image on failure (logged).
   static Image LoadPng(const std::string& path);
+  /// Decodes PNG bytes from outside; anything that is not a PNG, or is larger than `maxSide` pixels a side
+  /// (checked before decoding), gives an empty image (logged).
+  static Image DecodePng(std::string_view bytes, int maxSide);
 
  private:
   int _width = 0;

@@ -21,6 +21,9 @@ class RenderTexture {
   /// zero); null (logged) without a display or a camera.
   static std::shared_ptr<RenderTexture> Grab(Camera* camera = nullptr, glm::ivec2 size = {0, 0});
 
+  /// A picture made from pixels (a downloaded preview); null for an empty image, and (logged) without a display.
+  static std::shared_ptr<RenderTexture> FromImage(const Image& image);
+
   RenderTexture(SDL_Texture* texture, glm::ivec2 size);
   ~RenderTexture();
   RenderTexture(const RenderTexture&) = delete;
