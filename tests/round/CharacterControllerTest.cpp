@@ -69,8 +69,14 @@ class CharacterControllerTest : public StoreFixture {
   /// The collected errors but those of the camera, which this small scene does not have (a bump shakes it).
   std::vector<std::string> Errors() const {
     std::vector<std::string> left;
+    // The analytics of a round's end go to a publisher that this test does not stand in for; its traces stand in
+    // the error log while its switch is on.
+    auto analytics = [](const std::string& line) {
+      return line.find("EventStatistics") != std::string::npos || line.find("NewDesignEvent") != std::string::npos ||
+             line.find("com.vendra.helper.VendraHelper") != std::string::npos;
+    };
     for (const std::string& line : errors)
-      if (line.find("GameplayCamera") == std::string::npos) left.push_back(line);
+      if (line.find("GameplayCamera") == std::string::npos && !analytics(line)) left.push_back(line);
     return left;
   }
   static void Frames(int count) {
