@@ -8,6 +8,7 @@
 #include "core/data/GameDataTutorial.h"
 #include "core/texts/LocalizationText.h"
 #include "core/texts/TextLocalizator.h"
+#include "online/server/Client.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
@@ -211,9 +212,27 @@ void ChestWindow::DisplayOccupiedState(const LockedChestDescription& description
 void ChestWindow::UnlockButtonOnClick(ButtonComponent& /*button*/) {
   if (!_description) return;
   if (_description->Type() == LockedChestRarity::Tournament) {
-    if (!GameData::Resources::HasEnoughResource(_description->UnlockPrice())) return;
-    // TODO(online): show _trophiesProcessing and charge the trophies through Client::ChargeTrophies; a yes hides
-    // this view and opens the chest, a no checks the balance again. No tournament page offers the chest yet.
+    // One charge at a time: a second tap while the server answers would pay twice.
+    if (_chargingTrophies || !GameData::Resources::HasEnoughResource(_description->UnlockPrice())) return;
+    Client* client = Client::Instance();
+    if (!client) return;
+    _chargingTrophies = true;
+    SetActive(_trophiesProcessing, true);
+    Ref<ChestWindow> self(this);
+    const LockedChestDescription* chest = _description;
+    client->ChargeTrophies(_description->UnlockPrice().Value(), [self, chest](std::optional<bool> charged) {
+      if (!self) return;
+      self->_chargingTrophies = false;
+      SetActive(self->_trophiesProcessing, false);
+      if (!charged) return;
+      if (*charged) {
+        self->Hide();
+        self->DisplayUnlockedState(*chest);
+      } else {
+        // The balance has come from the server: short of it, the player is told.
+        GameData::Resources::HasEnoughResource(chest->UnlockPrice());
+      }
+    });
     return;
   }
   if (GameData::Tutorial::IsFreeUnlockAvailable(_description->Type())) {

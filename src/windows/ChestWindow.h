@@ -106,6 +106,7 @@ class ChestWindow final : public Component {
   Callback _onDiscardedCallback;
   Callback _onUnlockedCallback;
   bool _subscribed = false;
+  bool _chargingTrophies = false;
   bool _progressSubscribed = false;
 };
 

@@ -3,6 +3,8 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataQuests.h"
 #include "core/settings/GameSettings.h"
+#include "online/notifications/IPushNotifier.h"
+#include "online/notifications/PushNotifications.h"
 #include "platform/content/Fields.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/support/Log.h"
@@ -24,12 +26,8 @@ std::unique_ptr<QuestModel> ModelFor(int questId) {
   return std::make_unique<QuestModel>(questId);
 }
 
-void CancelQuestNotification(int /*index*/) {
-  // TODO(notifications): PushNotifications::CancelQuestNotification(index).
-}
-void ScheduleQuestNotification(int /*index*/) {
-  // TODO(notifications): PushNotifications::TryScheduleQuestNotification(index), due at the slot's next quest.
-}
+void CancelQuestNotification(int index) { PushNotifications::Instance().CancelQuestNotification(index); }
+void ScheduleQuestNotification(int index) { PushNotifications::Instance().TryScheduleQuestNotification(index); }
 
 }  // namespace
 
