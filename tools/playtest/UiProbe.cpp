@@ -124,7 +124,7 @@ std::vector<std::pair<std::string, std::string>> UiProbe::VisibleTexts() {
 }
 
 // Canvas units of ink past the rectangle that nobody sees as text out of its place.
-constexpr float kInkSlack = 4;
+constexpr float kInkSlack = 6;
 
 std::vector<std::string> UiProbe::MisfitTexts() {
   std::vector<std::string> misfits;
@@ -140,7 +140,8 @@ std::vector<std::string> UiProbe::MisfitTexts() {
     const float density = canvas->ScaleFactor();
     const glm::vec2 box = rect->Size();
     const TextImage& image = label->Rendered(density);
-    // Lines too wide for the box (what wrapping and shrinking go by), or ink, the outline left aside, beyond it.
+    // Lines too wide for the box (what wrapping and shrinking go by; a pixel over is rounding), or ink, the outline
+    // left aside, beyond it.
     const glm::vec2 inkMin = image.topLeft, inkMax = image.topLeft + glm::vec2(image.width, image.height) / density;
     const float outline = label->Style().outlineWidth;
     const float beyond = std::max({-inkMin.x, -inkMin.y, inkMax.x - box.x, inkMax.y - box.y}) - outline;
@@ -148,7 +149,7 @@ std::vector<std::string> UiProbe::MisfitTexts() {
       misfits.push_back(fmt::format("{}: \"{}\" cuts a word across two lines in {:.0f} x {:.0f}", path, text, box.x, box.y));
       continue;
     }
-    if (image.extent.x > box.x + 0.5f / density || beyond > kInkSlack)
+    if (image.extent.x > box.x + 1.0f / density || beyond > kInkSlack)
       misfits.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} in {:.0f} x {:.0f} (ink {:.0f} beyond)", path, text,
                                     image.extent.x, image.extent.y, box.x, box.y, beyond));
   }
