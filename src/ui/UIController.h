@@ -101,6 +101,9 @@ class UIController final : public Component {
   const std::vector<Ref<CanvasImage>>& ArmorWindowHelmets() const { return ArmorImages; }
   bool IsArmorWindowOpen() const { return _isArmorWindowOpen; }
   const std::string& ArmorWindowSelectedHelmetId() const { return _armorWindowSelectedHelmetId; }
+  /// Canvas units: the strip's pitch is an icon and a gap.
+  static constexpr float HelmetIconWidth = 100;
+  static constexpr float HelmetsSpacing = 50;
   /// The strip's place for centring helmet `index` in a viewport `viewport` wide on a strip `strip` wide.
   static float ArmorStripOffset(int index, float viewport, float strip);
 

@@ -38,8 +38,6 @@ namespace korvath {
 
 namespace {
 
-constexpr float kHelmetIconWidth = 100;  // canvas units: the strip's pitch is an icon and a gap
-constexpr float kHelmetsSpacing = 50;
 constexpr float kStripSpeed = 3000;  // canvas units a second, no easing
 constexpr const char* kRedDragonId = "red_dragon_armor";
 constexpr int kRedDragonPrice = 300;
@@ -101,9 +99,9 @@ void UIController::StartArmorWindow() {
 }
 
 float UIController::ArmorStripOffset(int index, float viewport, float strip) {
-  const float x = viewport * 0.5f - kHelmetIconWidth * static_cast<float>(index + 1) -
-                  kHelmetsSpacing * static_cast<float>(index);
-  // The low bound wins when the strip is narrower than the viewport: it then rests at its left end.
+  const float x = viewport * 0.5f - HelmetIconWidth * static_cast<float>(index + 1) -
+                  HelmetsSpacing * static_cast<float>(index);
+  // A strip narrower than the viewport rests at its left end.
   return std::min(std::max(x, viewport - strip), 0.0f);
 }
 

@@ -1,6 +1,7 @@
 // The playtest's view of the helmet windows: `print state` tells whether the helmet window is open
 // (`armorWindow`), which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`)
-// and the chosen helmet (`selected`). `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
+// the chosen helmet (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants
+// that helmet with its window asked for, as the buy buttons do. `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
 // second and holds it there a moment before lifting it, as a finger scrolls the helmet strip.
 #include <string>
 
@@ -8,6 +9,10 @@
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "core/data/GameDataCharacters.h"
+#include "platform/canvas/CanvasImage.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "progression/ItemsManager.h"
 #include "core/settings/GameSettings.h"
 #include "round/CharacterController.h"
 #include "platform/canvas/CanvasImage.h"
@@ -41,14 +46,30 @@ bool Drag(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+bool Grant(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) return (failure = "usage: grant ID"), false;
+  ItemsManager::GiveArmor(line.words[1], true, "Shop");
+  return true;
+}
+
+int ShownWeaponIcons() {
+  GameObject* root = GameObject::Find("Helmets");
+  Transform* row = root ? root->GetTransform().Find("ArmorWindow/Dock/Panel/Weapons") : nullptr;
+  int shown = 0;
+  for (int i = 0; row && i < row->ChildCount(); ++i) shown += row->Child(i).GetGameObject().ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("drag", &Drag);
+  PlaytestHooks::AddCommand("grant", &Grant);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     const UIController* ui = UIController::Instance();
     lines.emplace_back("armorWindow", ui && ui->IsArmorWindowOpen() ? "1" : "0");
     lines.emplace_back("previewed", ui && !ui->ArmorWindowSelectedHelmetId().empty() ? ui->ArmorWindowSelectedHelmetId() : "-");
     lines.emplace_back("newHelmetWindow", ui && ui->IsPurchaseWindowOpen() ? "1" : "0");
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
+    lines.emplace_back("armorWeapons", std::to_string(ShownWeaponIcons()));
     // The helmet icons drawn grey, and whether that is exactly the locked helmets' icons.
     int grey = 0;
     bool matches = true;
