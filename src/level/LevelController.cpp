@@ -9,11 +9,13 @@
 #include "enemies/ParticlesManager.h"
 #include "level/BackgroundObject.h"
 #include "level/Cloud.h"
+#include "level/DayNightSpritesController.h"
 #include "level/LevelBlock.h"
 #include "level/SpawnController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
@@ -21,6 +23,7 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
+#include "ui/UIController.h"
 
 namespace korvath {
 
@@ -62,6 +65,7 @@ void LevelController::Describe(Fields& fields) {
   fields("_seaPref", _seaPref).Optional();
   fields("_moonPref", _moonPref).Optional();
   fields("_ghostvilleBatsParticles", _ghostvilleBatsParticles).Optional();
+  fields("_snowTrail", _snowTrail).Optional();
 }
 
 void LevelController::Awake() {
@@ -433,8 +437,16 @@ void LevelController::WorldTeleport(WorldName destination) {
       if (MusicScript* music = MusicScript::Instance.Get()) music->TropicsStart();
       break;
     }
+    case WorldName::Downhill: {
+      PrepareWorld(WorldName::Downhill);
+      HideClouds();
+      if (hero) hero->AdventuresTeleportation();
+      if (MusicScript* music = MusicScript::Instance.Get()) music->DownhillStart();
+      if (hero) GiveSnowTrail(*hero);
+      if (UIController* ui = UIController::Instance()) ui->EnableEnergyBar();
+      break;
+    }
     default:
-      // TODO(worlds): Downhill, its snow trail and energy bar, once its road is laid.
       PrepareWorld(destination);
       if (hero) hero->AdventuresTeleportation();
       break;
@@ -457,6 +469,17 @@ void LevelController::MakeMoon() {
 void LevelController::HideClouds() {
   for (const Ref<Cloud>& cloud : _clouds)
     if (cloud) cloud->GetGameObject().SetActive(false);
+}
+
+// The powder the hero throws up as he slides: it rides under him and runs while he is on the snow.
+void LevelController::GiveSnowTrail(CharacterController& hero) {
+  if (!_snowTrail) return;
+  Transform& at = hero.GetTransform();
+  GameObject& trail = korvath::Instantiate(_snowTrail->GetGameObject(), at.Position(), &at);
+  trail.GetTransform().SetLocalPosition({-0.3f, 0, 0.1f});
+  hero.SnowTrail = trail.GetComponent<ParticleSystem>();
+  if (hero.SnowTrail) hero.SnowTrail->Stop();
+  if (auto* sprites = hero.GetComponent<DayNightSpritesController>()) sprites->SeekNewChilds();
 }
 
 // The sea keeps the view's x by itself; the first ships are set out on it at once, the rest come with the score.

@@ -17,9 +17,11 @@ namespace korvath {
 
 class BackgroundObject;
 class CameraMover;
+class CharacterController;
 class Cloud;
 class GameObject;
 class LevelBlock;
+class ParticleSystem;
 class SecureInt32;
 class SpawnController;
 class Transform;
@@ -124,6 +126,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   void MakeMoon();
   void MakeSea();
   void HideClouds();
+  void GiveSnowTrail(CharacterController& hero);
   void DestroyBackgroundObjects();
   void PlaceCurrentBlock(LevelBlock& previous);
   LevelBlock* ExitBlock() const;
@@ -139,6 +142,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<GameObject> _moonPref;
   Ref<GameObject> _moonInst;
   Ref<GameObject> _ghostvilleBatsParticles;
+  Ref<ParticleSystem> _snowTrail;
   Ref<LevelBlock> _unlockaleBlockInstance;
   Ref<LevelBlock> _followerSaveBlock;
   int _volcanoLengthCounter = 0;

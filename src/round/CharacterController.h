@@ -145,6 +145,9 @@ class CharacterController final : public Unit {
   void WallSliding() { _wallSlide = true; }
   /// Less than 0.15 s since the last dash ended or the last sliding dash began.
   bool IsJustDashed() const { return _timeAfterDash < 0.15f; }
+  /// Downhill: the dashes left before the hero touches the snow again, and whether his parachute is out.
+  int SlidingDashesLeft() const { return _slidingDashMaxCount - _curSlidingDashCount; }
+  bool IsParachuting() const { return _isParachuting || _isParachuteOpening; }
 
   // Contacts, deaths and revive.
   /// Only a bomb's blast from a source on the bomb layer kills; every other damage is ignored.

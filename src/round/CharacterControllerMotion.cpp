@@ -10,6 +10,7 @@
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
+#include "round/EnergyBar.h"
 #include "round/Exclamations.h"
 #include "round/GameController.h"
 #include "level/LevelController.h"
@@ -58,11 +59,11 @@ void CharacterController::Dash() {
   if (_isDashingDisabled) return;
   if (Sliding) {
     if (_curSlidingDashCount >= _slidingDashMaxCount) {
-      // TODO(round): EnergyBar::Instance->NoEnergy() once the Downhill bar is back.
+      if (EnergyBar::Instance) EnergyBar::Instance->NoEnergy();
       return;
     }
     ++_curSlidingDashCount;
-    // TODO(round): EnergyBar::Instance->UpdateEnergy(_slidingDashMaxCount - _curSlidingDashCount).
+    if (EnergyBar::Instance) EnergyBar::Instance->UpdateEnergy(_slidingDashMaxCount - _curSlidingDashCount);
     _timeAfterDash = 0;
     if (Rigidbody->Velocity().x > kFastSlide && _isGrounded) {
       if (Exclamations::Instance) Exclamations::Instance->Schedule(*this);
@@ -147,7 +148,8 @@ void CharacterController::Ground() {
 
 void CharacterController::RechargeDashLimit() {
   _curSlidingDashCount = 0;
-  // TODO(round): EnergyBar::Instance->UpdateEnergy(_slidingDashMaxCount) while the bar's object is active.
+  if (EnergyBar* bar = EnergyBar::Instance.Get(); bar && bar->GetGameObject().ActiveInHierarchy())
+    bar->UpdateEnergy(_slidingDashMaxCount);
 }
 
 void CharacterController::OpenParachute() {

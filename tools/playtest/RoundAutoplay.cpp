@@ -51,6 +51,7 @@ bool TapPlayField(GameProcess& game) {
 // Whether a careful player dashes now.
 bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (hero.IsDashing || !hero.Rigidbody) return false;
+  if (hero.Sliding) return WantsSlidingDash(hero);
   const glm::vec3 feet = hero.GetTransform().Position();
   const float rising = hero.Rigidbody->Velocity().y;
   const bool nearTop = rising < kNearTop && rising > -kNearTop;

@@ -35,6 +35,9 @@ class RoundProbe {
   /// Whether a careful player dashes now: the way is clear and the dash ends over safe ground; with danger
   /// ahead, only near the top of the hop. A boulder in the way is dashed at until it breaks.
   static bool WantsDash(const CharacterController& hero);
+  /// The same player sliding downhill: he lets the slope carry him and dashes only into ice or an orc close ahead, or to
+  /// get going where the snow is level.
+  static bool WantsSlidingDash(const CharacterController& hero);
   /// How far ahead of the hero's centre (negative: behind) the nearest live orc stands whose feet are above his
   /// helmet, within `behind` back and `reach` ahead, or nothing: what may come down on him.
   static std::optional<float> OrcOverhead(const CharacterController& hero, float behind, float reach);

@@ -104,6 +104,10 @@ void TutorialController::Describe(Fields& fields) {
   fields("_towerScreen", _towerScreen);
   fields("_levelBlocksContainer", _levelBlocksContainer);
   fields("_closeTowerScreenButton", _closeTowerScreenButton);
+  fields("_downhillOrientationButtonTemplate", _downhillOrientationButtonTemplate).Optional();
+  fields("_downhillIceObstacleHintButtonTemplate", _downhillIceObstacleHintButtonTemplate).Optional();
+  fields("_downhillSecondOrientationDisplayTimeOffset", _downhillSecondOrientationDisplayTimeOffset).AtLeast(0);
+  fields("_iceObstacleTutorialTracker", _iceObstacleTutorialTracker).Optional();
 }
 
 void TutorialController::Awake() {
@@ -114,7 +118,10 @@ void TutorialController::Awake() {
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
 }
 
-void TutorialController::Start() { SetEnabled(!_phantomButtons.empty()); }
+void TutorialController::Start() {
+  WatchDownhill();
+  SetEnabled(!_phantomButtons.empty());
+}
 
 void TutorialController::OnDestroy() {
   CameraMover::ZoomedIn.Remove(this, &TutorialController::CameraMoverOnZoomedIn);
@@ -126,6 +133,9 @@ void TutorialController::OnDestroy() {
   if (_isKingsRewardWatched)
     RewardWindow::RewardReceived.Remove(this, &TutorialController::KingsRewardWindowOnRewardReceived);
   if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &TutorialController::KingsChestWindowOnClosed);
+  GameController::Reset.Remove(this, &TutorialController::GameControllerOnReset);
+  UnwatchWorlds();
+  UnwatchTracker();
 }
 
 int TutorialController::CollectedHelmetsCount() {

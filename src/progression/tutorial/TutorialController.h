@@ -33,6 +33,7 @@ class TowerScreen;
 class Transform;
 class Window;
 enum class TutorialStage : int;
+enum class WorldName;
 
 /// Leads a new player through each feature of the start screen the first time it is offered: one stored stage,
 /// a launch that picks the next tutorial or shows the current step again, and a chain of steps per feature. A
@@ -157,11 +158,20 @@ class TutorialController final : public Component {
   void ShowStartAdventure();
   void StartAdventureOnClick(ButtonComponent& button);
 
-  // TODO(worlds): the Downhill hints and the ice lesson (IceObstacleTutorialTracker), once Downhill and its
-  // TODO(worlds): DestroyableIce exist: CurrentWorldNameOnChanged, DownhillOrientationButtonOnClick,
-  // TODO(worlds): IceObstacleTutorialTrackerOnCriticalRangeReached, IceObstacleTutorialTrackerOnObstacleDefeated,
-  // TODO(worlds): DownhillIceObstacleHintButtonOnClick, GameControllerOnReset; the tracker drops its obstacle and
-  // TODO(worlds): gives back the time scale on every way out, writes none while paused, and hints go at a reset.
+  // The Downhill hints: turn the device sideways, and the ice lesson.
+  void WatchDownhill();
+  void UnwatchWorlds();
+  void CurrentWorldNameOnChanged(WorldName world);
+  void ShowOrientationHint(bool second);
+  void DownhillOrientationButtonOnClick(ButtonComponent& button);
+  void DismissOrientationHint();
+  void IceObstacleTutorialTrackerOnCriticalRangeReached();
+  void IceObstacleTutorialTrackerOnObstacleDefeated(bool broken);
+  void DownhillIceObstacleHintButtonOnClick(ButtonComponent& button);
+  void RemoveIceHint();
+  void UnwatchTracker();
+  void GameControllerOnReset();
+  void WatchOrientation();
 
   static inline Ref<TutorialController> _instance;
   static inline bool _isBlockerShown = false;
@@ -205,6 +215,14 @@ class TutorialController final : public Component {
   Ref<Button> _useHelmetButton;
   Ref<Button> _closeHelmetsScreenButton;
   Ref<Button> _highlightedHelmetButton;
+  Ref<ButtonComponent> _downhillOrientationButtonTemplate;
+  Ref<ButtonComponent> _downhillIceObstacleHintButtonTemplate;
+  float _downhillSecondOrientationDisplayTimeOffset = 86'400;
+  Ref<GameObject> _iceObstacleTutorialTracker;
+  Ref<ButtonComponent> _downhillOrientationButton;
+  Ref<ButtonComponent> _downhillIceObstacleHintButton;
+  bool _isWorldWatched = false;
+  bool _isTrackerWatched = false;
 
   std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom

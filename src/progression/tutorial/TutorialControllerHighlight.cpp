@@ -134,8 +134,9 @@ void TutorialController::StopFakingPosition(GameObject& target) {
 // After every frame, each lifted control sits on its phantom, wherever the layout or a scroll has moved it.
 void TutorialController::LateUpdate() {
   WatchShopClosing();
+  WatchOrientation();
   if (_phantomButtons.empty()) {
-    if (!_isShopCloseLifted) SetEnabled(false);
+    if (!_isShopCloseLifted && !_downhillOrientationButton) SetEnabled(false);
     return;
   }
   for (auto& [key, pair] : _phantomButtons) {
