@@ -2,6 +2,7 @@
 
 #include "level/DayNightSpritesController.h"
 #include "level/GoldSpawnPoint.h"
+#include "level/BridgeScript.h"
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
 #include "level/volcano/LavaBridgeScript.h"
@@ -29,6 +30,9 @@ void LevelBlock::Describe(Fields& fields) {
   fields("_thirdPlanSpwanPoints", _thirdPlanSpwanPoints);
   fields("_thirdPlanSpawnObjects", _thirdPlanSpawnObjects);
   fields("RevivePoint", RevivePoint).Optional();
+  fields("Bridge", Bridge).Optional();
+  fields("_bridge_2", _bridge_2).Optional();
+  fields("_bridge_3", _bridge_3).Optional();
   fields("_lavaBridge_1", _lavaBridge_1).Optional();
   fields.Message("BlockSet", &LevelBlock::BlockSet);
   fields.Message("SwitchExitPoints", &LevelBlock::SwitchExitPoints);
@@ -48,6 +52,8 @@ void LevelBlock::OnDestroy() {
 void LevelBlock::CharacterControllerOnRevived(CharacterController&) { ResetBridges(); }
 
 void LevelBlock::ResetBridges() {
+  for (const Ref<BridgeScript>& bridge : {Bridge, _bridge_2, _bridge_3})
+    if (bridge) bridge->Reset();
   if (LavaBridgeScript* bridge = _lavaBridge_1.Get()) bridge->Reset();
 }
 
@@ -62,6 +68,8 @@ void LevelBlock::ClearDecorations() {
 void LevelBlock::OnDisable() { ClearDecorations(); }
 
 void LevelBlock::OnEnable() {
+  for (const Ref<BridgeScript>& bridge : {Bridge, _bridge_2, _bridge_3})
+    if (bridge && bridge->IsFalling) bridge->Reset();
   if (LavaBridgeScript* bridge = _lavaBridge_1.Get(); bridge && bridge->IsFalling) bridge->Reset();
   ClearDecorations();
   if (_thirdPlanSpawnObjects.empty()) return;

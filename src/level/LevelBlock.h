@@ -11,6 +11,7 @@ namespace korvath {
 class CharacterController;
 class GameObject;
 class GoldSpawnPoint;
+class BridgeScript;
 class LavaBridgeScript;
 class MonsterSpawnPoint;
 
@@ -53,6 +54,9 @@ class LevelBlock final : public Component {
   bool _isTriggered = false;
   glm::vec3 _blockDefPos{0, 0, 0};
   Ref<GameObject> _startPoint;
+  Ref<BridgeScript> Bridge;
+  Ref<BridgeScript> _bridge_2;
+  Ref<BridgeScript> _bridge_3;
   Ref<LavaBridgeScript> _lavaBridge_1;
   std::vector<Ref<GameObject>> _thirdPlanSpwanPoints;
   std::vector<Ref<GameObject>> _thirdPlanSpawnObjects;

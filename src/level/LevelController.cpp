@@ -6,6 +6,7 @@
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameDataFollowers.h"
 #include "core/ExtentionMethods.h"
+#include "core/data/GameDataTower.h"
 #include "enemies/ParticlesManager.h"
 #include "level/BackgroundObject.h"
 #include "level/Cloud.h"
@@ -57,6 +58,7 @@ void LevelController::Describe(Fields& fields) {
   fields("_summerlandStartBlock", _summerlandStartBlock);
   fields("_data", _data).NotEmpty();
   fields("_spellBlocks", _spellBlocks);
+  fields("_unlockableBlocks", _unlockableBlocks);
   fields("SpawnController", SpawnController);
   fields("_clouds", _clouds);
   fields("_windTrails", _windTrails).Optional();
@@ -76,6 +78,7 @@ void LevelController::Awake() {
   if (_cameraMover) GetTransform().SetParent(&_cameraMover->GetTransform(), false);
   GameController::Reset.Add(this, &LevelController::GameControllerOnReset);
   GameController::Phase().Changed.Add(this, &LevelController::PhaseOnChanged);
+  GameData::Tower::CurrentLevel().Changed.Add(this, &LevelController::CurrentLevelOnChanged);
   _isHandlersHooked = true;
 }
 
@@ -84,6 +87,7 @@ void LevelController::OnDestroy() {
   if (!_isHandlersHooked) return;
   GameController::Reset.Remove(this, &LevelController::GameControllerOnReset);
   GameController::Phase().Changed.Remove(this, &LevelController::PhaseOnChanged);
+  GameData::Tower::CurrentLevel().Changed.Remove(this, &LevelController::CurrentLevelOnChanged);
 }
 
 Transform* LevelController::CurrentCheckPointTransform() const {
@@ -144,6 +148,10 @@ void LevelController::SetCurrentBlock() {
   bool rescue = false;
   if (world == WorldName::Volcano) {
     SetNextStandartBlock(++_volcanoLengthCounter > 2 ? 1 : 0);
+  } else if (world == WorldName::Summerland && _isUnlockableTime && !_unlockaleBlockInstance &&
+             !_unlockableBlocks.empty()) {
+    SetUnlockableBlock();
+    rescue = true;  // not populated: it enables before it is moved
   } else if (_isBossTime && bossWorld && !data->BossLevelBlockReferences().empty()) {
     SetBossBlock();
   } else if (world == WorldName::Summerland && SetFollowerSaveBlock()) {
@@ -179,6 +187,26 @@ void LevelController::SetBossBlock() {
   CurrentBlock = block;
   _isBossTime = false;
   ++_spawnedBossesCount;
+}
+
+// The new tower level's own block first, after that one of the first blocks up to eight levels beyond it.
+void LevelController::SetUnlockableBlock() {
+  const int level = GameData::Tower::CurrentLevel().Value().Decoded();
+  const int count = static_cast<int>(_unlockableBlocks.size());
+  int index = level;
+  if (!_isNewUnlockableTime) index = Random::Range(0, std::min(level + 8, count));
+  index = std::clamp(index, 0, count - 1);
+  LevelBlock* block = Instantiate(_unlockableBlocks[static_cast<size_t>(index)]);
+  if (!block) return;
+  _unlockaleBlockInstance = block;
+  CurrentBlock = block;
+  _isUnlockableTime = false;
+  _isNewUnlockableTime = false;
+}
+
+void LevelController::DestroyUnlockable() {
+  if (LevelBlock* unlockable = _unlockaleBlockInstance.Get()) Destroy(unlockable->GetGameObject());
+  _unlockaleBlockInstance = {};
 }
 
 bool LevelController::SetFollowerSaveBlock() {
@@ -259,13 +287,17 @@ void LevelController::DestroyBackgroundObjects() {
 }
 
 void LevelController::PhaseOnChanged(int phase) {
-  if (phase <= 1 || phase == 2 || phase == 4 || phase == 6) return;  // even phases are the tower's
+  if (phase <= 1) return;
   const WorldName world = CurrentWorldName().Value();
+  if (phase == 2 || phase == 4 || phase == 6) {  // even phases are the tower's
+    if (world == WorldName::Summerland) _isUnlockableTime = true;
+    return;
+  }
   if (world == WorldName::Summerland || world == WorldName::Tropics || world == WorldName::Ghostland)
     _isBossTime = true;
 }
 
-void LevelController::CurrentLevelOnChanged(SecureInt32) {}
+void LevelController::CurrentLevelOnChanged(SecureInt32) { _isNewUnlockableTime = true; }
 
 void LevelController::GameControllerOnReset() {
   ResetWorld();
@@ -302,8 +334,8 @@ void LevelController::ResetWorld() {
     block->ReturnToDefault();
     block->GetGameObject().SetActive(false);
   }
-  if (LevelBlock* unlockable = _unlockaleBlockInstance.Get()) Destroy(unlockable->GetGameObject());
-  _unlockaleBlockInstance = {};
+  _isUnlockableTime = false;
+  DestroyUnlockable();
   if (GameController::Instance().IsTutorial) return;
   _isBossTime = false;
   if (BossBlock) Destroy(BossBlock->GetGameObject());

@@ -68,6 +68,8 @@ class LevelController final : public MonoSingleton<LevelController> {
   void RemovePrevBlock();
   void SetCurrentBlock();
   void SetBossBlock();
+  void SetUnlockableBlock();
+  void DestroyUnlockable();
   /// Right after a boss, the rescue block of the phase's first follower still missing; false when none is due.
   bool SetFollowerSaveBlock();
   void SetNextStandartBlock(int phase);
@@ -144,6 +146,9 @@ class LevelController final : public MonoSingleton<LevelController> {
   Ref<GameObject> _ghostvilleBatsParticles;
   Ref<ParticleSystem> _snowTrail;
   Ref<LevelBlock> _unlockaleBlockInstance;
+  std::vector<LevelBlockReference> _unlockableBlocks;
+  bool _isUnlockableTime = false;
+  bool _isNewUnlockableTime = false;
   Ref<LevelBlock> _followerSaveBlock;
   int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;

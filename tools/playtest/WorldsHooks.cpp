@@ -19,6 +19,7 @@
 #include "level/BoulderScript.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
+#include "level/MonsterSpawnPoint.h"
 #include "level/PortalScript.h"
 #include "platform/content/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -69,6 +70,9 @@ bool Lay(const ScriptLine& line, std::string& failure) {
     at = ahead->ExitPoint->GetTransform().Position();
     level->PreviousBlock = ahead;
   } else {
+    // What the replaced block had spawned goes with it, as it would when the block fell behind.
+    for (const Ref<MonsterSpawnPoint>& point : ahead->SpawnPointList)
+      if (point && point->Monster) Destroy(*point->Monster);
     ahead->ReturnToDefault();
     ahead->GetGameObject().SetActive(false);
   }
