@@ -31,6 +31,7 @@
 #include "ui/UiAudioManager.h"
 #include "ui/WatchAdButton.h"
 #include "windows/DailyOffer.h"
+#include "windows/Leaderboard.h"
 #include "windows/LockedChestsDescriptions.h"
 
 namespace korvath {
@@ -68,6 +69,7 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_buyPiggyBankButton", _buyPiggyBankButton).Optional();
   fields("_lastMoments", _lastMoments).Optional();
   fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
+  fields("_leaderboard", _leaderboard).Optional();
   fields("_premiumPacksView", _premiumPacksView).Optional();
 }
 
@@ -83,12 +85,29 @@ void GameOverScreen::OnDestroy() { GameController::Reset.Remove(this, &GameOverS
 void GameOverScreen::OnEnable() {
   if (_restartButton) _restartButton->Click.Add(this, &GameOverScreen::RestartOnClick);
   if (_shareLastMomentsWindow) _shareLastMomentsWindow->Closed.Add(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
+  if (_shareButton) _shareButton->Click.Add(this, &GameOverScreen::ShareButtonOnClick);
+  if (_leaderboardButton) _leaderboardButton->Click.Add(this, &GameOverScreen::LeaderboardButtonOnClick);
 }
 
 void GameOverScreen::OnDisable() {
   if (_restartButton) _restartButton->Click.Remove(this, &GameOverScreen::RestartOnClick);
   if (_shareLastMomentsWindow)
     _shareLastMomentsWindow->Closed.Remove(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
+  if (_shareButton) _shareButton->Click.Remove(this, &GameOverScreen::ShareButtonOnClick);
+  if (_leaderboardButton) _leaderboardButton->Click.Remove(this, &GameOverScreen::LeaderboardButtonOnClick);
+}
+
+// Neither button is ever left up (see Show); their windows stay as a player would find them.
+void GameOverScreen::ShareButtonOnClick(ButtonComponent& /*button*/) {
+  if (!_shareLastMomentsWindow) return;
+  Hide(true);
+  _shareLastMomentsWindow->Show();
+}
+
+void GameOverScreen::LeaderboardButtonOnClick(ButtonComponent& /*button*/) {
+  if (!_leaderboard) return;
+  Hide(true);
+  _leaderboard->Show(true, true);
 }
 
 void GameOverScreen::ShareLastMomentsWindowOnClosed(Window& /*window*/) {

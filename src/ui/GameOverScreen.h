@@ -11,6 +11,7 @@ class BuySkinButton;
 class DailyOffer;
 class KingRewardButton;
 class LastMoments;
+class Leaderboard;
 class ShareLastMomentsWindow;
 class Window;
 class ReviveOffer;
@@ -41,6 +42,8 @@ class GameOverScreen final : public Component {
   /// Plays the round's last moments back, once per run of the game, one time in eleven.
   bool OfferLastMoments();
   void ShareLastMomentsWindowOnClosed(Window& window);
+  void ShareButtonOnClick(ButtonComponent& button);
+  void LeaderboardButtonOnClick(ButtonComponent& button);
   bool OfferHelmet();
   /// During a test drive: the lent helmet for good, or the limited offer that holds it.
   void OfferTestDrivenHelmet();
@@ -66,6 +69,7 @@ class GameOverScreen final : public Component {
   Ref<BuySkinButton> _buyPiggyBankButton;
   Ref<LastMoments> _lastMoments;
   Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
+  Ref<korvath::Leaderboard> _leaderboard;
   Ref<GameObject> _premiumPacksView;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;

@@ -1,5 +1,7 @@
 #include "windows/LeaderboardRecord.h"
 
+#include <charconv>
+
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
 #include "platform/content/ComponentRegistry.h"
@@ -37,6 +39,13 @@ void LeaderboardRecord::SetNickname(std::string nickname) { _nicknameLabel->SetT
 
 Sprite* LeaderboardRecord::Icon() const { return _avatarImage->GetSprite(); }
 void LeaderboardRecord::SetIcon(Sprite* sprite) { _avatarImage->SetSprite(sprite); }
+
+void LeaderboardRecord::Initialize() {
+  const std::string text = _scoresLabel->Text();
+  int score = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), score);
+  _score = error == std::errc() && end == text.data() + text.size() ? score : 0;
+}
 
 void LeaderboardRecord::SetIsUserRecord(bool value) {
   _isUserRecord = value;

@@ -28,6 +28,8 @@ class LeaderboardRecord : public Component {
   CanvasImage* AvatarImage() const { return _avatarImage.Get(); }
   bool IsUserRecord() const { return _isUserRecord; }
   void SetIsUserRecord(bool value);
+  /// Takes the score from what its label says.
+  void Initialize();
 
   void Describe(Fields& fields) override;
 
