@@ -6,8 +6,8 @@
 
 #include "core/EnumText.h"
 #include "core/HapticFeedback.h"
-#include "core/data/GameDataResources.h"
 #include "core/Observable.h"
+#include "core/data/GameDataResources.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -24,9 +24,7 @@ KORVATH_COMPONENT(ResourceElement);
 namespace {
 constexpr float kArrivalDistance = 25;
 
-void LightImpact() {
-  HapticFeedback::Trigger(HapticType::ImpactLight);
-}
+void LightImpact() { HapticFeedback::Trigger(HapticType::ImpactLight); }
 void Credit(ObservableSecureInt32& wallet, int amount) {
   wallet.SetValue(static_cast<int32_t>(wallet) + amount);
 }

@@ -7,9 +7,9 @@
 
 #include "core/HapticFeedback.h"
 #include "core/Layers.h"
+#include "core/StoreFixture.h"
 #include "core/data/GameDataSettings.h"
 #include "desktop/RecordingStandIn.h"
-#include "core/StoreFixture.h"
 #include "enemies/Monster.h"
 #include "enemies/explosions/Explosion.h"
 #include "platform/content/ContentErrors.h"
@@ -139,9 +139,8 @@ TEST_F(TntTest, ABlastAndTheOrcItHurtsPulseUnlessHapticsAreOff) {
     bool tnt, off;
     std::vector<std::string> pulses;
   };
-  const Case cases[] = {{true, false, {"ImpactHeavy", "ImpactLight"}},
-                        {false, false, {"ImpactMedium", "ImpactLight"}},
-                        {true, true, {}}};
+  const Case cases[] = {
+      {true, false, {"ImpactHeavy", "ImpactLight"}}, {false, false, {"ImpactMedium", "ImpactLight"}}, {true, true, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.tnt ? "barrel" : "bomb") + (c.off ? ", haptics off" : ""));
     Launch([&, this] {

@@ -14,10 +14,10 @@
 #include "platform/scene/Transform.h"
 #include "progression/ItemsManager.h"
 #include "core/settings/GameSettings.h"
-#include "round/CharacterController.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/input/InputEvent.h"
+#include "round/CharacterController.h"
 #include "ui/UIController.h"
 
 namespace korvath {

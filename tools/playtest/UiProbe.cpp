@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <set>
 
+#include "core/texts/LocalizationText.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/input/Screen.h"
-#include "core/texts/LocalizationText.h"
 #include "platform/scene/GameObject.h"
 
 namespace korvath {
@@ -146,12 +146,13 @@ std::vector<std::string> UiProbe::MisfitTexts() {
     const float outline = label->Style().outlineWidth;
     const float beyond = std::max({-inkMin.x, -inkMin.y, inkMax.x - box.x, inkMax.y - box.y}) - outline;
     if (image.wordBroken) {
-      misfits.push_back(fmt::format("{}: \"{}\" cuts a word across two lines in {:.0f} x {:.0f}", path, text, box.x, box.y));
+      misfits.push_back(
+          fmt::format("{}: \"{}\" cuts a word across two lines in {:.0f} x {:.0f}", path, text, box.x, box.y));
       continue;
     }
     if (image.extent.x > box.x + 1.0f / density || beyond > kInkSlack)
-      misfits.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} in {:.0f} x {:.0f} (ink {:.0f} beyond)", path, text,
-                                    image.extent.x, image.extent.y, box.x, box.y, beyond));
+      misfits.push_back(fmt::format("{}: \"{}\" needs {:.0f} x {:.0f} in {:.0f} x {:.0f} (ink {:.0f} beyond)", path,
+                                    text, image.extent.x, image.extent.y, box.x, box.y, beyond));
   }
   return misfits;
 }

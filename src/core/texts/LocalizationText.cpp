@@ -114,10 +114,12 @@ void LocalizationText::CheckTexts(ContentErrors& errors) {
           continue;
         }
         if (Placeholders(inner) != english)
-          errors.Add(file, line, fmt::format("the {} text of \"{}\" has other placeholders than the English one", element, key));
+          errors.Add(file, line,
+                     fmt::format("the {} text of \"{}\" has other placeholders than the English one", element, key));
         if (const std::u32string missing = FontFamilies::Undrawable(language, inner); !missing.empty())
-          errors.Add(file, line, fmt::format("the {} text of \"{}\" has characters that no font of the language draws: {}",
-                                             element, key, CharacterList(missing)));
+          errors.Add(file, line,
+                     fmt::format("the {} text of \"{}\" has characters that no font of the language draws: {}", element,
+                                 key, CharacterList(missing)));
       }
     }
   }

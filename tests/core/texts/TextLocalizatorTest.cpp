@@ -112,17 +112,19 @@ TEST_F(TextLocalizatorTest, TheContentCheckWantsEveryLanguageWithTheEnglishPlace
 // Every character must be drawn by a font of its language; a language's name in its own script is, in any
 // language, and spaces, line breaks and direction marks are not characters to draw.
 TEST_F(TextLocalizatorTest, TheContentCheckWantsEveryCharacterDrawnByAFontOfTheLanguage) {
-  std::ofstream(_folder / "content/texts/fonts.xml") << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Texts>\n"
-      "  <TextKey name=\"Japanese\"><English>\u65E5\u672C\u8A9E</English><Russian>\u65E5\u672C\u8A9E</Russian>"
-      "<Arabic>\u202E\u0627\u0644\u0639\u0628 \u65E5\u672C</Arabic></TextKey>\n"
-      "  <TextKey name=\"Odd\"><English>Go\\n</English><German>Los \U0010FFFD \U0010FFFD \U0010FFFC</German>"
-      "<Japanese>\u3044\u3051</Japanese></TextKey>\n</Texts>\n";
+  std::ofstream(_folder / "content/texts/fonts.xml")
+      << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Texts>\n"
+         "  <TextKey name=\"Japanese\"><English>\u65E5\u672C\u8A9E</English><Russian>\u65E5\u672C\u8A9E</Russian>"
+         "<Arabic>\u202E\u0627\u0644\u0639\u0628 \u65E5\u672C</Arabic></TextKey>\n"
+         "  <TextKey name=\"Odd\"><English>Go\\n</English><German>Los \U0010FFFD \U0010FFFD \U0010FFFC</German>"
+         "<Japanese>\u3044\u3051</Japanese></TextKey>\n</Texts>\n";
   Content::SetRoot((_folder / "content").string());
   ContentErrors errors;
   LocalizationText::CheckTexts(errors);
   std::vector<std::string> fonts;
   for (const ContentError& error : errors.All())
-    if (error.reason.find("no font") != std::string::npos) fonts.push_back(error.file + ":" + std::to_string(error.line) + ": " + error.reason);
+    if (error.reason.find("no font") != std::string::npos)
+      fonts.push_back(error.file + ":" + std::to_string(error.line) + ": " + error.reason);
   EXPECT_EQ(fonts, (std::vector<std::string>{"texts/fonts.xml:4: the German text of \"Odd\" has characters that no "
                                              "font of the language draws: U+10FFFD, U+10FFFC"}));
 }

@@ -134,7 +134,8 @@ TEST_F(CanvasDrawTest, TheGreyMaterialDropsTheHueAndGreyNeighboursShareADrawCall
   ASSERT_TRUE(frame.SavePng(path.string()));
   canvas->Layout();
   auto centre = [&](int i) {
-    glm::vec2 pixel = canvas->CanvasToScreen(images[i]->GetGameObject().GetComponent<RectTransform>()->CanvasRect().Center());
+    glm::vec2 pixel =
+        canvas->CanvasToScreen(images[i]->GetGameObject().GetComponent<RectTransform>()->CanvasRect().Center());
     return frame.Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
   };
   auto channel = [](uint32_t rgba, int shift) { return static_cast<int>((rgba >> shift) & 0xff); };

@@ -77,7 +77,8 @@ TEST(TextRasterizerTest, ShrinksRatherThanCutAWordAndTellsOfACut) {
   EXPECT_FALSE(shrunk.wordBroken);
   EXPECT_LT(shrunk.size, 40);
   style.shrinkToFit = false;
-  for (const char* text : {"Collect the crowns", "Gratis-Geschenk!", "\u7ACB\u5373\u5B8C\u6210\u7ACB\u5373\u5B8C\u6210"}) {
+  for (const char* text :
+       {"Collect the crowns", "Gratis-Geschenk!", "\u7ACB\u5373\u5B8C\u6210\u7ACB\u5373\u5B8C\u6210"}) {
     TextImage wrapped = TextRasterizer::Measure(Request(text, {230, 300}, style));
     EXPECT_GE(wrapped.lines, 2) << text;
     EXPECT_FALSE(wrapped.wordBroken) << text;
