@@ -1,5 +1,7 @@
 #include "channel/ChannelHelper.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "channel/SDKFactory.h"
@@ -185,6 +187,11 @@ int ChannelHelper::GetLevelId(std::string_view levelName) {
   int id = 0;
   std::from_chars(part.data(), part.data() + part.size(), id);
   return id;
+}
+
+Wait ChannelHelper::WaitForTime(float fSleep) {
+  VendraLogger::LogError(fmt::format("------------WaitForTime():{}", fSleep));
+  return Wait::Seconds(fSleep);
 }
 
 void ChannelHelper::Awake() {

@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Wait.h"
 
 namespace korvath {
 
@@ -74,6 +75,8 @@ class ChannelHelper final : public Component {
 
   /// The number after the first underscore of a level's name ("Level_12" gives 12), or 0 without one.
   static int GetLevelId(std::string_view levelName);
+  /// Traces the pause, then gives the wait of that many seconds of game time for a routine to start on.
+  static Wait WaitForTime(float fSleep);
 
   // Answers from the plug-in.
   void GetVideoADCallBack(std::string strParam);

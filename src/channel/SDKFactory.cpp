@@ -179,6 +179,8 @@ void SDKFactory::PushPlat() { VendraLogger::LogError("---------------IOS_PushPla
 
 void SDKFactory::LogEventFlyer() {}
 
+void SDKFactory::Awake() { VendraLogger::LogError("SDKFactory awake"); }
+
 void SDKFactory::GetFunction(SDKTYPE sdktype, std::optional<std::string> strParam) {
   const std::string text = strParam.value_or("");
   switch (sdktype) {

@@ -92,6 +92,8 @@ class SDKFactory {
   void LanguageTypeCall();
   void PushPlat();
   void LogEventFlyer();
+  /// Announces the factory in the trace.
+  void Awake();
 
   /// Runs the wrapper of a code. Codes that carry a text do nothing without one; unknown codes do nothing.
   void GetFunction(SDKTYPE sdktype, std::optional<std::string> strParam = std::nullopt);

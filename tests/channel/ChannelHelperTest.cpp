@@ -13,6 +13,8 @@
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/Time.h"
+#include "platform/scene/Routines.h"
 
 namespace korvath {
 namespace {
@@ -153,6 +155,20 @@ TEST_F(ChannelHelperTest, LevelIdsAreTheNumberAfterTheFirstUnderscore) {
   EXPECT_EQ(ChannelHelper::GetLevelId("Level_12_b"), 12);
   EXPECT_EQ(ChannelHelper::GetLevelId("Level_7"), 7);
   EXPECT_EQ(ChannelHelper::GetLevelId("Level"), 0);
+}
+
+TEST_F(ChannelHelperTest, WaitForTimeTracesThenWaitsGameSeconds) {
+  VendraLogger::SetDebug(true);
+  bool waited = false;
+  Routines::Start(ChannelHelper::WaitForTime(0.5f), [&] { waited = true; });
+  EXPECT_EQ(TakeErrors(), std::vector<std::string>{"------------WaitForTime():0.5"});
+  VendraLogger::SetDebug(false);
+  Time::SetTimeScale(0.5f);
+  Frames(45);  // 0.75 s of real time is 0.375 s of game time
+  EXPECT_FALSE(waited);
+  Frames(20);
+  EXPECT_TRUE(waited);
+  Time::SetTimeScale(1);
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(SDKFactoryTest, NullTextsAndTheStubsNeverReachThePlugin) {
   factory.Cancel();
   factory.PushPlat();
   factory.LogEventFlyer();
+  factory.Awake();
   factory.GetFunction(SDKFactory::SDKTYPE::TestAndroid);
   factory.GetFunction(SDKFactory::SDKTYPE::LogEventFlyer, "x");
   factory.GetFunction(SDKFactory::SDKTYPE::EVENT);
@@ -140,6 +141,7 @@ TEST_F(SDKFactoryTest, NullTextsAndTheStubsNeverReachThePlugin) {
   EXPECT_TRUE(Calls().empty());
   EXPECT_NE(std::find(_traces.begin(), _traces.end(), "----------Ludra_EventStatistics():"), _traces.end());
   EXPECT_NE(std::find(_traces.begin(), _traces.end(), "---------------GameCenterUploadTheScore(): |7"), _traces.end());
+  EXPECT_NE(std::find(_traces.begin(), _traces.end(), "SDKFactory awake"), _traces.end());
 }
 
 TEST_F(SDKFactoryTest, GetFunctionDispatchesByCode) {
