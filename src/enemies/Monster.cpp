@@ -11,6 +11,7 @@
 #include "enemies/ParticlesManager.h"
 #include "enemies/WitchDoctorComponent.h"
 #include "enemies/explosions/TntScript.h"
+#include "level/LevelController.h"
 #include "level/SpawnController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -107,9 +108,10 @@ void Monster::Start() {
     HitPoints *= _additionalScaledBase + std::ceil((points + 1) / 100.0f);
   }
   if (!_spriteRenderer) _spriteRenderer = GetComponent<korvath::SpriteRenderer>();
-  // TODO(level): tint with GameController::VolcanoColorStatic when LevelController::CurrentWorldName() is Volcano.
+  if (LevelController::CurrentWorldName().Value() == WorldName::Volcano && _spriteRenderer)
+    _spriteRenderer->SetColor(GameController::VolcanoColorStatic);
   SpawnController::AllMonsters.emplace_back(this);
-  // TODO(level): LcTransform = the level controller's transform, once the level controller lands.
+  LcTransform = &LevelController::Instance().CachedTransform();
   _transform = GetTransform();
   _animator = GetComponent<Animator>();
   _rigidbody = GetComponent<Rigidbody2D>();

@@ -219,7 +219,7 @@ void CharacterController::FallDeath() {
   if (_isParachuteOpening || _isParachuting) CloseParachute();
   RandomSpin(false);
   BloodDrops();
-  // TODO(level): LevelController::FalligDef, the rig's fall reaction.
+  LevelController::Instance().FalligDef();
   LastCry();
   ExtentionMethods::SafeInvoke(Died, *this);
 }

@@ -28,6 +28,8 @@ void SettingsWindow::Describe(Fields& fields) {
   fields("_privacyButton", _privacyButton).Optional();
   fields("_languageWindow", _languageWindow).Optional();
   fields("_privacyWindow", _privacyWindow).Optional();
+  fields("_creditsButton", _creditsButton).Optional();
+  fields("_creditsWindow", _creditsWindow).Optional();
 }
 
 void SettingsWindow::Awake() {
@@ -46,6 +48,7 @@ void SettingsWindow::OnEnable() {
   if (_bloodToggle) _bloodToggle->State().Changed.Add(this, &SettingsWindow::BloodToggleOnChanged);
   if (_languageButton) _languageButton->Clicked.Add(this, &SettingsWindow::LanguageButtonOnClick);
   if (_privacyButton) _privacyButton->Clicked.Add(this, &SettingsWindow::PrivacyButtonOnClick);
+  if (_creditsButton) _creditsButton->Clicked.Add(this, &SettingsWindow::CreditsButtonOnClick);
 }
 
 void SettingsWindow::OnDisable() {
@@ -54,6 +57,7 @@ void SettingsWindow::OnDisable() {
   if (_bloodToggle) _bloodToggle->State().Changed.Remove(this, &SettingsWindow::BloodToggleOnChanged);
   if (_languageButton) _languageButton->Clicked.Remove(this, &SettingsWindow::LanguageButtonOnClick);
   if (_privacyButton) _privacyButton->Clicked.Remove(this, &SettingsWindow::PrivacyButtonOnClick);
+  if (_creditsButton) _creditsButton->Clicked.Remove(this, &SettingsWindow::CreditsButtonOnClick);
 }
 
 namespace {
@@ -75,6 +79,10 @@ void SettingsWindow::LanguageButtonOnClick() {
 
 void SettingsWindow::PrivacyButtonOnClick() {
   if (_privacyWindow) Open(_privacyWindow->GetGameObject());
+}
+
+void SettingsWindow::CreditsButtonOnClick() {
+  if (_creditsWindow) Open(*_creditsWindow);
 }
 
 void SettingsWindow::SoundToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {

@@ -26,7 +26,8 @@ class SettingsWindow final : public Component {
   void BloodToggleOnChanged(ToggleComponent& toggle, bool on);
   void LanguageButtonOnClick();
   void PrivacyButtonOnClick();
-  // TODO(windows): the credits button and its window; the rate button through the social networks manager.
+  void CreditsButtonOnClick();
+  // TODO(windows): the rate button through the social networks manager.
 
   Ref<ToggleComponent> _soundToggle;
   Ref<ToggleComponent> _musicToggle;
@@ -36,6 +37,8 @@ class SettingsWindow final : public Component {
   Ref<Button> _privacyButton;
   Ref<GameObject> _languageWindow;
   Ref<PrivacyWindow> _privacyWindow;
+  Ref<Button> _creditsButton;
+  Ref<GameObject> _creditsWindow;
 };
 
 }  // namespace korvath

@@ -165,7 +165,7 @@ void UIController::Start() {
   _animTopCurtain = AnimatorOf(_topCurtain);
   _animBotCurtain = AnimatorOf(_botCurtain);
   _animFlashWindow = AnimatorOf(_flashWindow);
-  // TODO(level): CurrentWorldNameOnChanged hides the weapon palette in Downhill.
+  LevelController::CurrentWorldName().Changed.Add(this, &UIController::CurrentWorldNameOnChanged);
   if (_kingsChestWindow) _kingsChestWindow->Closed.Add(this, &UIController::KingsChestWindowOnClosed);
   // TODO(followers): FollowersWindow initialisation.
   // The start menu may not have woken yet when the quests window comes up as the first pop-up: the director
@@ -181,6 +181,7 @@ void UIController::Start() {
 }
 
 void UIController::OnDestroy() {
+  LevelController::CurrentWorldName().Changed.Remove(this, &UIController::CurrentWorldNameOnChanged);
   if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &UIController::KingsChestWindowOnClosed);
   GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
   QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
@@ -188,6 +189,10 @@ void UIController::OnDestroy() {
 }
 
 void UIController::QuestsWindowOnClosed() { ShowStartMenu(); }
+
+void UIController::CurrentWorldNameOnChanged(WorldName world) {
+  if (world == WorldName::Downhill && _weaponPalette) _weaponPalette->Hide();
+}
 
 void UIController::QuestsManagerOnIsInitializedChanged(bool initialized) {
   if (!initialized) return;

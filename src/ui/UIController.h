@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/WorldName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routines.h"
@@ -175,6 +176,7 @@ class UIController final : public Component {
   void Update() override;
   void OnDestroy() override;
   void KingsChestWindowOnClosed(Window& window);
+  void CurrentWorldNameOnChanged(WorldName world);
 
   void ResetStep();
   void GameplayCameraOnOrientationChanged();

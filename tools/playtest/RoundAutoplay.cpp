@@ -22,7 +22,7 @@
 namespace korvath {
 namespace {
 
-constexpr float kDashLength = 2.94f;   // units a dash carries the hero (game.md)
+constexpr float kDashLength = 2.94f;  // units a dash carries the hero (game.md)
 constexpr float kDashReach = kDashLength + 0.4f;
 constexpr float kLookAhead = 4.5f;     // what a careful player watches
 constexpr float kNearTop = 1.2f;       // vertical speed under which the hop is near its top
@@ -97,8 +97,10 @@ bool StartRound(GameProcess& game, std::string& failure) {
     if (GameController::isGameStarted && GameController::PlayerCharacter()) return true;
     if (TapPlayField(game)) continue;
     // A hint or a window covers the play field: he reads the hint and taps its button, or closes the window.
-    if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) game.Tap(*way);
-    else game.RunFrames(2);
+    if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField())
+      game.Tap(*way);
+    else
+      game.RunFrames(2);
   }
   failure = "no round started within 20 s of taps on the play field";
   return false;
@@ -112,6 +114,16 @@ bool Autoplay(int points, std::string& failure) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (!TapPlayField(game)) game.RunFrames(1);
+    } else if (hero && !hero->IsDead && !GameController::isGameStarted) {
+      // The round stands still (a window came up over the road): he closes what covers the play field and
+      // taps it to go on.
+      if (!TapPlayField(game)) {
+        if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField())
+          game.Tap(*way);
+        else
+          game.RunFrames(1);
+      }
+      game.RunFrames(1);
     } else {
       game.RunFrames(1);
     }

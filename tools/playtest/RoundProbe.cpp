@@ -6,8 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "enemies/Monster.h"
 #include "UiProbe.h"
+#include "enemies/Monster.h"
+#include "level/BoulderScript.h"
 #include "level/ChestScript.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
@@ -16,7 +17,6 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
-#include "level/BoulderScript.h"
 #include "round/CharacterController.h"
 
 namespace korvath {
@@ -27,6 +27,7 @@ constexpr float kHeroHeight = 0.95f;
 constexpr float kLookDown = 14;
 constexpr float kChestHalfWidth = 0.6f;
 constexpr float kChestHeight = 1.0f;  // deeper than any hop: below that is a pit
+constexpr float kHighestHop = 2.5f;   // a hop rises 2.35 (game.md): a chest's top further below his feet is in a pit
 
 uint32_t SolidMask() { return Physics2D::GetMask({"Ground", "Floor"}); }
 uint32_t MonsterMask() { return Physics2D::GetMask({"Monster", "MonsterAlt"}); }
@@ -78,6 +79,9 @@ std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, flo
     const glm::vec3 at = chest->GetTransform().Position();
     const float ahead = at.x - kChestHalfWidth - (feet.x + kHeroHalfWidth);
     if (ahead < -kChestHalfWidth || ahead > nearest) continue;
+    // One that has fallen into a pit lies below any ground he hops from: no coming down reaches it, and
+    // waiting for it would stop him at the pit's rim for good.
+    if (at.y + kChestHeight < feet.y - kHighestHop) continue;
     nearest = ahead;
     top = at.y + kChestHeight - feet.y;
   }
@@ -102,8 +106,7 @@ bool RoundProbe::DeadlyMovingAhead(const CharacterController& hero, float reach)
   for (const Rigidbody2D* body : GameObject::FindObjectsOfType<Rigidbody2D>()) {
     if (!((1u << body->GetGameObject().Layer()) & DeadlyMask())) continue;
     const glm::vec2 at = body->Position();
-    if (at.x > feet.x - 0.5f && at.x < feet.x + reach + 0.8f && at.y > feet.y - 0.5f && at.y < feet.y + 4)
-      return true;
+    if (at.x > feet.x - 0.5f && at.x < feet.x + reach + 0.8f && at.y > feet.y - 0.5f && at.y < feet.y + 4) return true;
   }
   return false;
 }

@@ -22,6 +22,11 @@
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
 #include "platform/time/TrustedClock.h"
+#include "level/AdventuresPortal.h"
+#include "level/LevelController.h"
+#include "level/tower/HeroTower.h"
+#include "round/CharacterController.h"
+#include "platform/scene/Transform.h"
 #include "round/GameController.h"
 #include "ui/ReviveOffer.h"
 #include "ui/ShopController.h"
@@ -256,7 +261,11 @@ void ProgressSavingManager::RestoreDevice(const GameProgress& p) {
   GameData::Tower::SetAvailableSpellTypes(p.AvailableSpells);
   GameData::Tower::CurrentLevel().SetValue(p.TowerLevel);
   GameData::Tower::SetPower(p.TowerPower);
-  // TODO(level): HeroTower::BuildTower, and the hero back to GameController::GetHeroStartPosition.
+  if (round) {
+    if (round->HeroTower) round->HeroTower->BuildTower();
+    if (CharacterController* hero = GameController::PlayerCharacter())
+      hero->GetTransform().SetPosition(round->GetHeroStartPosition());
+  }
   GameSettings::SetGameSessionsAmount(p.GameSessionsAmount);
   GameData::ProgressSynchronization::SetGameProgressSyncAccountId(_progressSavingSystem->UserId().value_or(""));
   GameData::ProgressSynchronization::SetGameProgressSyncAccountName(_progressSavingSystem->Username().value_or(""));
@@ -281,7 +290,7 @@ void ProgressSavingManager::RestoreDevice(const GameProgress& p) {
   GameData::SetNextDailyCrownsOfferTime(p.NextDailyCrownsOfferTime);
   GameData::SetIsAdventuresPortalLocked(true);
   GameData::SetAdventurePortalUnlockTime(DateTime());
-  // TODO(level): AdventuresPortal::EvaluatePortalState when the scene has the portal.
+  if (AdventuresPortal* portal = GameObject::FindObjectOfType<AdventuresPortal>()) portal->EvaluatePortalState();
   if (reset) {
     GameController::isGameStarted = false;
     if (ReviveOffer* offer = ReviveOffer::Instance()) offer->GetGameObject().SetActive(false);
@@ -313,7 +322,8 @@ void ProgressSavingManager::RestoreKingsGift(bool gameOver) {
 
 void ProgressSavingManager::ApplyAndSaveProgress(bool isResetRequired, const GameProgress& progress, Answer answer) {
   if (isResetRequired) RestoreDevice(progress);
-  // TODO(level): LevelController::FinishIntroAfterRestoringProgress while the round director's intro plays.
+  if (GameController* round = RoundDirector(); round && round->IsIntroPlaying)
+    LevelController::Instance().FinishIntroAfterRestoringProgress();
   SetWaitingScreen(true);
   CoroutinesHolder::AfterRealSeconds(_abortPointer, _timeout, [this, answer] {
     Log::Info("Aborting (timeout: {0})", _timeout);
