@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/data/GameData.h"
-#include "core/data/GameDataPermissions.h"
 #include "core/settings/GameSettings.h"
 #include "online/server/Client.h"
 #include "online/server/ServerModels.h"
@@ -22,7 +21,6 @@
 #include "ui/ButtonComponent.h"
 #include "ui/GameOverScreen.h"
 #include "ui/UIController.h"
-#include "windows/DialogWindow.h"
 #include "windows/FacebookLeaderboardRecord.h"
 
 namespace korvath {
@@ -121,25 +119,9 @@ void Leaderboard::Connect() {
 }
 
 void Leaderboard::ConnectButtonOnClick(ButtonComponent& /*button*/) {
-  if (RuntimePermissionsHandler::IsPermissionGranted(kStorage)) {
-    Connect();
-    return;
-  }
-  UIController* director = UIController::Instance();
-  DialogWindow* dialog = director ? director->PermissionsExplanationWindow() : nullptr;
-  if (!dialog) return;
   Ref<Leaderboard> self(this);
-  dialog->Display([self](bool yes) {
-    if (!yes || !self) return;
-    if (GameData::Permissions::WasPermissionRequested(kStorage) &&
-        !RuntimePermissionsHandler::IsPermissionGranted(kStorage) &&
-        !RuntimePermissionsHandler::ShowPermissionsExplanation(kStorage)) {
-      RuntimePermissionsHandler::ShowAppSettings();
-      return;
-    }
-    RuntimePermissionsHandler::GrantPermission(kStorage, [self](AndroidPermission permission, bool granted) {
-      if (self && permission == kStorage && granted) self->Connect();
-    });
+  RuntimePermissionsHandler::GrantWithExplanation(kStorage, [self] {
+    if (self) self->Connect();
   });
 }
 

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/data/GameDataPermissions.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/LocalizationText.h"
 #include "online/analytics/GameAnalytics.h"
@@ -15,8 +14,6 @@
 #include "platform/plugins/PluginBridge.h"
 #include "platform/support/DataFolder.h"
 #include "platform/support/Log.h"
-#include "ui/UIController.h"
-#include "windows/DialogWindow.h"
 
 namespace korvath {
 
@@ -49,29 +46,9 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 std::string SharingManager::SharedImagePath() { return DataFolder::Path() + "/" + std::string(kFileName); }
 
 void SharingManager::ShareScreenshot(std::shared_ptr<RenderTexture> renderTexture) {
-  if (RuntimePermissionsHandler::IsPermissionGranted(kStorage)) {
-    Share(renderTexture, GameSettings::AndroidAppLink());
-    return;
-  }
-  UIController* director = UIController::Instance();
-  DialogWindow* dialog = director ? director->PermissionsExplanationWindow() : nullptr;
-  if (!dialog) {
-    Log::Error("No permission explanation to show before sharing");
-    return;
-  }
   Ref<SharingManager> self(this);
-  dialog->Display([self, renderTexture](bool yes) {
-    if (!yes || !self) return;
-    if (GameData::Permissions::WasPermissionRequested(kStorage) &&
-        !RuntimePermissionsHandler::IsPermissionGranted(kStorage) &&
-        !RuntimePermissionsHandler::ShowPermissionsExplanation(kStorage)) {
-      RuntimePermissionsHandler::ShowAppSettings();
-      return;
-    }
-    RuntimePermissionsHandler::GrantPermission(kStorage, [self, renderTexture](AndroidPermission permission,
-                                                                               bool granted) {
-      if (self && permission == kStorage && granted) self->Share(renderTexture, GameSettings::AndroidAppLink());
-    });
+  RuntimePermissionsHandler::GrantWithExplanation(kStorage, [self, renderTexture] {
+    if (self) self->Share(renderTexture, GameSettings::AndroidAppLink());
   });
 }
 

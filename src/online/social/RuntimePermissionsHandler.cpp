@@ -8,6 +8,8 @@
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
+#include "ui/UIController.h"
+#include "windows/DialogWindow.h"
 
 namespace korvath {
 
@@ -59,6 +61,30 @@ void RuntimePermissionsHandler::GrantPermissions(const std::vector<AndroidPermis
   }
   _requestedPermissionsGrantedCallback = std::move(callback);
   PluginBridge::Call(kGranterClass, "grantPermissions", std::move(numbers));
+}
+
+void RuntimePermissionsHandler::GrantWithExplanation(AndroidPermission permission, std::function<void()> onGranted) {
+  if (IsPermissionGranted(permission)) {
+    if (onGranted) onGranted();
+    return;
+  }
+  UIController* director = UIController::Instance();
+  DialogWindow* dialog = director ? director->PermissionsExplanationWindow() : nullptr;
+  if (!dialog) {
+    Log::Error("No permission explanation to show before asking for {}", AndroidPermissionName(permission));
+    return;
+  }
+  dialog->Display([permission, onGranted = std::move(onGranted)](bool yes) {
+    if (!yes) return;
+    if (GameData::Permissions::WasPermissionRequested(permission) && !IsPermissionGranted(permission) &&
+        !ShowPermissionsExplanation(permission)) {
+      ShowAppSettings();
+      return;
+    }
+    GrantPermission(permission, [permission, onGranted](AndroidPermission answered, bool granted) {
+      if (answered == permission && granted && onGranted) onGranted();
+    });
+  });
 }
 
 void RuntimePermissionsHandler::SinglePermissionRequestCallbackInternal(std::string result) {

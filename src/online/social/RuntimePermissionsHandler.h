@@ -29,6 +29,10 @@ class RuntimePermissionsHandler final : public MonoSingleton<RuntimePermissionsH
   static void ShowAppSettings();
   static void GrantPermission(AndroidPermission permission, std::function<void(AndroidPermission, bool)> callback);
   static void GrantPermissions(const std::vector<AndroidPermission>& permissions, std::function<void(bool)> callback);
+  /// Runs `onGranted` at once when `permission` is granted; otherwise says why in the permission explanation
+  /// dialog first. A yes goes to the app's settings after a permanent refusal, else to the phone's question,
+  /// whose grant runs `onGranted`; a no, or a refusal, does nothing.
+  static void GrantWithExplanation(AndroidPermission permission, std::function<void()> onGranted);
 
   // The plug-in's answers.
   void SinglePermissionRequestCallbackInternal(std::string result);
