@@ -56,7 +56,7 @@ bool ReadTournament(JsonReader& outer, std::string_view name, std::optional<Tour
     if (!ReadResult(row, result)) return false;
     record.Results.push_back(std::move(result));
   }
-  if (record.PlayerIndex >= static_cast<int>(record.Results.size())) return false;
+  // A player index past the results names no entry (the league helpers read it so); the record stays.
   data = std::move(record);
   return true;
 }

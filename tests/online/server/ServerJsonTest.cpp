@@ -1,5 +1,8 @@
 #include "online/server/ServerJson.h"
 
+#include "core/ExtentionMethods.h"
+#include "online/server/ServerModels.h"
+
 #include <gtest/gtest.h>
 
 namespace korvath {
@@ -25,6 +28,22 @@ TEST(ServerJsonTest, QuotingAnyBytesGivesAJsonString) {
     const auto parsed = JsonReader::Parse(quoted);
     ASSERT_TRUE(parsed && parsed->is_string()) << quoted;
   }
+}
+
+// A tournament whose player index lies past its results is still a tournament: its player just has no entry.
+TEST(ServerJsonTest, APlayerIndexPastTheResultsKeepsTheTournamentWithNoEntry) {
+  GetTournamentInfoResponseModel answer;
+  TournamentPlayerData tournament;
+  tournament.TournamentId = 54;
+  tournament.LeagueThresholds = {0, 100, 200, 300};
+  tournament.Results = {TournamentPlayerResult{"Ada", 1, 250}};
+  tournament.PlayerIndex = 3;
+  answer.CurrentTournament = tournament;
+  const auto read = GetTournamentInfoResponseModel::FromJson(answer.ToJson());
+  ASSERT_TRUE(read && read->CurrentTournament);
+  EXPECT_EQ(read->CurrentTournament->TournamentId, 54);
+  EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(*read->CurrentTournament), 0);
+  EXPECT_EQ(ExtentionMethods::GetLeagueResultsStarter(*read->CurrentTournament, 0), 1);
 }
 
 }  // namespace
