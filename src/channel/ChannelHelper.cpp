@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 
 #include "channel/SDKFactory.h"
 #include "channel/TextDatabase.h"
@@ -14,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
+#include "platform/support/Log.h"
 #include "platform/time/Time.h"
 
 namespace korvath {
@@ -178,6 +181,20 @@ void ChannelHelper::logEventFlyer() {
 }
 
 void ChannelHelper::GetTestAndroid() { VendraLogger::LogError("------------Ludra_GetTestAndroid():"); }
+
+bool ChannelHelper::IsNetWork(const std::string& interfaces) {
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(interfaces, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name == "lo" || name.starts_with("wwan")) continue;  // the loopback, a carrier's data network
+    std::ifstream state(it->path() / "operstate");
+    std::string operstate;
+    if (state >> operstate && operstate == "up") return true;
+  }
+  Log::Error("---------VendraHelper.VendraIsNetWork():false");
+  return false;
+}
 
 int ChannelHelper::GetLevelId(std::string_view levelName) {
   const size_t first = levelName.find('_');

@@ -73,6 +73,11 @@ class ChannelHelper final : public Component {
   static void GetTestAndroid();
   void IOS_PushPlat();
 
+  /// Whether the machine reaches the network through Wi-Fi or a cable rather than a carrier's data network: some
+  /// interface of `interfaces` other than the loopback and mobile-broadband ones is up. Otherwise it writes
+  /// "---------VendraHelper.VendraIsNetWork():false" to the error log (whether the publisher's traces are on or
+  /// not) and answers false.
+  static bool IsNetWork(const std::string& interfaces = "/sys/class/net");
   /// The number after the first underscore of a level's name ("Level_12" gives 12), or 0 without one.
   static int GetLevelId(std::string_view levelName);
   /// Traces the pause, then gives the wait of that many seconds of game time for a routine to start on.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "channel/SDKFactory.h"
@@ -169,6 +170,30 @@ TEST_F(ChannelHelperTest, WaitForTimeTracesThenWaitsGameSeconds) {
   Frames(20);
   EXPECT_TRUE(waited);
   Time::SetTimeScale(1);
+}
+
+TEST_F(ChannelHelperTest, TheNetworkCountsOnlyWhenAWiFiOrCableInterfaceIsUp) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> interfaces;  // name, operstate
+    bool reached;
+  } cases[] = {
+      {{{"lo", "unknown"}}, false},
+      {{{"lo", "unknown"}, {"eth0", "up"}}, true},
+      {{{"lo", "unknown"}, {"wlan0", "down"}}, false},
+      {{{"wwan0", "up"}}, false},
+      {{{"wwan0", "up"}, {"wlp2s0", "up"}}, true},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path root = _folder / "net";
+    std::filesystem::remove_all(root);
+    for (const auto& [name, state] : c.interfaces) {
+      std::filesystem::create_directories(root / name);
+      std::ofstream(root / name / "operstate") << state << "\n";
+    }
+    EXPECT_EQ(ChannelHelper::IsNetWork(root.string()), c.reached);
+    EXPECT_EQ(TakeErrors(), c.reached ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"---------VendraHelper.VendraIsNetWork():false"});
+  }
 }
 
 }  // namespace
