@@ -24,6 +24,7 @@
 #include "ui/ResourceElement.h"
 #include "ui/ResourcesSpawner.h"
 #include "ui/TeleportActivationBar.h"
+#include "ui/TeleportEffectScript.h"
 #include "ui/UiAudioManager.h"
 
 namespace korvath::testing {
@@ -147,6 +148,25 @@ TEST_F(RoundDisplayTest, ThePortalBarShowsWhileTheHeroStandsInAPortalForTwoSecon
   Seconds(0.6f);
   EXPECT_FALSE(bar.ActiveSelf());
   EXPECT_FALSE(TeleportActivationBar::IsActive());
+}
+
+// A one-off effect stays for its time of game time after each switch-on, counts nothing while paused, and
+// counts afresh when switched on again.
+TEST_F(RoundDisplayTest, ATimedEffectSwitchesItselfOffAfterItsTime) {
+  GameObject& effect = Make("test/timed_effect", R"(<object name="Flash"><TeleportEffectScript ActiveTimer="1"/></object>)");
+  Seconds(0.8f);
+  EXPECT_TRUE(effect.ActiveSelf());
+  Time::SetTimeScale(0);
+  Seconds(2);
+  EXPECT_TRUE(effect.ActiveSelf()) << "a pause stops the count";
+  Time::SetTimeScale(1);
+  Seconds(0.3f);
+  EXPECT_FALSE(effect.ActiveSelf());
+  effect.SetActive(true);
+  Seconds(0.8f);
+  EXPECT_TRUE(effect.ActiveSelf()) << "switched on again, it has its whole time";
+  Seconds(0.3f);
+  EXPECT_FALSE(effect.ActiveSelf());
 }
 
 // A canvas with the three counters' icons, a window area to spawn in and the fly-in.

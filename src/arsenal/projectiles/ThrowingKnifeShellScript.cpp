@@ -85,6 +85,8 @@ void ThrowingKnifeShellScript::HitHazard(GameObject& hazard) {
 }
 
 void ThrowingKnifeShellScript::StickTo(Transform& holder, float lifetime) {
+  _monsterTransform = &holder;
+  _hitPos = GetTransform().Position();
   if (_rigidBody) _rigidBody->SetEnabled(false);
   GetTransform().SetParent(&holder, true);
   LifeTime = lifetime;

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -39,8 +40,10 @@ class ThrowingKnifeShellScript final : public Component {
   void PlayHitSound();
 
   glm::vec2 _force{0, 0};
+  Ref<Transform> _monsterTransform;  // what the shell last stuck to
   Ref<Transform> _transform;
   Ref<Rigidbody2D> _rigidBody;
+  glm::vec3 _hitPos{0, 0, 0};  // where the shell was when it hit
   bool _isHit = false;
   bool _isSnowball = false;
   Ref<ParticleSystem> _whiteParticles;

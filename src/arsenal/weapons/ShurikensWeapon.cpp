@@ -31,7 +31,7 @@ void ShurikensWeapon::Use() {
   CharacterController* owner = Owner();
   if (!owner || owner->StopShooting || Row() < 0) return;
   const LevelParameters& row = _levelParameters.at(static_cast<size_t>(Row()));
-  FireSpread(row._projectiles, _forces, _projectilesOffsets, owner->GetTransform().Position(), owner->GetGameObject(),
+  FireSpread(row.Projectiles(), _forces, _projectilesOffsets, owner->GetTransform().Position(), owner->GetGameObject(),
              [] {});
   PlaySound(_audioSource.Get());
 }

@@ -16,6 +16,7 @@ class ShurikensWeapon final : public Weapon {
  public:
   struct LevelParameters {
     std::vector<Ref<Shuriken>> _projectiles;
+    const std::vector<Ref<Shuriken>>& Projectiles() const { return _projectiles; }
     void Describe(Fields& fields);
   };
 

@@ -19,6 +19,7 @@ namespace korvath {
 
 KORVATH_COMPONENT(DragonStorm);
 KORVATH_COMPONENT(MagicDragon);
+KORVATH_COMPONENT(AnciantDragon);
 KORVATH_COMPONENT(MagicPortal);
 
 namespace {
@@ -102,6 +103,17 @@ void MagicDragon::Update() {
   _lifeTimer += Time::DeltaTime();
   if (_lifeTimer >= _lifeTime || !_rigidBody) return;
   _flight.Step(*_rigidBody, Time::DeltaTime());
+}
+
+void AnciantDragon::Describe(Fields& fields) {
+  Component::Describe(fields);
+  _flight.Describe(fields);
+}
+
+void AnciantDragon::Start() { _rigidBody = GetComponent<Rigidbody2D>(); }
+
+void AnciantDragon::Update() {
+  if (_rigidBody) _flight.Step(*_rigidBody, Time::DeltaTime());
 }
 
 void MagicDragon::Stop() {

@@ -70,6 +70,20 @@ class MagicDragon final : public Component {
   Ref<GameObject> _dragonPortal;
 };
 
+/// A dragon of the scenery: it flies the storm dragons' wave for as long as it lives, harmless, and never stops
+/// by itself.
+class AnciantDragon final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void Start() override;
+  void Update() override;
+
+  Ref<Rigidbody2D> _rigidBody;
+  DragonFlight _flight;
+};
+
 /// The portal a creature of a spell comes out of: it closes soon after it opened and goes.
 class MagicPortal final : public Component {
  private:
