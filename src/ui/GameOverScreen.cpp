@@ -1,6 +1,7 @@
 #include "ui/GameOverScreen.h"
 
 #include "progression/packs/PremiumPackManager.h"
+#include "ui/TestDriveButton.h"
 
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
@@ -71,6 +72,8 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_shareLastMomentsWindow", _shareLastMomentsWindow).Optional();
   fields("_leaderboard", _leaderboard).Optional();
   fields("_premiumPacksView", _premiumPacksView).Optional();
+  fields("_testDriveButtonsContainer", _testDriveButtonsContainer).Optional();
+  fields("_testDriveButtons", _testDriveButtons);
 }
 
 void GameOverScreen::Awake() {
@@ -158,7 +161,7 @@ void GameOverScreen::TryToActivate() {
   }
   if (OfferPacks()) return;
   if (sessions >= kHelmetOfferSessions && OfferHelmet()) return;
-  // TODO(windows): the test drives.
+  if (OfferTestDrives()) return;
   if (sessions >= kLastMomentsSessions && OfferLastMoments()) return;
   OfferKingsReward();
   if (sessions < kHighscoreOnlySessions) return;
@@ -245,6 +248,35 @@ void GameOverScreen::OfferTestDrivenHelmet() {
   if (GameController::Instance().TestDriveCounter == 0) GameController::StopTestDrive();
 }
 
+bool GameOverScreen::OfferTestDrives() {
+  // One time in eight, when the last test drive is long enough ago and a video can be watched.
+  if (Random::Range(1, 9) != 1 || GameSettings::NextTestDriveTime() >= TrustedClock::Now() || _testDriveCooldown >= 1 ||
+      GameData::Characters::Collected().size() < 2 || !AdManager::Instance().IsRewardedVideoAdReady())
+    return false;
+  std::vector<std::string> pool;
+  for (const Ref<CharacterController>& helmet : GameSettings::TestDriveHelmets())
+    if (helmet && GameData::Characters::IsUnlocked(helmet->Id) != SecureBoolean::True()) pool.push_back(helmet->Id);
+  std::vector<std::string> taken;
+  for (size_t i = 0; i < _testDriveButtons.size() && !pool.empty(); ++i) {
+    const auto drawn = static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size())));
+    taken.push_back(pool[drawn]);
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(drawn));
+  }
+  if (taken.empty()) {
+    _testDriveCooldown = 10;
+    return false;
+  }
+  SetActive(_testDriveButtonsContainer, true);
+  for (size_t i = 0; i < _testDriveButtons.size(); ++i) {
+    if (!_testDriveButtons[i]) continue;
+    if (i < taken.size())
+      _testDriveButtons[i]->SetData(taken[i], "TestDrive" + std::to_string(i));
+    else
+      _testDriveButtons[i]->GetGameObject().SetActive(false);
+  }
+  return true;
+}
+
 bool GameOverScreen::OfferPacks() {
   // One time in twelve, while a pack is on offer.
   if (Random::Range(0, 12) != 0 || PremiumPackManager::Instance().AvailablePackDescriptions().empty()) return false;
@@ -304,6 +336,7 @@ void GameOverScreen::Hide(bool immediately) {
                                  static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
     if (offer) offer->Hide(true);
   SetActive(_premiumPacksView, false);
+  SetActive(_testDriveButtonsContainer, false);
   // TODO(windows): the quests window.
   _isShown = false;
 }

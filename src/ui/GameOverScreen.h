@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routines.h"
@@ -8,6 +9,7 @@ namespace korvath {
 class ButtonComponent;
 class GameObject;
 class BuySkinButton;
+class TestDriveButton;
 class DailyOffer;
 class KingRewardButton;
 class LastMoments;
@@ -48,6 +50,8 @@ class GameOverScreen final : public Component {
   /// During a test drive: the lent helmet for good, or the limited offer that holds it.
   void OfferTestDrivenHelmet();
   bool OfferPacks();
+  /// Helmets lent for a video, one per test-drive button, drawn from the locked test-drive helmets.
+  bool OfferTestDrives();
   void RestartOnClick(ButtonComponent& button);
   void GameControllerOnReset();
   void ScheduleShow(RoutineHandle* handle, float seconds);
@@ -71,6 +75,8 @@ class GameOverScreen final : public Component {
   Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
   Ref<korvath::Leaderboard> _leaderboard;
   Ref<GameObject> _premiumPacksView;
+  Ref<GameObject> _testDriveButtonsContainer;
+  std::vector<Ref<TestDriveButton>> _testDriveButtons;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;
   int _lastMomentShownCount = 0;
