@@ -1,8 +1,7 @@
 // The level's side of the intro fly-by: the block the camera flies to before a round (a new tower level's
 // island, or the block where a follower waits), and what ends the intro.
-#include <fmt/format.h>
-
-#include "core/PlayerPrefs.h"
+#include "arsenal/followers/FollowersData.h"
+#include "arsenal/followers/FollowersManager.h"
 #include "core/settings/GameSettings.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
@@ -17,20 +16,20 @@ namespace korvath {
 
 namespace {
 constexpr double kFollowerIntroPeriod = 86400;  // seconds until the next follower intro is due
-
-// The stored form of the next intro's time: "MM/dd/yyyy HH:mm:ss", local, whatever the locale.
-std::string IntroTimeText(const DateTime& at) {
-  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", at.Month(), at.Day(), at.Year(), at.Hour(), at.Minute(),
-                     at.Second());
-}
 }  // namespace
 
 void LevelController::ShowIntroBlock(int introBlockNum) {
   _introBlockN = introBlockNum;
   if (introBlockNum == 0) {
-    // TODO(followers): the intro block of the first follower that is not available, else the princess's.
-    Log::Error("Unable to get intro block!");
-    return;
+    // Whom the player is still to rescue; with everyone at hand, the princess again.
+    const FollowersData::DictionaryElement* entry = FollowersData::FirstMissing();
+    if (!entry) entry = FollowersData::GetElement([](const auto& e) { return e.Key() == FollowerType::Princess; });
+    if (!entry || !entry->Value().IntroBlock()) {
+      Log::Error("Unable to get intro block!");
+      return;
+    }
+    if (IntroBlock) Destroy(IntroBlock->GetGameObject());
+    IntroBlock = &korvath::Instantiate(*entry->Value().IntroBlock());
   }
   if (introBlockNum > 0) {
     const size_t index = static_cast<size_t>(introBlockNum - 1);
@@ -53,7 +52,7 @@ void LevelController::EndIntro() {
   GameController::Instance().IsIntroPlayed = true;
   // The rig clears the number on reaching the spot point, so every intro that got there counts here.
   if (_introBlockN == 0)
-    PlayerPrefs::SetString("NextIntroTime", IntroTimeText(DeviceClock::Now().AddSeconds(kFollowerIntroPeriod)));
+    FollowersManager::SetNextIntroTime(DeviceClock::Now().AddSeconds(kFollowerIntroPeriod));
   if (UIController* ui = UIController::Instance()) {
     ui->ShowStartMenu();
     if (GameObject* line = ui->UnlockLine()) line->SetActive(false);

@@ -152,10 +152,10 @@ void GameController::Start() {
   if (UIController && UIController->BestScore())
     UIController->BestScore()->SetParams({GameData::GetWorldHighscore(LevelController::CurrentWorldName().Value())});
   IsNoBlood = GameData::Settings::IsBloodTurnedOff();
-  // TODO(followers): a due follower intro (CheckFollowers true) waits for the fly-by instead of the menu.
-  FollowersManager::Instance().CheckFollowers();
-  IsIntroPlayed = true;
-  if (UIController) UIController->ShowStartMenu();
+  if (!FollowersManager::Instance().CheckFollowers()) {
+    IsIntroPlayed = true;
+    if (UIController) UIController->ShowStartMenu();
+  }
   VolcanoColorStatic = _volcanoColor;
   SetHero();
   FollowersManager::Instance().ResetFollowers();

@@ -261,9 +261,14 @@ std::string UIController::CoinCounterText(int32_t coins) {
 
 void UIController::ShowStartMenu() {
   IsUiActive = true;
-  // TODO(followers): a due follower intro clears the round director's intro flags, enables the go and shows no
-  // menu, once the fly-by's taps are there.
-  FollowersManager::Instance().CheckFollowers();
+  if (FollowersManager::Instance().CheckFollowers()) {
+    GameController& round = GameController::Instance();
+    round.IsIntroPlayed = false;
+    round.IsIntroPlaying = false;
+    round.IsIntroPause = false;
+    GameController::SetIsGoButtonActive(true);
+    return;
+  }
   if (_canDisplayPopupOnStartScreen && ShowPackPopup()) return;
   if (_canDisplayPopupOnStartScreen && _questsWindow && !QuestsWindow::WasDisplayed() &&
       QuestsManager::AreQuestsAvailable()) {

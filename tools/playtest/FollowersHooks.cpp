@@ -3,19 +3,24 @@
 // units), `followerKills` (monsters a companion or its shot has killed since the game started), `followerSelected` (the
 // chosen companion), `followersAvailable` (the companions the player has, comma-separated) and `captive` (1 while a
 // crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
-// there, so that the road goes on from that score.
+// there, so that the road goes on from that score. `rescue` plays as the careful player, point by point, until a
+// companion is rescued (it fails when none is within 100 points). `intro-seen`, before the game boots, is a player who has seen
+// today's follower intro: the next is due a day later.
 #include <string>
 
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "arsenal/followers/Follower.h"
+#include "arsenal/followers/FollowersManager.h"
 #include "arsenal/followers/HeroFollowerProjectile.h"
 #include "core/EnumText.h"
 #include "core/data/GameDataFollowers.h"
 #include "enemies/Monster.h"
 #include "level/princess/GirlScript.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/Preferences.h"
+#include "platform/time/DeviceClock.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
@@ -76,9 +81,46 @@ bool Reach(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+int AvailableCount() {
+  int count = 0;
+  for (FollowerType type : GameData::Followers::FollowerTypes())
+    if (GameData::Followers::GetIsFollowerAvailable(type)) ++count;
+  return count;
+}
+
+bool Rescue(const ScriptLine& /*line*/, std::string& failure) {
+  const int before = AvailableCount();
+  const int last = GameController::Points.Decoded() + 100;
+  while (AvailableCount() == before) {
+    const int points = GameController::Points.Decoded();
+    if (points >= last) {
+      failure = "no companion was rescued within 100 points";
+      return false;
+    }
+    if (!PlaytestHooks::GetAutoplay()(points + 1, failure)) return false;
+    const GameController* round = GameObject::FindObjectOfType<GameController>();
+    if (!GameController::isGameStarted || !round || round->isGameOver) {
+      failure = "the round ended before a rescue";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IntroSeen(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 1 || GameProcess::Current().Booted()) {
+    failure = "intro-seen comes alone, before the game boots (after a restart, before any wait)";
+    return false;
+  }
+  FollowersManager::SetNextIntroTime(DeviceClock::Now().AddDays(1));
+  return Preferences::Commit();
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddStatePrinter(&PrintFollowers);
   PlaytestHooks::AddCommand("reach", &Reach);
+  PlaytestHooks::AddCommand("rescue", &Rescue);
+  PlaytestHooks::AddBootCommand("intro-seen", &IntroSeen);
   return true;
 }();
 
