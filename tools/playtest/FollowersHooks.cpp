@@ -4,13 +4,14 @@
 // chosen companion), `followersAvailable` (the companions the player has, comma-separated) and `captive` (1 while a
 // crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
 // there, so that the road goes on from that score. `rescue` plays as the careful player, point by point, until a
-// companion is rescued (it fails when none is within 100 points). `intro-seen`, before the game boots, is a player who has seen
+// companion is rescued (it fails when none is within 100 points). `companion TYPE` gives the player that companion, as after its rescue, and takes it along. `intro-seen`, before the game boots, is a player who has seen
 // today's follower intro: the next is due a day later.
 #include <string>
 
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
+#include "arsenal/followers/AirBaloon.h"
 #include "arsenal/followers/Follower.h"
 #include "arsenal/followers/FollowersManager.h"
 #include "arsenal/followers/HeroFollowerProjectile.h"
@@ -31,9 +32,16 @@ namespace {
 
 int followerKills = 0;
 
-void MonsterOnDied(Monster&, GameObject* source, DeathType) {
+void MonsterOnDied(Monster&, GameObject* source, DeathType type) {
   if (!source) return;
   if (source->GetComponent<Follower>() || source->GetComponent<HeroFollowerProjectile>()) ++followerKills;
+  // The balloon's bombs are armed by its hero, so their blasts come in his name.
+  const bool balloonOut = [] {
+    for (const AirBaloon* balloon : GameObject::FindObjectsOfType<AirBaloon>())
+      if (balloon->IsFollowing()) return true;
+    return false;
+  }();
+  if (type == DeathType::Bomb && balloonOut && source->GetComponent<CharacterController>()) ++followerKills;
 }
 
 void PrintFollowers(PlaytestHooks::StateLines& lines) {
@@ -107,6 +115,23 @@ bool Rescue(const ScriptLine& /*line*/, std::string& failure) {
   return true;
 }
 
+// `companion TYPE`: the player has that companion, as after its rescue, and takes it along.
+bool Companion(const ScriptLine& line, std::string& failure) {
+  std::optional<FollowerType> type;
+  for (FollowerType each : GameData::Followers::FollowerTypes())
+    if (line.words.size() == 2 && EnumText(each) == line.words[1]) type = each;
+  FollowersManager* manager = GameObject::FindObjectOfType<FollowersManager>();
+  if (!type || !manager) {
+    failure = "usage: companion Princess|Falcon|Elf|Fay|Wizard|AirBaloon, once the game has booted";
+    return false;
+  }
+  GameData::Followers::SetWasFollowerSaved(*type, true);
+  manager->CheckFollowers();
+  GameData::Followers::SelectedFollowerType().SetValue(type);
+  manager->ResetFollowers();
+  return true;
+}
+
 bool IntroSeen(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 1 || GameProcess::Current().Booted()) {
     failure = "intro-seen comes alone, before the game boots (after a restart, before any wait)";
@@ -120,6 +145,7 @@ bool IntroSeen(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddStatePrinter(&PrintFollowers);
   PlaytestHooks::AddCommand("reach", &Reach);
   PlaytestHooks::AddCommand("rescue", &Rescue);
+  PlaytestHooks::AddCommand("companion", &Companion);
   PlaytestHooks::AddBootCommand("intro-seen", &IntroSeen);
   return true;
 }();

@@ -218,3 +218,24 @@ layer zap.b 0.12 whitenoise highpass 3000 fade q 0.001 0.12 0.1
 mix zap -11 zap.a zap.b
 fx magic_shot -12 0.12 sine 1500-520 fade q 0.003 0.12 0.08
 fx meteor_fall -12 0.6 sine 1700-320 tremolo 20 30 fade q 0.05 0.6 0.2
+# The companions: the princess's little sword swish, the falcon's cry as it dives and the thump of its strike,
+# a companion's shot striking (arrow, lightning or spell), the elf's bowstring, the fay's crackle, the wizard's
+# whoosh, and a cage bursting open when a companion is freed.
+layer swish.a 0.14 pinknoise bandpass 3200 1.5q fade q 0.01 0.14 0.1
+layer swish.b 0.1 sine 1400-700 fade q 0.005 0.1 0.08
+mix sword_swish -11 swish.a swish.b
+layer falconcry.a 0.35 sine 2200-1500 tremolo 28 40 fade q 0.01 0.35 0.2
+layer falconcry.b 0.35 sine 3300-2300 fade q 0.02 0.35 0.25
+mix falcon_cry -11 falconcry.a falconcry.b
+layer falconhit.a 0.12 brownnoise lowpass 900 fade q 0.002 0.12 0.1
+layer falconhit.b 0.08 square 300-120 lowpass 1400 fade q 0.002 0.08 0.07
+mix falcon_hit -10 falconhit.a falconhit.b
+layer shothit.a 0.1 whitenoise bandpass 2600 2q fade q 0.002 0.1 0.08
+layer shothit.b 0.08 sine 800-300 fade q 0.002 0.08 0.06
+mix follower_shot_hit -11 shothit.a shothit.b
+fx bowstring -12 0.15 triangle 190-150 tremolo 40 50 fade q 0.002 0.15 0.12
+fx fay_zap -12 0.2 square 2400-700 lowpass 4000 fade q 0.003 0.2 0.15
+fx wizard_cast -12 0.3 sine 400-1300 tremolo 12 50 fade q 0.02 0.3 0.2
+layer cage.a 0.35 brownnoise lowpass 1200 fade q 0.002 0.35 0.3
+layer cage.b 0.5 sine 1200-2400 tremolo 10 60 fade q 0.05 0.5 0.35
+mix cage_open -8 cage.a cage.b

@@ -16,7 +16,7 @@ void FollowersData::DataContainer::Describe(Fields& fields) {
   fields("Name", _name);
   fields("Phase", _phase);
   fields("RescueBlock", _rescueBlock).Optional();
-  fields("IntroBlock", _introBlock);
+  fields("IntroBlock", _introBlock).Optional();
   fields("Follower", _follower);
   fields("FollowerSaveDistance", _followerSaveDistance).AtLeast(-1);
   fields("IconProgressView", _iconProgressView);

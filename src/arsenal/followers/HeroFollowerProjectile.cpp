@@ -2,7 +2,9 @@
 
 #include "arsenal/followers/Follower.h"
 #include "arsenal/followers/FollowerTargets.h"
+#include "core/data/GameDataSettings.h"
 #include "level/DayNightSpritesController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -32,6 +34,9 @@ void HeroFollowerProjectile::Initialize(Follower& follower) {
   GetTransform().SetPosition(at);
   if (_rigidBody) _rigidBody->SetPosition({at.x, at.y});
   Destroy(GetGameObject(), _lifeTime);
+  // The shot's own sound, when its template gives it one.
+  if (auto* audio = GetComponent<AudioSource>(); audio && audio->Clip() && !GameData::Settings::IsSoundsTurnedOff())
+    audio->Play();
 }
 
 void HeroFollowerProjectile::OnTriggerEnter2D(Collider2D& other) {

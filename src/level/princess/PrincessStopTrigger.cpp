@@ -1,9 +1,11 @@
 #include "level/princess/PrincessStopTrigger.h"
 
 #include "core/Layers.h"
+#include "core/data/GameDataSettings.h"
 #include "enemies/ParticlesManager.h"
 #include "level/LevelBlock.h"
 #include "level/princess/GirlScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Collider2D.h"
@@ -45,6 +47,8 @@ void PrincessStopTrigger::OnTriggerEnter2D(Collider2D& other) {
 void PrincessStopTrigger::FreeCaptive() {
   const glm::vec3 at = _obj->GetTransform().Position();
   Destroy(*_obj);
+  if (auto* audio = GetComponent<AudioSource>(); audio && audio->Clip() && !GameData::Settings::IsSoundsTurnedOff())
+    audio->Play();
   if (ParticlesManager* particles = ParticlesManager::Instance()) particles->WhiteParticles(at, kCageBurst);
   GameController::isGameStarted = true;
 }
