@@ -4,12 +4,17 @@
 // chosen companion), `followersAvailable` (the companions the player has, comma-separated) and `captive` (1 while a
 // crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
 // there, so that the road goes on from that score. `rescue` plays as the careful player, point by point, until a
-// companion is rescued (it fails when none is within 100 points). `companion TYPE` gives the player that companion, as after its rescue, and takes it along. `intro-seen`, before the game boots, is a player who has seen
+// companion is rescued (it fails when none is within 100 points). `companion TYPE` gives the player that companion, as after its rescue, and takes it along. `tutorial-end SECONDS` plays the first launch's tutorial round as the careful player until it is over (it fails when it is not within that time), so that what follows it can be seen. `intro-seen`, before the game boots, is a player who has seen
 // today's follower intro: the next is due a day later.
+#include <cstdlib>
+#include <optional>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
+#include "RoundProbe.h"
 #include "Script.h"
 #include "arsenal/followers/AirBaloon.h"
 #include "arsenal/followers/Follower.h"
@@ -132,6 +137,25 @@ bool Companion(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+bool TutorialEnd(const ScriptLine& line, std::string& failure) {
+  const double seconds = line.words.size() == 2 ? std::atof(line.words[1].c_str()) : 0;
+  if (seconds <= 0) {
+    failure = "usage: tutorial-end SECONDS";
+    return false;
+  }
+  GameProcess& game = GameProcess::Current();
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    const GameController* round = GameObject::FindObjectOfType<GameController>();
+    if (!round || !round->IsTutorial) return true;
+    const CharacterController* hero = GameController::PlayerCharacter();
+    const std::optional<glm::vec2> point = RoundProbe::FreePoint();
+    if (hero && GameController::isGameStarted && point && RoundProbe::WantsDash(*hero)) game.Tap(*point);
+    else game.RunFrames(1);
+  }
+  failure = "the tutorial round was not over within " + line.words[1] + " s";
+  return false;
+}
+
 bool IntroSeen(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 1 || GameProcess::Current().Booted()) {
     failure = "intro-seen comes alone, before the game boots (after a restart, before any wait)";
@@ -146,6 +170,7 @@ bool IntroSeen(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddCommand("reach", &Reach);
   PlaytestHooks::AddCommand("rescue", &Rescue);
   PlaytestHooks::AddCommand("companion", &Companion);
+  PlaytestHooks::AddCommand("tutorial-end", &TutorialEnd);
   PlaytestHooks::AddBootCommand("intro-seen", &IntroSeen);
   return true;
 }();
