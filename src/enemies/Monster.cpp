@@ -30,6 +30,7 @@
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "level/princess/DialogScript.h"
 
 namespace korvath {
 
@@ -72,7 +73,7 @@ void Monster::Describe(Fields& fields) {
   fields("TnT", TnT).Optional();
   fields("AxeWeapon", AxeWeapon).Optional();
   fields("ClubWeapon", ClubWeapon).Optional();
-  // TODO(level): Dialog and NewDialog once the speech bubble lands.
+  fields("Dialog", Dialog).Optional();
   fields("Mouth", Mouth).Optional();
   fields("_speechTimeout", _speechTimeout).AtLeast(0);
   fields("CombatSpeed", CombatSpeed);

@@ -36,6 +36,8 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
+#include "core/texts/TextMeshLocalizator.h"
+#include "level/princess/DialogScript.h"
 
 namespace korvath {
 
@@ -236,10 +238,13 @@ void Monster::LastCry() {
 }
 
 void Monster::Say(const std::string* key, Transform* anchor, float scale) {
-  // TODO(level): copy the Dialog bubble at the mouth (replacing NewDialog), give it `key`, anchor and scale.
-  (void)key;
-  (void)anchor;
-  (void)scale;
+  if (!key || !Dialog || !Mouth) return;
+  if (NewDialog) Destroy(NewDialog->GetGameObject());
+  DialogScript& bubble = Instantiate(*Dialog, Mouth->GetTransform().Position());
+  if (TextMeshLocalizator* text = bubble.TextLocalizator()) text->SetLocalizationKey(*key);
+  bubble.SetPrnt(anchor);
+  bubble.GetTransform().SetLocalScale({scale, scale});
+  NewDialog = &bubble;
 }
 
 void Monster::BreackSleep() {

@@ -34,6 +34,7 @@
 #include "windows/DailyOffer.h"
 #include "windows/Leaderboard.h"
 #include "windows/LockedChestsDescriptions.h"
+#include "ui/RoundProgressView.h"
 
 namespace korvath {
 
@@ -145,7 +146,7 @@ void GameOverScreen::TryToActivate() {
   if (GameController::Instance().ScoreApply() && sessions >= kHighscoreOnlySessions) {
     _isNewHighscore = true;
     SetActive(_centralButtons, false);
-    // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+    if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
     return;
   }
   if (_isNewHighscore) {
@@ -212,7 +213,7 @@ bool GameOverScreen::OfferHelmet() {
 
 bool GameOverScreen::OfferLastMoments() {
   if (Random::Range(1, 12) != 1 || _lastMomentShownCount >= 1) return false;
-  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
   ++_lastMomentShownCount;
   if (!_lastMoments) return true;
   const FramesRecorder& recorder = FramesRecorder::Instance();
@@ -343,7 +344,7 @@ void GameOverScreen::Hide(bool immediately) {
 
 void GameOverScreen::OfferRevive() {
   if (!_reviveOffer || _reviveOffer->GetGameObject().ActiveSelf()) return;
-  // TODO(followers): RoundProgressView::Show with the points, once the follower catalogue it reads is built.
+  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Show(GameController::Points.Decoded());
   _reviveOffer->Show();
 }
 

@@ -25,6 +25,7 @@
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
 #include "windows/NotEnoughCrownsScreen.h"
+#include "ui/RoundProgressView.h"
 
 namespace korvath {
 
@@ -212,7 +213,7 @@ void ReviveOffer::Revive() {
   if (_backButtonHandler) _backButtonHandler->Unregister();
   if (CurrentWorld() == WorldName::Downhill)
     if (UIController* director = UIController::Instance()) director->ShowDashEnergyBar();
-  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
   if (ScoreScript* score = ScoreScript::Instance()) score->GameRestart();
   if (UIController* director = UIController::Instance()) {
     director->HideCurrencyPanel();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "arsenal/followers/FollowersManager.h"
+#include "windows/followers/BuyFollowerConfirmationDialog.h"
+#include "windows/followers/FollowersWindow.h"
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataTutorial.h"
@@ -108,6 +110,8 @@ void UIController::Describe(Fields& fields) {
   fields("_summerPackWindow", _summerPackWindow).Optional();
   fields("_winterPackWindow", _winterPackWindow).Optional();
   fields("_piggyBankBonus", _piggyBankBonus).Optional();
+  fields("_followersWindow", _followersWindow).Optional();
+  fields("_buyFollowerConfirmationDialog", _buyFollowerConfirmationDialog).Optional();
   fields("_quitDialog", _quitDialog).Optional();
   fields("_permissionsExplanationWindow", _permissionsExplanationWindow).Optional();
   fields("_updateAvailabilityWindow", _updateAvailabilityWindow).Optional();
@@ -167,7 +171,7 @@ void UIController::Start() {
   _animFlashWindow = AnimatorOf(_flashWindow);
   LevelController::CurrentWorldName().Changed.Add(this, &UIController::CurrentWorldNameOnChanged);
   if (_kingsChestWindow) _kingsChestWindow->Closed.Add(this, &UIController::KingsChestWindowOnClosed);
-  // TODO(followers): FollowersWindow initialisation.
+  if (_followersWindow) _followersWindow->Initialize();
   // The start menu may not have woken yet when the quests window comes up as the first pop-up: the director
   // brings the menu back when the window closes.
   if (_questsWindow) _questsWindow->Closed.Add(this, &UIController::QuestsWindowOnClosed);

@@ -25,6 +25,8 @@ class PremiumPackWindow;
 class Label;
 class QuitDialog;
 class QuestsWindow;
+class FollowersWindow;
+class BuyFollowerConfirmationDialog;
 class RectTransform;
 class ShopController;
 class StartMenuScreen;
@@ -133,6 +135,10 @@ class UIController final : public Component {
   korvath::StartMenuScreen* StartMenuScreen() const { return _startMenuScreen.Get(); }
   korvath::QuitDialog* QuitDialog() const { return _quitDialog.Get(); }
   korvath::QuestsWindow* QuestsWindow() const { return _questsWindow.Get(); }
+  korvath::FollowersWindow* FollowersWindow() const { return _followersWindow.Get(); }
+  korvath::BuyFollowerConfirmationDialog* BuyFollowerConfirmationDialog() const {
+    return _buyFollowerConfirmationDialog.Get();
+  }
   GameObject* SettingsWindow() const { return _settingsWindow.Get(); }
   GameObject* UnlockLine() const { return _unlockLine.Get(); }
   GameObject* CustomShareButton() const { return _customShareButton.Get(); }
@@ -240,6 +246,8 @@ class UIController final : public Component {
   Ref<korvath::PremiumPackWindow> _summerPackWindow;
   Ref<korvath::PremiumPackWindow> _winterPackWindow;
   Ref<korvath::PiggyBankBonus> _piggyBankBonus;
+  Ref<korvath::FollowersWindow> _followersWindow;
+  Ref<korvath::BuyFollowerConfirmationDialog> _buyFollowerConfirmationDialog;
   Ref<korvath::WeaponPalette> _weaponPalette;
   Ref<korvath::ScrollInterface> _scrollInterface;
   Ref<korvath::TowerSpellInformationWindow> _towerSpellInformationWindow;

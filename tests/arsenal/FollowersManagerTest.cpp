@@ -11,6 +11,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/StoreFixture.h"
 #include "core/data/GameDataFollowers.h"
+#include "core/data/GameDataResources.h"
 #include "desktop/NotificationsStandIn.h"
 #include "online/notifications/PushNotificationId.h"
 #include "platform/scene/GameObject.h"
@@ -135,6 +136,34 @@ TEST_F(FollowersManagerTest, OnlyTheAvailableFollowersStandReadyAndAResetBuildsT
     Clock().Advance(kTimeout + 1);
     manager.ResetFollowers();
     EXPECT_TRUE(manager.Followers().empty()) << "a stolen princess is not rebuilt";
+  });
+}
+
+// Bought with exactly its price the follower is the player's and no star is left; one short buys nothing. A
+// princess bought back after she was stolen is with the player again: the purchase gives her a new steal time.
+TEST_F(FollowersManagerTest, APurchaseTakesExactlyThePriceAndAStolenPrincessStaysBought) {
+  Run([](FollowersManager& manager) {
+    FollowersData::DictionaryElement princess;
+    princess._key = FollowerType::Princess;
+    princess._value._price = 5;
+    Rescue({FollowerType::Princess});
+    manager.CheckFollowers();
+    Clock().Advance(kTimeout + 1);
+    ASSERT_FALSE(GameData::Followers::GetIsFollowerAvailable(FollowerType::Princess));
+
+    GameData::Resources::Stars().SetValue(4);
+    EXPECT_FALSE(manager.Purchase(princess));
+    EXPECT_EQ(static_cast<int32_t>(GameData::Resources::Stars()), 4);
+    EXPECT_FALSE(GameData::Followers::GetIsFollowerAvailable(FollowerType::Princess));
+
+    GameData::Resources::Stars().SetValue(5);
+    GameData::Followers::SetTestDriveFollowerType(FollowerType::Elf);
+    EXPECT_TRUE(manager.Purchase(princess));
+    EXPECT_EQ(static_cast<int32_t>(GameData::Resources::Stars()), 0);
+    EXPECT_TRUE(GameData::Followers::GetIsFollowerAvailable(FollowerType::Princess));
+    EXPECT_NEAR(StealSecondsLeft(), kTimeout, 0.01);
+    EXPECT_FALSE(GameData::Followers::TestDriveFollowerType().has_value()) << "buying ends a test drive";
+    ASSERT_EQ(manager.Followers().size(), 1u) << "she stands ready again";
   });
 }
 

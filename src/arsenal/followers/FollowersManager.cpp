@@ -8,6 +8,7 @@
 #include "arsenal/followers/FollowersData.h"
 #include "core/PlayerPrefs.h"
 #include "core/data/GameDataFollowers.h"
+#include "core/data/GameDataResources.h"
 #include "online/notifications/IPushNotifier.h"
 #include "online/notifications/PushNotifications.h"
 #include "platform/content/ComponentRegistry.h"
@@ -91,6 +92,17 @@ void FollowersManager::ResetFollowers() {
     made.ResetPosition();
     _followers.emplace_back(&made);
   }
+}
+
+bool FollowersManager::Purchase(const FollowersData::DictionaryElement& element) {
+  const int price = element.Value().Price();
+  if (price > static_cast<int32_t>(GameData::Resources::Stars())) return false;
+  GameData::Followers::SetTestDriveFollowerType({});
+  GameData::Resources::Stars().SetValue(static_cast<int32_t>(GameData::Resources::Stars()) - price);
+  GameData::Followers::SetWasFollowerSaved(element.Key(), true);
+  if (element.Key() == FollowerType::Princess) ArmStealTimer();
+  ResetFollowers();
+  return true;
 }
 
 void FollowersManager::Saving(int phase) {

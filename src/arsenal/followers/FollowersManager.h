@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "arsenal/followers/FollowersData.h"
 #include "core/MonoSingleton.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/DateTime.h"
@@ -33,12 +34,15 @@ class FollowersManager final : public MonoSingleton<FollowersManager> {
   static std::string IntroTimeText(DateTime time);
   static std::optional<DateTime> ParseIntroTime(const std::string& text);
   static void SetNextIntroTime(DateTime deviceTime);
+  /// The princess's steal time and its notice, `PrincessStealTimeout` from now.
+  void ArmStealTimer();
+  /// Buys the entry's follower for its price in stars; false, and nothing changes, when the stars fall short.
+  /// A running follower test drive ends; a princess bought back gets a new steal time, as a rescue gives her.
+  bool Purchase(const FollowersData::DictionaryElement& element);
 
   void Describe(Fields& fields) override;
 
  private:
-  void ArmStealTimer();
-
   std::vector<Ref<Follower>> _followers;
 };
 

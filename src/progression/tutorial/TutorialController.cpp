@@ -2,6 +2,7 @@
 
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataResources.h"
@@ -104,10 +105,16 @@ void TutorialController::Describe(Fields& fields) {
   fields("_towerScreen", _towerScreen);
   fields("_levelBlocksContainer", _levelBlocksContainer);
   fields("_closeTowerScreenButton", _closeTowerScreenButton);
+<<<<<<< HEAD
   fields("_downhillOrientationButtonTemplate", _downhillOrientationButtonTemplate).Optional();
   fields("_downhillIceObstacleHintButtonTemplate", _downhillIceObstacleHintButtonTemplate).Optional();
   fields("_downhillSecondOrientationDisplayTimeOffset", _downhillSecondOrientationDisplayTimeOffset).AtLeast(0);
   fields("_iceObstacleTutorialTracker", _iceObstacleTutorialTracker).Optional();
+=======
+  fields("_openFollowersWindowButton", _openFollowersWindowButton).Optional();
+  fields("_closeFollowersWindowButton", _closeFollowersWindowButton).Optional();
+  fields("_FollowersObject", _FollowersObject).Optional();
+>>>>>>> e0b1ecd (Choose and buy companions in the followers window from the start menu's companions button, learn it in the followers tutorial once the princess is with the player, see the round's way to the next companion on the progress bar after a death, and let orcs speak in bubbles)
 }
 
 void TutorialController::Awake() {
@@ -264,7 +271,7 @@ void TutorialController::Dispatch() {
       if (ReviveOffer::IsShown()) ShowReviveHeart();
       return;
     case TutorialStage::Followers:
-      // TODO(followers): behind the menu gate, the followers highlight.
+      if (IsMenuGateOpen()) ShowFollowersButton();
       return;
     case TutorialStage::AdventuresPortal:
       ShowStartAdventure();
@@ -288,8 +295,12 @@ void TutorialController::ChooseNextTutorial() {
     Dispatch();
     return;
   }
-  // TODO(followers): choice 3, the Princess available and the followers tutorial not complete;
-  // TODO(followers): "Followers_Tutorial_Started", stage Followers.
+  if (GameData::Followers::GetIsFollowerAvailable(FollowerType::Princess) && !GameData::IsFollowersTutorialComplete()) {
+    Send("Followers_Tutorial_Started");
+    SetStage(TutorialStage::Followers);
+    Dispatch();
+    return;
+  }
   if (QuestsManager::AreQuestsAvailable() && !GameData::IsQuestsTutorialComplete()) {
     Send("Quests_Tutorial_Started");
     SetStage(TutorialStage::Quests);

@@ -151,9 +151,12 @@ class TutorialController final : public Component {
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
   void SelectFirstSpellToggleStateOnChanged(ToggleComponent& toggle, bool on);
   void CloseTowerScreenButtonOnClick();
-  // TODO(followers): the followers chain (stage 13: _openFollowersWindowButton, _closeFollowersWindowButton,
-  // TODO(followers): _FollowersObject, _flowersIndex, _princessSelector; OpenFollowersButtonOnClick, StateOnChanged,
-  // TODO(followers): CloseFollowersWindowButtonOnClick); the Princess row is sought among inactive rows too.
+  // The followers chain.
+  void ShowFollowersButton();
+  ToggleComponent* FindPrincessSelector() const;
+  void OpenFollowersButtonOnClick();
+  void StateOnChanged(ToggleComponent& toggle, bool on);
+  void CloseFollowersWindowButtonOnClick();
   // The adventures portal chain.
   void ShowStartAdventure();
   void StartAdventureOnClick(ButtonComponent& button);
@@ -207,6 +210,11 @@ class TutorialController final : public Component {
   Ref<Button> _closeTowerScreenButton;
   Ref<ButtonComponent> _buildTowerLevelButton;
   Ref<ToggleComponent> _selectFirstSpellToggle;
+  Ref<Button> _openFollowersWindowButton;
+  Ref<Button> _closeFollowersWindowButton;
+  Ref<GameObject> _FollowersObject;
+  int _flowersIndex = 0;
+  Ref<ToggleComponent> _princessSelector;
   Ref<Button> _useHeartButton;
   Ref<Button> _helmetsButton;
   Ref<ScrollView> _helmetsScrollRect;
