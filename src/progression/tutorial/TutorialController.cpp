@@ -105,16 +105,13 @@ void TutorialController::Describe(Fields& fields) {
   fields("_towerScreen", _towerScreen);
   fields("_levelBlocksContainer", _levelBlocksContainer);
   fields("_closeTowerScreenButton", _closeTowerScreenButton);
-<<<<<<< HEAD
   fields("_downhillOrientationButtonTemplate", _downhillOrientationButtonTemplate).Optional();
   fields("_downhillIceObstacleHintButtonTemplate", _downhillIceObstacleHintButtonTemplate).Optional();
   fields("_downhillSecondOrientationDisplayTimeOffset", _downhillSecondOrientationDisplayTimeOffset).AtLeast(0);
   fields("_iceObstacleTutorialTracker", _iceObstacleTutorialTracker).Optional();
-=======
   fields("_openFollowersWindowButton", _openFollowersWindowButton).Optional();
   fields("_closeFollowersWindowButton", _closeFollowersWindowButton).Optional();
   fields("_FollowersObject", _FollowersObject).Optional();
->>>>>>> e0b1ecd (Choose and buy companions in the followers window from the start menu's companions button, learn it in the followers tutorial once the princess is with the player, see the round's way to the next companion on the progress bar after a death, and let orcs speak in bubbles)
 }
 
 void TutorialController::Awake() {
