@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arsenal/followers/FollowersManager.h"
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
@@ -250,7 +251,11 @@ void ProgressSavingManager::RestoreDevice(const GameProgress& p) {
   if (!SameMembers(p.SavedFollowers, GameData::Followers::SavedFollowers())) {
     GameData::Followers::SetSavedFollowers(p.SavedFollowers);
     reset = true;
-    // TODO(followers): a rescued princess sets IsIntroPlayed, her steal time and the stolen-princess notice.
+    const auto& saved = p.SavedFollowers;
+    if (std::find(saved.begin(), saved.end(), FollowerType::Princess) != saved.end()) {
+      if (round) round->IsIntroPlayed = true;
+      FollowersManager::Instance().ArmStealTimer();
+    }
   }
   GameData::SetHasSomethingPurchased(p.HasSomethingPurchased);
   GameData::SetWorldHighscore(WorldName::Summerland, p.SummerlandVolcanoHighscore);
