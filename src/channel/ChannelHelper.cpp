@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 
 #include "channel/SDKFactory.h"
 #include "channel/TextDatabase.h"
@@ -13,6 +11,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Templates.h"
+#include "platform/input/Device.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
@@ -183,15 +182,8 @@ void ChannelHelper::logEventFlyer() {
 void ChannelHelper::GetTestAndroid() { VendraLogger::LogError("------------Ludra_GetTestAndroid():"); }
 
 bool ChannelHelper::IsNetWork(const std::string& interfaces) {
-  std::error_code error;
-  for (auto it = std::filesystem::directory_iterator(interfaces, error);
-       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name == "lo" || name.starts_with("wwan")) continue;  // the loopback, a carrier's data network
-    std::ifstream state(it->path() / "operstate");
-    std::string operstate;
-    if (state >> operstate && operstate == "up") return true;
-  }
+  if (Device::InternetReachability(interfaces) == Device::NetworkReachability::ReachableViaLocalAreaNetwork)
+    return true;
   Log::Error("---------VendraHelper.VendraIsNetWork():false");
   return false;
 }

@@ -1,10 +1,11 @@
 #include "channel/VendraPromotion.h"
 
-#include "platform/canvas/CanvasImage.h"
+#include "core/CoroutinesHolder.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/RawImage.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
-#include "platform/graphics/Sprite.h"
+#include "platform/input/Device.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
@@ -124,9 +125,9 @@ void VendraCustomAd::Describe(Fields& fields) {
   fields("_titleLabel", _titleLabel);
 }
 
-Sprite* VendraCustomAd::GetSprite() const { return _icon ? _icon->GetSprite() : nullptr; }
-void VendraCustomAd::SetSprite(Sprite* sprite) {
-  if (_icon) _icon->SetSprite(sprite);
+std::shared_ptr<RenderTexture> VendraCustomAd::Picture() const { return _icon ? _icon->Texture() : nullptr; }
+void VendraCustomAd::SetPicture(std::shared_ptr<RenderTexture> picture) {
+  if (_icon) _icon->SetTexture(std::move(picture));
 }
 std::string VendraCustomAd::Title() const { return _titleLabel ? _titleLabel->Text() : std::string(); }
 void VendraCustomAd::SetTitle(std::string title) {
@@ -150,6 +151,26 @@ void VendraPromotionManager::Awake() {
 void VendraPromotionManager::OnDestroy() {
   MonoSingleton::OnDestroy();
   if (_customAd) _customAd->Click.Remove(this, &VendraPromotionManager::CustomAdOnClick);
+}
+
+void VendraPromotionManager::SetupCustomAd(const std::string& url, std::string title,
+                                           std::function<void()> callback) {
+  VendraPromotionManager& manager = Instance();
+  if (!manager._customAd) return;
+  manager._customAd->SetTitle(std::move(title));
+  Ref<VendraPromotionManager> self(&manager);
+  CoroutinesHolder::Instance().DownloadImageCoroutine(
+      url, [self, callback = std::move(callback)](std::shared_ptr<RenderTexture> picture) {
+        if (!self || !picture || !self->_customAd) return;
+        self->_texture2D = std::move(picture);
+        self->_customAd->SetPicture(self->_texture2D);
+        self->_customAd->Show();
+        if (callback) callback();
+      });
+}
+
+bool VendraPromotionManager::IsNetworkAvailable(const std::string& interfaces) {
+  return Device::InternetReachability(interfaces) != Device::NetworkReachability::NotReachable;
 }
 
 void VendraPromotionManager::CustomAdOnClick(ButtonComponent&) { PromotionProxy().OnCustomAdClickedCallback(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@
 
 namespace korvath {
 
-class CanvasImage;
 class Label;
-class Sprite;
+class RawImage;
+class RenderTexture;
 
 /// The publisher's cross-promotion as the game sees it: interstitials and a custom promotion (an icon with a title).
 class IVendraPromotionProxy {
@@ -77,18 +78,18 @@ class EditorVendraPromotion final : public IVendraPromotionProxy {
   void OnCustomAdClickedCallback() override;
 };
 
-/// The custom promotion's button: an icon and a title.
+/// The custom promotion's button: an icon, a picture fetched from the web shown whole, and a title.
 class VendraCustomAd final : public ButtonComponent {
  public:
-  Sprite* GetSprite() const;
-  void SetSprite(Sprite* sprite);
+  std::shared_ptr<RenderTexture> Picture() const;
+  void SetPicture(std::shared_ptr<RenderTexture> picture);
   std::string Title() const;
   void SetTitle(std::string title);
 
   void Describe(Fields& fields) override;
 
  private:
-  Ref<CanvasImage> _icon;
+  Ref<RawImage> _icon;
   Ref<Label> _titleLabel;
 };
 
@@ -104,6 +105,12 @@ class VendraPromotionManager final : public MonoSingleton<VendraPromotionManager
   /// The proxy, made on first use on the manager's own object.
   static IVendraPromotionProxy& PromotionProxy();
 
+  /// Fills the custom button: the title at once, then the icon fetched from `url`; once the icon has come, the
+  /// button shows and `callback` runs. A failed fetch leaves the button hidden. Nothing in the game starts it.
+  static void SetupCustomAd(const std::string& url, std::string title, std::function<void()> callback);
+  /// Whether the machine reaches the network at all, by a carrier's data network or otherwise.
+  static bool IsNetworkAvailable(const std::string& interfaces = "/sys/class/net");
+
   void Describe(Fields& fields) override;
 
  private:
@@ -112,6 +119,7 @@ class VendraPromotionManager final : public MonoSingleton<VendraPromotionManager
   void CustomAdOnClick(ButtonComponent& buttonComponent);
 
   Ref<VendraCustomAd> _customAd;
+  std::shared_ptr<RenderTexture> _texture2D;  // the custom promotion's fetched icon
   static inline Ref<AndroidVendraPromotion> _promotionProxy;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "channel/SDKFactory.h"
+#include "channel/VendraPromotion.h"
 #include "channel/VendraLogger.h"
 #include "platform/canvas/Button.h"
 #include "platform/input/Input.h"
@@ -173,15 +174,16 @@ TEST_F(ChannelHelperTest, WaitForTimeTracesThenWaitsGameSeconds) {
 }
 
 TEST_F(ChannelHelperTest, TheNetworkCountsOnlyWhenAWiFiOrCableInterfaceIsUp) {
+  // The channel helper asks for Wi-Fi or a cable; the promotion for any network at all.
   struct Case {
     std::vector<std::pair<std::string, std::string>> interfaces;  // name, operstate
-    bool reached;
+    bool localArea, any;
   } cases[] = {
-      {{{"lo", "unknown"}}, false},
-      {{{"lo", "unknown"}, {"eth0", "up"}}, true},
-      {{{"lo", "unknown"}, {"wlan0", "down"}}, false},
-      {{{"wwan0", "up"}}, false},
-      {{{"wwan0", "up"}, {"wlp2s0", "up"}}, true},
+      {{{"lo", "unknown"}}, false, false},
+      {{{"lo", "unknown"}, {"eth0", "up"}}, true, true},
+      {{{"lo", "unknown"}, {"wlan0", "down"}}, false, false},
+      {{{"wwan0", "up"}}, false, true},
+      {{{"wwan0", "up"}, {"wlp2s0", "up"}}, true, true},
   };
   for (const Case& c : cases) {
     const std::filesystem::path root = _folder / "net";
@@ -190,9 +192,10 @@ TEST_F(ChannelHelperTest, TheNetworkCountsOnlyWhenAWiFiOrCableInterfaceIsUp) {
       std::filesystem::create_directories(root / name);
       std::ofstream(root / name / "operstate") << state << "\n";
     }
-    EXPECT_EQ(ChannelHelper::IsNetWork(root.string()), c.reached);
-    EXPECT_EQ(TakeErrors(), c.reached ? std::vector<std::string>{}
-                                      : std::vector<std::string>{"---------VendraHelper.VendraIsNetWork():false"});
+    EXPECT_EQ(ChannelHelper::IsNetWork(root.string()), c.localArea);
+    EXPECT_EQ(TakeErrors(), c.localArea ? std::vector<std::string>{}
+                                        : std::vector<std::string>{"---------VendraHelper.VendraIsNetWork():false"});
+    EXPECT_EQ(VendraPromotionManager::IsNetworkAvailable(root.string()), c.any);
   }
 }
 

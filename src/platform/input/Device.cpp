@@ -1,6 +1,8 @@
 #include "platform/input/Device.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string_view>
 
 namespace korvath {
@@ -22,6 +24,22 @@ SystemLanguage Device::GetSystemLanguage() {
     return SystemLanguageFromLocale(locale);
   }
   return SystemLanguage::English;
+}
+
+Device::NetworkReachability Device::InternetReachability(const std::string& interfaces) {
+  NetworkReachability reached = NetworkReachability::NotReachable;
+  std::error_code error;
+  for (auto it = std::filesystem::directory_iterator(interfaces, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name == "lo") continue;
+    std::ifstream state(it->path() / "operstate");
+    std::string operstate;
+    if (!(state >> operstate) || operstate != "up") continue;
+    if (!name.starts_with("wwan")) return NetworkReachability::ReachableViaLocalAreaNetwork;
+    reached = NetworkReachability::ReachableViaCarrierDataNetwork;
+  }
+  return reached;
 }
 
 }  // namespace korvath

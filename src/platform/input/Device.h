@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "platform/scene/Event.h"
 #include "platform/text/SystemLanguage.h"
@@ -10,6 +11,9 @@ namespace korvath {
 /// button pressed, and the language the device is set to.
 class Device {
  public:
+  /// How the machine reaches the network, if at all.
+  enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
   /// Raised with true when the window is minimised and false when it is restored: the host pauses and resumes the
   /// application on it.
   static inline Event<bool> PauseChanged;
@@ -26,6 +30,11 @@ class Device {
   static SystemLanguage GetSystemLanguage();
   /// Sets or clears the override (the playtest's --locale).
   static void SetSystemLanguage(std::optional<SystemLanguage> language) { _languageOverride = language; }
+
+  /// Through which of the network interfaces listed under `interfaces` (one folder each, with its "operstate")
+  /// the machine reaches the network: a local area one (a cable or Wi-Fi) when any such is up, else a carrier's
+  /// data network (mobile broadband, "wwan...") when one is up; the loopback never counts.
+  static NetworkReachability InternetReachability(const std::string& interfaces = "/sys/class/net");
 
  private:
   static inline bool _paused = false;
