@@ -8,7 +8,10 @@
 #include "core/texts/LocalizationText.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
+#include "platform/canvas/Graphic.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/Mask.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/input/Screen.h"
@@ -155,6 +158,96 @@ std::vector<std::string> UiProbe::MisfitTexts() {
                                     text, image.extent.x, image.extent.y, box.x, box.y, beyond));
   }
   return misfits;
+}
+
+namespace {
+
+// Whether the element's screen rectangle covers the whole screen: a window's veil, under which the controls of
+// the screen beneath rightly sleep.
+bool CoversTheScreen(const GameObject& object) {
+  const RectTransform* rect = object.GetComponent<RectTransform>();
+  const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas) return false;
+  const Rect area = rect->CanvasRect();
+  const glm::vec2 a = canvas->CanvasToScreen(area.min), b = canvas->CanvasToScreen(area.max);
+  return std::min(a.x, b.x) <= 1 && std::min(a.y, b.y) <= 1 && std::max(a.x, b.x) >= Screen::Width() - 1.0f &&
+         std::max(a.y, b.y) >= Screen::Height() - 1.0f;
+}
+
+// A control a player is not meant to touch now: faded out, held still, or scrolled out of its view.
+bool AtRest(const GameObject& control) {
+  if (GroupAlpha(control) <= 0) return true;
+  if (const Button* button = control.GetComponent<Button>(); button && !button->IsInteractable()) return true;
+  glm::vec2 centre{0, 0};
+  if (!Centre(control, centre)) return true;
+  for (const Transform* at = &control.GetTransform(); at; at = at->Parent()) {
+    const GameObject& object = at->GetGameObject();
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+        group && group->Enabled() && (!group->BlocksRaycasts() || !group->Interactable()))
+      return true;
+    const Mask* mask = object.GetComponent<Mask>();
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (mask && mask->Enabled() && rect && rect->RootCanvas() &&
+        !rect->ContainsCanvasPoint(rect->RootCanvas()->ScreenToCanvas(centre)))
+      return true;
+  }
+  return false;
+}
+
+int Depth(const Transform& transform) {
+  int depth = 0;
+  for (const Transform* at = transform.Parent(); at; at = at->Parent()) ++depth;
+  return depth;
+}
+
+// Whether what covers the control is part of the same small piece of a screen (a lock laid over a card of a list):
+// the two meet below the screen's own panel, three levels under the canvas.
+bool CoveredByItsOwnPiece(const GameObject& control, const GameObject& cover) {
+  const Transform* shared = &cover.GetTransform();
+  while (shared && !control.GetTransform().IsChildOf(*shared)) shared = shared->Parent();
+  return shared && Depth(*shared) >= 3;
+}
+
+// Whether the element or the nearest panel around it shows any part of itself on the screen: a control whose
+// whole window has slid away is out of sight, not out of reach.
+bool InSight(const GameObject& control) {
+  for (const Transform* at = &control.GetTransform(); at; at = at->Parent()) {
+    const RectTransform* rect = at->GetGameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas || !at->GetGameObject().GetComponent<Graphic>()) continue;
+    const Rect area = rect->CanvasRect();
+    const glm::vec2 a = canvas->CanvasToScreen(area.min), b = canvas->CanvasToScreen(area.max);
+    return std::max(a.x, b.x) > 0 && std::max(a.y, b.y) > 0 && std::min(a.x, b.x) < Screen::Width() &&
+           std::min(a.y, b.y) < Screen::Height();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> UiProbe::UntouchableControls() {
+  std::vector<std::string> untouchable;
+  for (GameObject* control : Controls()) {
+    glm::vec2 centre{0, 0};
+    const std::string obstacle = Obstacle(*control, centre);
+    // A control not hit at its own centre is shrunk away or takes no touch by design.
+    if (obstacle.empty() || obstacle == "switched off" || obstacle == "not hit at its centre" || AtRest(*control))
+      continue;
+    if (!OnScreen(centre)) {
+      if (!InSight(*control)) continue;
+    } else {
+      // Beneath a window: some element above it veils the whole screen.
+      const std::vector<GameObject*> hits = Canvas::RaycastAll(centre);
+      bool veiled = false;
+      for (const GameObject* hit : hits) {
+        if (hit == control || hit->GetTransform().IsChildOf(control->GetTransform())) break;
+        if ((veiled = CoversTheScreen(*hit))) break;
+      }
+      if (veiled || (!hits.empty() && CoveredByItsOwnPiece(*control, *hits.front()))) continue;
+    }
+    untouchable.push_back(control->GetTransform().Path() + ": " + obstacle);
+  }
+  return untouchable;
 }
 
 }  // namespace korvath

@@ -28,6 +28,11 @@ class UiProbe {
   /// (even at its smallest size when it shrinks), cuts a word across two lines, or shows a text key instead of the
   /// key's text.
   static std::vector<std::string> MisfitTexts();
+  /// "PATH: why" for every control a player sees on the screen that is up but cannot touch: its centre off the
+  /// screen, or under other elements with no veil of a window over the whole screen among them. Controls that are
+  /// faded out, switched off, held still by their group, scrolled out of their view, in a window that has slid
+  /// away, or locked under a cover of their own card are not asked about.
+  static std::vector<std::string> UntouchableControls();
 };
 
 }  // namespace korvath
