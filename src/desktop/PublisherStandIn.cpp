@@ -14,9 +14,12 @@ namespace {
 struct State {
   DesktopSettings settings;
   std::weak_ptr<RewardedVideoPlaceholder> video;
+  std::weak_ptr<RewardedVideoPlaceholder> interstitial;
   bool started = false;  // the channel has spoken to the plug-in
   int videosAsked = 0;
   std::vector<std::string> videoAnswers;
+  int interstitialsAsked = 0;
+  int interstitialsShown = 0;
 };
 
 State& S() {
@@ -40,6 +43,7 @@ void PublisherStandIn::Install(const DesktopSettings& settings) {
 
 void PublisherStandIn::Uninstall() {
   PluginBridge::Unserve(SDKFactory::kHelperClass);
+  if (auto advert = S().interstitial.lock()) ServiceScreen::Close(*advert);
   S() = State();
 }
 
@@ -48,6 +52,10 @@ std::shared_ptr<RewardedVideoPlaceholder> PublisherStandIn::Video() { return S()
 int PublisherStandIn::VideosAsked() { return S().videosAsked; }
 
 const std::vector<std::string>& PublisherStandIn::VideoAnswers() { return S().videoAnswers; }
+
+int PublisherStandIn::InterstitialsAsked() { return S().interstitialsAsked; }
+
+int PublisherStandIn::InterstitialsShown() { return S().interstitialsShown; }
 
 std::string PublisherStandIn::Serve(std::string_view method, const std::vector<std::string>& /*args*/) {
   // The plug-in starts with the channel: its first call (the channel helper asks for the platform when it wakes)
@@ -61,12 +69,14 @@ std::string PublisherStandIn::Serve(std::string_view method, const std::vector<s
     AnswerChannel("GetVideoADCallBack", Readiness());
   } else if (method == "Android_PlayVideoAD") {
     PlayVideo();
+  } else if (method == "Android_PopAD") {
+    ShowInterstitial();
   } else if (method == "Android_ExitApp") {
     AnswerChannel("ExitAppCallBack", "1");
   } else if (method == "Android_GetPlatformType") {
     AnswerChannel("GetPlatformTypeCallBack", "Desktop");
   } else if (method.starts_with("Android_") || method == "TestAndroid") {
-    // Interstitials, the banner, notices, analytics, sign-in, sharing, achievements: the bridge's record is all.
+    // The banner, notices, analytics, sign-in, sharing, achievements: the bridge's record is all.
   } else {
     throw std::invalid_argument("the publisher helper has no method " + std::string(method));
   }
@@ -88,6 +98,19 @@ void PublisherStandIn::PlayVideo() {
   }
   s.video = video;
   video->OpenView();
+}
+
+void PublisherStandIn::ShowInterstitial() {
+  State& s = S();
+  ++s.interstitialsAsked;
+  if (ServiceScreen::IsShown()) return;  // a video or another interstitial is up: this one is dropped
+  // The phone's interstitial answers nothing; the placeholder's end is only the end of the hold.
+  auto advert = std::make_shared<RewardedVideoPlaceholder>([](const std::string&) {},
+                                                           RewardedVideoPlaceholder::kInterstitial);
+  if (!ServiceScreen::Show(advert)) return;
+  ++s.interstitialsShown;
+  s.interstitial = advert;
+  advert->OpenView();
 }
 
 }  // namespace korvath

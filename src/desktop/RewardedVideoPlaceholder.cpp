@@ -53,7 +53,7 @@ void RewardedVideoPlaceholder::ShowCountdown() {
   if (!view || SecondsLeft() == _shownSeconds) return;
   _shownSeconds = SecondsLeft();
   if (Label* countdown = LabelAt(*view, "Frame/Countdown")) {
-    countdown->SetText(TextFormat::Format(LocalizationText::GetText("DesktopVideoCountdown"), {_shownSeconds}));
+    countdown->SetText(TextFormat::Format(LocalizationText::GetText(_kind.countdownKey), {_shownSeconds}));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "progression/ItemsManager.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -69,7 +70,10 @@ void BuySkinButton::SetData(std::string characterId) {
 void BuySkinButton::BuySkinButtonOnClick(ButtonComponent& /*button*/) {
   // A red dragon only lent for a test drive is not the player's yet: it is paid for like a locked one.
   if (_characterId == kRedDragonId && !GameData::Characters::IsCollected(_characterId)) {
-    if (!GameData::Resources::HasEnoughResource(ResourceType::Stars, kRedDragonPrice)) return;
+    if (!GameData::Resources::HasEnoughResource(ResourceType::Stars, kRedDragonPrice)) {
+      NotEnoughCrownsScreen::Instance().Appear(ResourceType::Stars);
+      return;
+    }
     if (GameData::Characters::IsTestDriveActive()) GameController::StopTestDrive();
     GameData::Resources::Charge(Money(ResourceType::Stars, kRedDragonPrice));
     ItemsManager::GiveArmor(_characterId, true, "Shop");

@@ -25,7 +25,9 @@
 #include "ui/BuySkinButton.h"
 #include "ui/HeartsPanel.h"
 #include "ui/KingRewardButton.h"
+#include "ui/FollowUsComponent.h"
 #include "ui/LastMoments.h"
+#include "ui/RateButton.h"
 #include "ui/ReviveOffer.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
@@ -75,6 +77,8 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_premiumPacksView", _premiumPacksView).Optional();
   fields("_testDriveButtonsContainer", _testDriveButtonsContainer).Optional();
   fields("_testDriveButtons", _testDriveButtons);
+  fields("_rateButton", _rateButton).Optional();
+  fields("_followUsComponent", _followUsComponent).Optional();
 }
 
 void GameOverScreen::Awake() {
@@ -318,8 +322,8 @@ void GameOverScreen::Show() {
   }
   for (auto* piece : {&_crown, &_crowns, &_star, &_starsText, &_currencyBack}) SetActive(*piece, true);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Show();
-  // TODO(online): the interstitial advertisement.
   _isShown = true;
+  if (AdManager::Instance().IsInterstitialAdReady()) AdManager::Instance().ShowInterstitialAd();
 }
 
 void GameOverScreen::Hide(bool immediately) {
@@ -338,6 +342,8 @@ void GameOverScreen::Hide(bool immediately) {
     if (offer) offer->Hide(true);
   SetActive(_premiumPacksView, false);
   SetActive(_testDriveButtonsContainer, false);
+  if (_rateButton) _rateButton->GetGameObject().SetActive(false);
+  if (_followUsComponent) _followUsComponent->GetGameObject().SetActive(false);
   // TODO(windows): the quests window.
   _isShown = false;
 }

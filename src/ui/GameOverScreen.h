@@ -18,6 +18,8 @@ class ShareLastMomentsWindow;
 class Window;
 class ReviveOffer;
 class WatchAdButton;
+class RateButton;
+class FollowUsComponent;
 
 /// The screen after a round: the restart button, the score's end pose, the best score and the currency strip.
 /// It settles a new highscore first; on a new best from the eleventh round on it shows no offer that time.
@@ -76,6 +78,8 @@ class GameOverScreen final : public Component {
   Ref<korvath::Leaderboard> _leaderboard;
   Ref<GameObject> _premiumPacksView;
   Ref<GameObject> _testDriveButtonsContainer;
+  Ref<RateButton> _rateButton;
+  Ref<FollowUsComponent> _followUsComponent;
   std::vector<Ref<TestDriveButton>> _testDriveButtons;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;

@@ -5,6 +5,7 @@
 #include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "online/social/SocialNetworksManager.h"
 #include "platform/scene/GameObject.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
@@ -30,6 +31,7 @@ void SettingsWindow::Describe(Fields& fields) {
   fields("_privacyWindow", _privacyWindow).Optional();
   fields("_creditsButton", _creditsButton).Optional();
   fields("_creditsWindow", _creditsWindow).Optional();
+  fields("_rateUsButton", _rateUsButton).Optional();
 }
 
 void SettingsWindow::Awake() {
@@ -49,6 +51,7 @@ void SettingsWindow::OnEnable() {
   if (_languageButton) _languageButton->Clicked.Add(this, &SettingsWindow::LanguageButtonOnClick);
   if (_privacyButton) _privacyButton->Clicked.Add(this, &SettingsWindow::PrivacyButtonOnClick);
   if (_creditsButton) _creditsButton->Clicked.Add(this, &SettingsWindow::CreditsButtonOnClick);
+  if (_rateUsButton) _rateUsButton->Clicked.Add(this, &SettingsWindow::RateUsButtonOnClick);
 }
 
 void SettingsWindow::OnDisable() {
@@ -58,6 +61,7 @@ void SettingsWindow::OnDisable() {
   if (_languageButton) _languageButton->Clicked.Remove(this, &SettingsWindow::LanguageButtonOnClick);
   if (_privacyButton) _privacyButton->Clicked.Remove(this, &SettingsWindow::PrivacyButtonOnClick);
   if (_creditsButton) _creditsButton->Clicked.Remove(this, &SettingsWindow::CreditsButtonOnClick);
+  if (_rateUsButton) _rateUsButton->Clicked.Remove(this, &SettingsWindow::RateUsButtonOnClick);
 }
 
 namespace {
@@ -84,6 +88,8 @@ void SettingsWindow::PrivacyButtonOnClick() {
 void SettingsWindow::CreditsButtonOnClick() {
   if (_creditsWindow) Open(*_creditsWindow);
 }
+
+void SettingsWindow::RateUsButtonOnClick() { SocialNetworksManager::ProcessRateRequest(); }
 
 void SettingsWindow::SoundToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
   GameData::Settings::SetIsSoundsTurnedOff(!on);

@@ -11,7 +11,8 @@ class PrivacyWindow;
 class ToggleComponent;
 
 /// The settings: switches for sound effects, music and blood, each written to the stored settings and applied to
-/// the running game at once, and the ways to the language picker and the legal pages. The pause button opens it as the pause window; closing it (its close button or the
+/// the running game at once, and the ways to the language picker, the legal pages, the credits and the game's
+/// store page to rate it. The pause button opens it as the pause window; closing it (its close button or the
 /// back key) goes through the screen director, which lifts the pause.
 class SettingsWindow final : public Component {
  public:
@@ -27,7 +28,7 @@ class SettingsWindow final : public Component {
   void LanguageButtonOnClick();
   void PrivacyButtonOnClick();
   void CreditsButtonOnClick();
-  // TODO(windows): the rate button through the social networks manager.
+  void RateUsButtonOnClick();
 
   Ref<ToggleComponent> _soundToggle;
   Ref<ToggleComponent> _musicToggle;
@@ -39,6 +40,7 @@ class SettingsWindow final : public Component {
   Ref<PrivacyWindow> _privacyWindow;
   Ref<Button> _creditsButton;
   Ref<GameObject> _creditsWindow;
+  Ref<Button> _rateUsButton;
 };
 
 }  // namespace korvath

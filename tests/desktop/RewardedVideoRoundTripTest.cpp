@@ -135,6 +135,33 @@ TEST_F(RewardedVideoRoundTripTest, ASkippedVideoPaysNothingAndNoTouchOrBackKeyLe
   EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.8f);
 }
 
+// An interstitial holds the game for its two real seconds and pays nothing; one asked for while a placeholder is
+// up is dropped, and the back key closes it early.
+TEST_F(RewardedVideoRoundTripTest, AnInterstitialHoldsTheGameBrieflyPaysNothingAndNeverStacks) {
+  AdManager::Instance().ShowInterstitialAd();
+  ASSERT_TRUE(ServiceScreen::IsShown());
+  EXPECT_EQ(Text("Frame/Countdown"), "Closes in 2 s. Back closes it now.");
+  AdManager::Instance().ShowInterstitialAd();
+  EXPECT_EQ(PublisherStandIn::InterstitialsAsked(), 2);
+  EXPECT_EQ(PublisherStandIn::InterstitialsShown(), 1);
+  const double gameTime = Time::Now();
+  Frames(60 * 2 + 1);
+  EXPECT_DOUBLE_EQ(Time::Now(), gameTime);
+  EXPECT_FALSE(ServiceScreen::IsShown());
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("RewardedVideoPlaceholder"), nullptr);
+
+  AdManager::Instance().ShowInterstitialAd();
+  ASSERT_TRUE(ServiceScreen::IsShown());
+  Input::Post(InputEvent::OfKey(Kind::KeyDown, Key::Escape));
+  Frames(1);
+  EXPECT_FALSE(ServiceScreen::IsShown());
+  EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+  Frames(2);
+  EXPECT_TRUE(finished.empty());
+  EXPECT_TRUE(PublisherStandIn::VideoAnswers().empty());
+}
+
 TEST_F(RewardedVideoRoundTripTest, AStrayEndBeforeAnyRequestLeavesTheVolumeAlone) {
   AudioListener::SetVolume(0.6f);
   GameObject::Find(ChannelHelper::kObjectName)->SendMessage("PlayVideoADEndCallBack", MessageArg("1"));

@@ -6,6 +6,7 @@
 
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
+#include "channel/VendraLogger.h"
 #include "desktop/RecordingStandIn.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/canvas/Button.h"
@@ -25,6 +26,7 @@ class BuySkinButtonTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     RecordingStandIn::Install();  // the short-of-stars popup pulses
+    VendraLogger::SetDebug(false);  // the channel's traces of analytics events are error lines
     AnimationLibrary::Get().Clear();
     Content::SetRoot(KORVATH_CONTENT_DIR);
     ContentErrors faults;
@@ -37,15 +39,27 @@ class BuySkinButtonTest : public SceneTest {
     <object name="Name"><RectTransform/><Label/><TextLocalizator/></object>
     <object name="Price"><RectTransform/><Label/></object>
   </object>
+  <object name="Shortage">
+    <RectTransform/>
+    <NotEnoughCrownsScreen _screen="./Screen" _label="./Screen/Message" _format="NotEnough{0}"
+                           _shopButton="./Screen/Shop" _backButtonHandler="./Screen"/>
+    <object name="Screen" active="false">
+      <RectTransform/><BackButtonHandler/>
+      <object name="Message"><RectTransform/><Label/><TextLocalizator/></object>
+      <object name="Shop" active="false"><RectTransform/></object>
+    </object>
+  </object>
 </object>)", faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     GameObject& offer = Instantiate(*made);
     card = offer.GetTransform().Find("Card")->GetGameObject().GetComponent<BuySkinButton>();
     price = offer.GetTransform().Find("Card/Price")->GetGameObject().GetComponent<Label>();
+    shortage = &offer.GetTransform().Find("Shortage/Screen")->GetGameObject();
   }
   void TearDown() override {
     GameData::Characters::SetTestDriveCharacterId("");
     RecordingStandIn::Uninstall();
+    VendraLogger::SetDebug(true);
     SceneTest::TearDown();
   }
   void Tap() { card->EngineButton()->Clicked.Invoke(); }
@@ -53,10 +67,11 @@ class BuySkinButtonTest : public SceneTest {
 
   BuySkinButton* card = nullptr;
   Label* price = nullptr;
+  GameObject* shortage = nullptr;
 };
 
 // Lent for a test drive, the red dragon is not the player's: it is labelled and charged 300 stars, and with
-// fewer it stays lent and nothing is taken.
+// fewer the shortage screen opens for stars, it stays lent and nothing is taken.
 TEST_F(BuySkinButtonTest, ARedDragonOnATestDriveIsPaidForLikeALockedOne) {
   GameData::Characters::Unlock("red_dragon_armor");
   GameData::Characters::SetTestDriveCharacterId("red_dragon_armor");
@@ -66,9 +81,14 @@ TEST_F(BuySkinButtonTest, ARedDragonOnATestDriveIsPaidForLikeALockedOne) {
   GameData::Resources::Stars().SetValue(299);
   Tap();
   EXPECT_EQ(Stars(), 299);
+  EXPECT_TRUE(shortage->ActiveSelf());
+  EXPECT_FALSE(GameData::Characters::IsCollected("red_dragon_armor"));
+  shortage->SetActive(false);
   GameData::Resources::Stars().SetValue(300);
   Tap();
   EXPECT_EQ(Stars(), 0);
+  EXPECT_FALSE(shortage->ActiveSelf());
+  EXPECT_TRUE(GameData::Characters::IsCollected("red_dragon_armor"));
 }
 
 // Any other helmet is offered without a price and given on the tap.

@@ -1,4 +1,5 @@
-// The playtest's view of the publisher's channel: rewarded videos on demand and what became of them.
+// The playtest's view of the publisher's channel: rewarded videos on demand and what became of them, and the
+// interstitials shown.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -57,7 +58,7 @@ bool Video(const ScriptLine& line, std::string& failure) {
     lines.emplace_back("videosAsked", std::to_string(PublisherStandIn::VideosAsked()));
     lines.emplace_back("rewardsPaid", std::to_string(Paid().count));
     lines.emplace_back("lastReward", Paid().last.empty() ? "-" : Paid().last);
-
+    lines.emplace_back("interstitials", std::to_string(PublisherStandIn::InterstitialsShown()));
   });
   return true;
 }();

@@ -4,6 +4,7 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataProgressSynchronization.h"
 #include "core/settings/GameSettings.h"
+#include "online/analytics/GameAnalytics.h"
 #include "online/sync/ProgressSavingManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -18,6 +19,14 @@ namespace {
 
 bool IsPlatformKind(SocialNetworkType type) {
   return type == SocialNetworkType::GooglePlayGames || type == SocialNetworkType::GameCenter;
+}
+
+void OpenLink(const std::string& link) { PluginBridge::Call("Links", "OpenURL", {link}); }
+
+void FollowUs(const std::string& link, std::string_view event) {
+  OpenLink(link);
+  GameAnalytics::NewDesignEvent(event, "1");
+  GameSettings::SetIsFollowUsPressed(true);
 }
 
 std::optional<std::string> Ask(std::string_view method) {
@@ -93,6 +102,20 @@ void SocialNetworksManager::OnLoggedInToFacebook(bool flag) {
     if (callback) callback(flag);
 }
 
+void SocialNetworksManager::ProcessFollowWeiboRequest() {
+  FollowUs(GameSettings::WeiboGroupLink(), "FollowUsButton");
+}
+
+void SocialNetworksManager::ProcessFollowVkRequest() { FollowUs(GameSettings::VKontakteGroupLink(), "FollowUsButton"); }
+
+void SocialNetworksManager::ProcessFollowFbRequest() { FollowUs(GameSettings::FacebookGroupLink(), "FollowUsFbButton"); }
+
+void SocialNetworksManager::ProcessRateRequest() {
+  OpenLink(GameSettings::AndroidAppLink());
+  GameAnalytics::NewDesignEvent("RateButton", GameSettings::GameSessionsAmount());
+  GameSettings::SetIsRateButtonPressed(true);
+}
+
 void SocialNetworksManager::Awake() {
   MonoSingleton::Awake();
   for (SocialNetworkType type : {SocialNetworkType::Facebook, SocialNetworkType::GooglePlayGames,
@@ -129,6 +152,9 @@ void SocialNetworksManager::Describe(Fields& fields) {
   Component::Describe(fields);
   fields("_synchronizationTimeout", _synchronizationTimeout).Above(0);
   fields.Message("OnAuthenticationFinished", &SocialNetworksManager::OnAuthenticationFinished);
+  fields.Message("ProcessFollowWeiboRequest", &SocialNetworksManager::ProcessFollowWeiboRequest);
+  fields.Message("ProcessFollowVkRequest", &SocialNetworksManager::ProcessFollowVkRequest);
+  fields.Message("ProcessFollowFbRequest", &SocialNetworksManager::ProcessFollowFbRequest);
 }
 
 }  // namespace korvath

@@ -44,6 +44,13 @@ class SocialNetworksManager final : public MonoSingleton<SocialNetworksManager> 
 
   /// A Facebook integration's sign-in end (nothing calls it in this game).
   void OnLoggedInToFacebook(bool flag);
+  /// The follow-us buttons and the settings' rate button: each opens its authored link in the browser, sends
+  /// its design event and remembers that it was pressed.
+  void ProcessFollowWeiboRequest();
+  void ProcessFollowVkRequest();
+  void ProcessFollowFbRequest();
+  static void ProcessRateRequest();
+
   /// The platform's answer to `Authenticate`.
   void OnAuthenticationFinished(std::string result);
 
