@@ -31,30 +31,22 @@ namespace korvath {
 KORVATH_COMPONENT(ChestScript);
 
 namespace {
-constexpr float kLandAfter = 0.2f;    // a hop lands no sooner
-constexpr float kHitCooldown = 0.2f;  // one hero contact is handled once
 constexpr float kOpenGravity = 3;
 }  // namespace
 
 void ChestScript::Describe(Fields& fields) {
+  HoppingChest::Describe(fields);
   fields("IsTowerChest", IsTowerChest);
-  fields("VertForce", VertForce).AtLeast(0);
-  fields("_jumping", _jumping);
-  fields("_pushing", _pushing);
-  fields("PushTime", PushTime).AtLeast(0);
-  fields("IsJumping", IsJumping);
   fields("Coins", Coins).AtLeast(0);
   fields("OpenSound", OpenSound).Optional();
   fields("_isLockedChest", _isLockedChest);
   fields("_rarity", _rarity);
   fields("_lightEffect", _lightEffect).Optional();
-  fields("_isParachuteChest", _isParachuteChest);
-  fields("_parachuteMovementVector", _parachuteMovementVector);
 }
 
 void ChestScript::Awake() {
+  HoppingChest::Awake();
   _anim = GetComponent<Animator>();
-  _rigidbody = GetComponent<Rigidbody2D>();
   if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();
 }
 
@@ -62,36 +54,12 @@ void ChestScript::Start() {
   if (_lightEffect) Instantiate(*_lightEffect, GetTransform().Position(), nullptr);
 }
 
-void ChestScript::Update() {
-  if (!_isHited) return;
-  HitedTimer += Time::DeltaTime();
-  if (HitedTimer < kHitCooldown) return;
-  _isHited = false;
-  HitedTimer = 0;
+void ChestScript::OnHop() {
+  if (_anim) _anim->SetBool("Pushing", false);
 }
 
-void ChestScript::FixedUpdate() {
-  if (!_rigidbody) return;
-  if (_isParachuteChest) _rigidbody->SetVelocity(_parachuteMovementVector);
-  if (IsOpen || !IsJumping) return;
-  if (_pushing) {
-    _rigidbody->SetVelocity({0, 0});
-    CurPushTime += Time::DeltaTime();
-    if (CurPushTime < PushTime) return;
-    CurPushTime = 0;
-    if (_anim) _anim->SetBool("Pushing", false);
-    _pushing = false;
-    _jumping = true;
-    isGrounded = false;
-    _rigidbody->AddForce({0, VertForce});
-  } else if (_jumping) {
-    JumpTime += Time::DeltaTime();
-    if (!isGrounded) return;
-    JumpTime = 0;
-    _jumping = false;
-    _pushing = true;
-    if (_anim) _anim->SetBool("Pushing", true);
-  }
+void ChestScript::OnLanded() {
+  if (_anim) _anim->SetBool("Pushing", true);
 }
 
 void ChestScript::OnCollisionEnter2D(const Collision2D& collision) {
@@ -99,9 +67,7 @@ void ChestScript::OnCollisionEnter2D(const Collision2D& collision) {
     if (collision.gameObject) HeroTouched(*collision.gameObject);
     return;
   }
-  if (JumpTime <= kLandAfter) return;
-  for (const ContactPoint2D& contact : collision.contacts)
-    if (contact.normal.x == 0 && contact.normal.y > 0) isGrounded = true;
+  LandOn(collision);
 }
 
 void ChestScript::OnTriggerEnter2D(Collider2D& other) {
@@ -110,11 +76,8 @@ void ChestScript::OnTriggerEnter2D(Collider2D& other) {
 
 // The body and a trigger of the hero may both touch in one step: whichever comes first opens the chest.
 void ChestScript::HeroTouched(GameObject& other) {
-  if (IsOpen || _isHited) return;
   CharacterController* hero = other.GetComponent<CharacterController>();
-  if (!hero) return;
-  _isHited = true;
-  HitedTimer = 0;
+  if (!hero || !TakeHeroTouch()) return;
   Open(*hero);
 }
 

@@ -1,6 +1,9 @@
 #include "level/LevelBlock.h"
 
+#include "arsenal/followers/FollowerType.h"
+#include "core/data/GameDataFollowers.h"
 #include "level/DayNightSpritesController.h"
+#include "level/GiftChest.h"
 #include "level/GoldSpawnPoint.h"
 #include "level/BridgeScript.h"
 #include "level/LevelController.h"
@@ -34,6 +37,9 @@ void LevelBlock::Describe(Fields& fields) {
   fields("_bridge_2", _bridge_2).Optional();
   fields("_bridge_3", _bridge_3).Optional();
   fields("_lavaBridge_1", _lavaBridge_1).Optional();
+  fields("_isPrincessSavingBlock", _isPrincessSavingBlock);
+  fields("_bigChestSpawnPoint", _bigChestSpawnPoint).Optional();
+  fields("_bigChestPref", _bigChestPref).Optional();
   fields.Message("BlockSet", &LevelBlock::BlockSet);
   fields.Message("SwitchExitPoints", &LevelBlock::SwitchExitPoints);
 }
@@ -41,8 +47,18 @@ void LevelBlock::Describe(Fields& fields) {
 void LevelBlock::Start() {
   _blockDefPos = GetTransform().Position();
   _started = true;
+  // The princess's first rescue comes with a big gift chest.
+  if (_isPrincessSavingBlock && _bigChestPref && _bigChestSpawnPoint &&
+      !GameData::Followers::GetWasFollowerSaved(FollowerType::Princess)) {
+    Transform& point = _bigChestSpawnPoint->GetTransform();
+    _bigChest = &Instantiate(*_bigChestPref, point.Position(), &point);
+  }
   if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();
   CharacterController::Revived.Add(this, &LevelBlock::CharacterControllerOnRevived);
+}
+
+void LevelBlock::OpenBigChest() {
+  if (GiftChest* chest = _bigChest.Get()) chest->Open();
 }
 
 void LevelBlock::OnDestroy() {

@@ -10,6 +10,7 @@ namespace korvath {
 
 class CharacterController;
 class GameObject;
+class GiftChest;
 class GoldSpawnPoint;
 class BridgeScript;
 class LavaBridgeScript;
@@ -38,6 +39,9 @@ class LevelBlock final : public Component {
   /// The trigger-driven advance: at most once until the next `ReturnToDefault`.
   void BlockSet();
   void SwitchExitPoints();
+  /// The end of a rescue: the block's big gift chest, when it has one, opens.
+  void OpenBigChest();
+  GiftChest* BigChest() const { return _bigChest.Get(); }
 
   void Describe(Fields& fields) override;
 
@@ -58,6 +62,10 @@ class LevelBlock final : public Component {
   Ref<BridgeScript> _bridge_2;
   Ref<BridgeScript> _bridge_3;
   Ref<LavaBridgeScript> _lavaBridge_1;
+  bool _isPrincessSavingBlock = false;
+  Ref<GameObject> _bigChestSpawnPoint;
+  Ref<GiftChest> _bigChestPref;
+  Ref<GiftChest> _bigChest;
   std::vector<Ref<GameObject>> _thirdPlanSpwanPoints;
   std::vector<Ref<GameObject>> _thirdPlanSpawnObjects;
   std::vector<Ref<GameObject>> _decorations;  // made on the last activation, removed on the next

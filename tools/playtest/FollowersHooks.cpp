@@ -1,11 +1,19 @@
 // The companions' part of the playtest. `print state` adds `followers` (the companions standing in the scene),
 // `follower` (the one running with the hero, `-` without), `followerGap` (how far it is behind the hero, in
-// units), `followerKills` (monsters a companion or its shot has killed since the game started), `followerSelected` (the
-// chosen companion), `followersAvailable` (the companions the player has, comma-separated) and `captive` (1 while a
-// crying princess is in the scene). `reach N` puts the running round at N points as though the hero had run
-// there, so that the road goes on from that score. `rescue` plays as the careful player, point by point, until a
-// companion is rescued (it fails when none is within 100 points). `companion TYPE` gives the player that companion, as after its rescue, and takes it along. `tutorial-end SECONDS` plays the first launch's tutorial round as the careful player until it is over (it fails when it is not within that time), so that what follows it can be seen. `intro-seen`, before the game boots, is a player who has seen
-// today's follower intro: the next is due a day later.
+// units), `followerWorstGap` (the farthest it was from him after any point of the last `keep-up`),
+// `followerKills` (monsters a companion or its shot has killed since the game started), `followerSelected` (the
+// chosen companion), `followersAvailable` (the companions the player has, comma-separated), `captive` (1 while
+// a crying princess is in the scene), `princessAtHome` (1 while the waiting princess stands still on the
+// tower's roof), `bigChests` and `bigChestsOpen` (the big gift chests in the scene, and the open ones).
+// `reach N` puts the running round at N points as though the hero had run there, so that the road goes on from
+// that score. `rescue` plays as the careful player, point by point, until a companion is rescued (it fails when
+// none is within 100 points); `keep-up N` plays on to N points with a companion along. In both the hero cannot
+// be hurt. `companion TYPE` gives the player that companion, as after its rescue, and takes it along.
+// `tutorial-end SECONDS` plays the first launch's tutorial round as the careful player until it is over (it
+// fails when it is not within that time), so that what follows it can be seen. `intro-seen`, before the game
+// boots, is a player who has seen today's follower intro: the next is due a day later.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,7 +31,10 @@
 #include "core/EnumText.h"
 #include "core/data/GameDataFollowers.h"
 #include "enemies/Monster.h"
+#include "level/GiftChest.h"
 #include "level/princess/GirlScript.h"
+#include "level/tower/HeroTower.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/DeviceClock.h"
@@ -36,6 +47,7 @@ namespace korvath {
 namespace {
 
 int followerKills = 0;
+int worstGap = 0;  // the farthest the running companion was from the hero after a point of `keep-up`
 
 void MonsterOnDied(Monster&, GameObject* source, DeathType type) {
   if (!source) return;
@@ -66,6 +78,7 @@ void PrintFollowers(PlaytestHooks::StateLines& lines) {
   if (moving && hero) gap = hero->GetTransform().Position().x - moving->GetTransform().Position().x;
   lines.emplace_back("followerGap", std::to_string(static_cast<int>(gap)));
   lines.emplace_back("followerKills", std::to_string(followerKills));
+  lines.emplace_back("followerWorstGap", std::to_string(worstGap));
   const auto selected = GameData::Followers::SelectedFollowerType().Value();
   lines.emplace_back("followerSelected", selected ? std::string(EnumText(*selected)) : "-");
   std::string available;
@@ -73,10 +86,29 @@ void PrintFollowers(PlaytestHooks::StateLines& lines) {
     if (GameData::Followers::GetIsFollowerAvailable(type))
       available += (available.empty() ? "" : ",") + std::string(EnumText(type));
   lines.emplace_back("followersAvailable", available.empty() ? "-" : available);
+  // The princess waiting at home stands still on the tower's roof, where the camera looks at its top.
+  bool atHome = false;
+  const HeroTower* tower = HeroTower::Current();
+  const Transform* top = tower ? tower->CameraTargetTransform() : nullptr;
+  for (const Follower* follower : followers) {
+    const Rigidbody2D* body = follower->GetComponent<Rigidbody2D>();
+    if (follower->FollowerType() != FollowerType::Princess || follower->IsFollowing() || !top || !body) continue;
+    const glm::vec3 at = follower->GetTransform().Position();
+    atHome = std::abs(at.y - top->Position().y) < 0.15f && std::abs(at.x - top->Position().x) < 1.5f &&
+             std::abs(body->Velocity().y) < 0.01f;
+  }
+  lines.emplace_back("princessAtHome", atHome ? "1" : "0");
   bool captive = false;
   for (const GirlScript* girl : GameObject::FindObjectsOfType<GirlScript>())
     if (girl->IsCrying()) captive = true;
   lines.emplace_back("captive", captive ? "1" : "0");
+  int chests = 0, open = 0;
+  for (const GiftChest* chest : GameObject::FindObjectsOfType<GiftChest>()) {
+    ++chests;
+    if (chest->IsOpen) ++open;
+  }
+  lines.emplace_back("bigChests", std::to_string(chests));
+  lines.emplace_back("bigChestsOpen", std::to_string(open));
 }
 
 bool Reach(const ScriptLine& line, std::string& failure) {
@@ -101,7 +133,14 @@ int AvailableCount() {
   return count;
 }
 
+// For the length of a command the hero cannot be hurt: the careful player's blunders end no run, and a fall
+// brings him back onto the road.
+void Unhurt() {
+  if (CharacterController* hero = GameController::PlayerCharacter()) hero->SetInvulnerability(3600);
+}
+
 bool Rescue(const ScriptLine& /*line*/, std::string& failure) {
+  Unhurt();
   const int before = AvailableCount();
   const int last = GameController::Points.Decoded() + 100;
   while (AvailableCount() == before) {
@@ -116,6 +155,37 @@ bool Rescue(const ScriptLine& /*line*/, std::string& failure) {
       failure = "the round ended before a rescue";
       return false;
     }
+  }
+  return true;
+}
+
+const Follower* Running() {
+  for (const Follower* follower : GameObject::FindObjectsOfType<Follower>())
+    if (follower->IsFollowing()) return follower;
+  return nullptr;
+}
+
+// `keep-up N`: the careful player plays on to N points, the hero unhurt, and after every point the companion's
+// distance from him is measured.
+bool KeepUp(const ScriptLine& line, std::string& failure) {
+  CharacterController* hero = GameController::PlayerCharacter();
+  const int last = line.words.size() == 2 ? std::atoi(line.words[1].c_str()) : 0;
+  if (last <= 0 || !GameController::isGameStarted || !hero || !Running()) {
+    failure = "keep-up takes a score, in a running round with a companion along";
+    return false;
+  }
+  Unhurt();
+  worstGap = 0;
+  while (GameController::Points.Decoded() < last) {
+    if (!PlaytestHooks::GetAutoplay()(GameController::Points.Decoded() + 1, failure)) return false;
+    const Follower* follower = Running();
+    hero = GameController::PlayerCharacter();
+    if (!follower || !hero || !GameController::isGameStarted) {
+      failure = "the companion or the round was gone at " + std::to_string(GameController::Points.Decoded()) + " points";
+      return false;
+    }
+    const glm::vec3 gap = hero->GetTransform().Position() - follower->GetTransform().Position();
+    worstGap = std::max(worstGap, static_cast<int>(std::ceil(std::hypot(gap.x, gap.y))));
   }
   return true;
 }
@@ -170,6 +240,7 @@ bool IntroSeen(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddCommand("reach", &Reach);
   PlaytestHooks::AddCommand("rescue", &Rescue);
   PlaytestHooks::AddCommand("companion", &Companion);
+  PlaytestHooks::AddCommand("keep-up", &KeepUp);
   PlaytestHooks::AddCommand("tutorial-end", &TutorialEnd);
   PlaytestHooks::AddBootCommand("intro-seen", &IntroSeen);
   return true;

@@ -40,7 +40,7 @@ void PrincessStopTrigger::OnTriggerEnter2D(Collider2D& other) {
   } else if (_obj) {
     FreeCaptive();
   }
-  // TODO(level): LevelBlock::OpenBigChest, once the rescue blocks' gift chest is built.
+  if (korvath::LevelBlock* block = LevelBlock.Get()) block->OpenBigChest();
   GetGameObject().SetActive(false);
 }
 
