@@ -27,6 +27,7 @@ class Rigidbody2D;
 class Sprite;
 class SpriteRenderer;
 class TntScript;
+struct OrcSpeech;
 class Transform;
 class WitchDoctorComponent;
 struct Collision2D;
@@ -146,7 +147,7 @@ class Monster : public Unit {
   void WideEyesBlink();
   void WideOpeneyes();
   DeathEffect& ChooseDeathEffect();
-  void Say(const std::string* key, Transform* anchor, float scale);
+  OrcSpeech Speech();
   void PlayClip(const AudioClip* clip);
   void WhiteParticles();
   void SetActive(const Ref<GameObject>& object, bool active);

@@ -21,7 +21,7 @@
 #include "enemies/MageTransformationScript.h"
 #include "enemies/Monster.h"
 #include "enemies/ParticlesManager.h"
-#include "enemies/SpeechControllerScript.h"
+#include "enemies/OrcSpeech.h"
 #include "enemies/explosions/Explosion.h"
 #include "level/CoinPullScript.h"
 #include "platform/animation/Animator.h"
@@ -36,8 +36,6 @@
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
-#include "core/texts/TextMeshLocalizator.h"
-#include "level/princess/DialogScript.h"
 
 namespace korvath {
 
@@ -199,52 +197,17 @@ void Monster::DropCoin() {
   if (CoinPullScript* pool = CoinPullScript::Instance()) pool->SmallCoinSpawn(coins, GetTransform().Position());
 }
 
-void Monster::MonsterTaunt() {
-  if (!LcTransform || _speechTimer > 0 || !Mouth) return;
-  const float ahead = GetTransform().Position().x - LcTransform->Position().x;
-  if (ahead <= 0 || ahead >= 5) return;
-  const std::string* key = SpeechControllerScript::MonsterTaunt();
-  if (!key || IsDead || _isSleeping) return;
-  Say(key, &Mouth->GetTransform(), 1);
-  _speechTimer = _speechTimeout;
+OrcSpeech Monster::Speech() {
+  return {GetTransform(), Dialog, Mouth, LcTransform, NewDialog, _speechTimer, _speechTimeout, !IsDead && !_isSleeping};
 }
 
-void Monster::Mockery() {
-  if (_speechTimer > 0 || !Mouth || !LcTransform) return;
-  const float ahead = GetTransform().Position().x - LcTransform->Position().x;
-  if (ahead <= -2 || ahead >= 6) return;
-  const std::string* key = SpeechControllerScript::MonsterMockery();
-  if (!key || IsDead || _isSleeping) return;
-  Say(key, &Mouth->GetTransform(), 1);
-  _speechTimer = _speechTimeout;
-}
-
-void Monster::KillerMockery() {
-  const std::string* key = SpeechControllerScript::KillerMockery();
-  if (!key || IsDead || !Mouth || _isSleeping) return;
-  Say(key, &Mouth->GetTransform(), 1.3f);
-  _speechTimer = _speechTimeout;
-}
+void Monster::MonsterTaunt() { Speech().Taunt(); }
+void Monster::Mockery() { Speech().Mockery(); }
+void Monster::KillerMockery() { Speech().KillerMockery(); }
 
 void Monster::LastCry() {
-  const auto& cries = SpeechControllerScript::OrkLastCriesStatic;
-  // An empty list of cries plays nothing instead of reading past it.
-  if (!GameData::Settings::IsSoundsTurnedOff() && !cries.empty())
-    PlayClip(cries[static_cast<size_t>(Random::Range(0, static_cast<int>(cries.size())))].Get());
-  if (!LcTransform || Random::Range(0, 10) != 1 || _speechTimer > 0 || !Mouth) return;
-  const std::string* key = SpeechControllerScript::MonsterLastCry();
-  if (!key || IsDead || _isSleeping) return;
-  Say(key, nullptr, 1);
-}
-
-void Monster::Say(const std::string* key, Transform* anchor, float scale) {
-  if (!key || !Dialog || !Mouth) return;
-  if (NewDialog) Destroy(NewDialog->GetGameObject());
-  DialogScript& bubble = Instantiate(*Dialog, Mouth->GetTransform().Position());
-  if (TextMeshLocalizator* text = bubble.TextLocalizator()) text->SetLocalizationKey(*key);
-  bubble.SetPrnt(anchor);
-  bubble.GetTransform().SetLocalScale({scale, scale});
-  NewDialog = &bubble;
+  if (!GameData::Settings::IsSoundsTurnedOff()) PlayClip(OrcSpeech::LastCrySound());
+  Speech().LastCry();
 }
 
 void Monster::BreackSleep() {

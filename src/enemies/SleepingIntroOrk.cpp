@@ -2,7 +2,8 @@
 
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
-#include "enemies/SpeechControllerScript.h"
+#include "enemies/OrcSpeech.h"
+#include "level/princess/DialogScript.h"
 #include "level/CoinPullScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -47,10 +48,15 @@ void SleepingIntroOrk::Describe(Fields& fields) {
   fields("WhideEyes", WhideEyes);
   fields("SleepingParticles", SleepingParticles);
   fields("Scream", Scream).Optional();
+  fields("Dialog", Dialog).Optional();
+  fields("Mouth", Mouth).Optional();
   fields("_speechTimeout", _speechTimeout).AtLeast(0);
   fields.Message("Damage", &SleepingIntroOrk::Damage);
   fields.Message("FrontHit", &SleepingIntroOrk::FrontHit);
   fields.Message("Destr", &SleepingIntroOrk::Destr);
+  fields.Message("MonsterTaunt", &SleepingIntroOrk::MonsterTaunt);
+  fields.Message("Mockery", &SleepingIntroOrk::Mockery);
+  fields.Message("KillerMockery", &SleepingIntroOrk::KillerMockery);
   fields.Message("LastCry", &SleepingIntroOrk::LastCry);
   fields.Message("WhideOpeneyes", &SleepingIntroOrk::WhideOpeneyes);
 }
@@ -147,11 +153,18 @@ void SleepingIntroOrk::FrontHit() {
 
 void SleepingIntroOrk::Destr() { Destroy(GetGameObject()); }
 
+OrcSpeech SleepingIntroOrk::Speech() {
+  return {GetTransform(), Dialog, Mouth, LcTransform, NewDialog, _speechTimer, _speechTimeout, !IsDead};
+}
+
+void SleepingIntroOrk::MonsterTaunt() { Speech().Taunt(); }
+void SleepingIntroOrk::Mockery() { Speech().Mockery(); }
+void SleepingIntroOrk::KillerMockery() { Speech().KillerMockery(); }
+
 void SleepingIntroOrk::LastCry() {
-  const auto& cries = SpeechControllerScript::OrkLastCriesStatic;
-  if (GameData::Settings::IsSoundsTurnedOff() || cries.empty() || !_audioSource) return;
-  if (AudioClip* cry = cries[static_cast<size_t>(Random::Range(0, static_cast<int>(cries.size())))].Get())
-    _audioSource->PlayOneShot(*cry);
+  if (!GameData::Settings::IsSoundsTurnedOff() && _audioSource)
+    if (AudioClip* cry = OrcSpeech::LastCrySound()) _audioSource->PlayOneShot(*cry);
+  Speech().LastCry();
 }
 
 }  // namespace korvath
