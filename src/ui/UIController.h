@@ -103,6 +103,8 @@ class UIController final : public Component {
   /// The icons of the strip, one per helmet of the settings' list.
   const std::vector<Ref<CanvasImage>>& ArmorWindowHelmets() const { return ArmorImages; }
   bool IsArmorWindowOpen() const { return _isArmorWindowOpen; }
+  /// The strip is on its way to the helmet it was last centred on.
+  bool IsArmorStripSliding() const { return _armorWindowXOffset.has_value(); }
   const std::string& ArmorWindowSelectedHelmetId() const { return _armorWindowSelectedHelmetId; }
   /// Canvas units: the strip's pitch is an icon and a gap.
   static constexpr float HelmetIconWidth = 100;

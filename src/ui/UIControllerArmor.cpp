@@ -12,6 +12,7 @@
 #include "arsenal/weapons/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RectTransform.h"
@@ -119,6 +120,7 @@ void UIController::ShowArmor() {
   _isArmorWindowOpen = true;
   PlayOn(AnimatorOf(_botPanel), "ArmorRollout");
   const std::string selected = GameData::Characters::SelectedCharacterId();
+  SetActive(ArmorWindow, true);  // shown before the strip is measured; nothing of it is drawn before the frame ends
   CenterArmorWindowOnHelmet(selected, true);
   const auto& list = GameSettings::CharactersList();
   for (size_t i = 0; i < ArmorImages.size() && i < list.size(); ++i) {
@@ -134,7 +136,6 @@ void UIController::ShowArmor() {
           unlocked && helmet->Id != selected && GameData::Characters::GetPlayedRoundCount(helmet->Id) == 0);
     icon->SetMaterial(unlocked ? GameSettings::UIDefaultMaterial() : GameSettings::UIGrayscaleMaterial());
   }
-  SetActive(ArmorWindow, true);
   PlayArmorWindow("WindowAppear");
   CheckArmor(selected);
 }
@@ -196,6 +197,8 @@ void UIController::CenterArmorWindowOnHelmet(const std::string& helmetId, bool i
   const Transform* parent = _armorWindowContent->GetTransform().Parent();
   const RectTransform* viewport = parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
   if (!viewport) return;
+  // Measured as the player will see it: a canvas lays out only its shown parts, and only before it draws.
+  if (Canvas* canvas = viewport->RootCanvas()) canvas->Layout();
   const float x = ArmorStripOffset(HelmetIndex(helmetId), viewport->Size().x, _armorWindowContent->Size().x);
   if (immediately) {
     _armorWindowContent->SetAnchoredPosition({x, _armorWindowContent->AnchoredPosition().y});

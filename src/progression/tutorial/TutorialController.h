@@ -96,6 +96,11 @@ class TutorialController final : public Component {
   void HighlightButton(Button& button);
   void Lift(Button& button);
   void PutBack(Button& button);
+  void Lift(GameObject& target);
+  void PutBack(GameObject& target);
+  /// What is lifted to show a helmet of the strip: its slot, the ring the icon sits in, with it.
+  static GameObject& HelmetSlot(Button& icon);
+  void LiftTutorialHelmet(const std::string& helmetId);
   void PlayBlocker(std::string_view state, bool restart);
   void SetBlockerSpeed(float speed);
 

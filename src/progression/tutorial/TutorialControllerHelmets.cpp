@@ -37,7 +37,7 @@ void TutorialController::ShowHelmetsButton() {
   ShowBlocker();
   _helmetsButton->Clicked.Remove(this, &TutorialController::HelmetsButtonOnClick);
   _helmetsButton->Clicked.Add(this, &TutorialController::HelmetsButtonOnClick);
-  HighlightButton(*_helmetsButton);
+  Lift(*_helmetsButton);  // its phantom keeps its place through a turn of the screen
   Send("Helmets_Tutorial_Open_Button_Highlighted");
 }
 
@@ -62,6 +62,12 @@ void TutorialController::CameraMoverOnZoomedIn() {
   });
 }
 
+GameObject& TutorialController::HelmetSlot(Button& icon) {
+  Transform* slot = icon.GetTransform().Parent();
+  // A strip whose icons stand in it bare lifts the icon alone.
+  return slot && slot->ChildCount() == 1 ? slot->GetGameObject() : icon.GetGameObject();
+}
+
 void TutorialController::HighlightTutorialHelmet(const std::string& helmetId) {
   ShowBlocker();
   SetInteractable(_useHelmetButton, true);
@@ -71,6 +77,20 @@ void TutorialController::HighlightTutorialHelmet(const std::string& helmetId) {
   UIController* director = UIController::Instance();
   if (!director) return;
   director->CenterArmorWindowOnHelmet(helmetId, false);
+  LiftTutorialHelmet(helmetId);
+}
+
+// Lifted only once the strip rests: a helmet that slid on under the finger would never take its tap.
+void TutorialController::LiftTutorialHelmet(const std::string& helmetId) {
+  UIController* director = UIController::Instance();
+  if (!director || !director->IsArmorWindowOpen()) return;
+  if (director->IsArmorStripSliding()) {
+    Ref<TutorialController> self(this);
+    CoroutinesHolder::NextFrame([self, helmetId] {
+      if (self) self->LiftTutorialHelmet(helmetId);
+    });
+    return;
+  }
   const auto& list = GameSettings::CharactersList();
   size_t index = 0;
   while (index < list.size() && !(list[index] && list[index]->Id == helmetId)) ++index;
@@ -81,14 +101,14 @@ void TutorialController::HighlightTutorialHelmet(const std::string& helmetId) {
   if (Animator* animator = _highlightedHelmetButton->GetGameObject().GetComponent<Animator>()) animator->SetEnabled(false);
   _highlightedHelmetButton->Clicked.Remove(this, &TutorialController::OnHelmetSelected);
   _highlightedHelmetButton->Clicked.Add(this, &TutorialController::OnHelmetSelected);
-  Lift(*_highlightedHelmetButton);
+  Lift(HelmetSlot(*_highlightedHelmetButton));
   Send("Helmets_Tutorial_Helmet_Highlighted");
 }
 
 void TutorialController::OnHelmetSelected() {
   if (!_highlightedHelmetButton) return;
   _highlightedHelmetButton->Clicked.Remove(this, &TutorialController::OnHelmetSelected);
-  PutBack(*_highlightedHelmetButton);
+  PutBack(HelmetSlot(*_highlightedHelmetButton));
   if (_useHelmetButton) {
     _useHelmetButton->Clicked.Remove(this, &TutorialController::UseHelmetButtonOnClick);
     _useHelmetButton->Clicked.Add(this, &TutorialController::UseHelmetButtonOnClick);

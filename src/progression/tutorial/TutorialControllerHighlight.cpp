@@ -159,14 +159,17 @@ void TutorialController::LateUpdate() {
 void TutorialController::HighlightButton(Button& button) { HighlightObject(button.GetTransform()); }
 
 // A window stages its controls: one that is not shown yet gets its place from its phantom once it comes.
-void TutorialController::Lift(Button& button) {
-  FakeObjectPosition(button.GetGameObject());
-  HighlightObject(button.GetTransform());
+void TutorialController::Lift(Button& button) { Lift(button.GetGameObject()); }
+void TutorialController::PutBack(Button& button) { PutBack(button.GetGameObject()); }
+
+void TutorialController::Lift(GameObject& target) {
+  FakeObjectPosition(target);
+  HighlightObject(target.GetTransform());
 }
 
-void TutorialController::PutBack(Button& button) {
-  RemoveObjectHighlight(button.GetTransform());
-  StopFakingPosition(button.GetGameObject());
+void TutorialController::PutBack(GameObject& target) {
+  RemoveObjectHighlight(target.GetTransform());
+  StopFakingPosition(target);
 }
 
 }  // namespace korvath
