@@ -25,8 +25,34 @@ std::string ReverseCharacters(std::string_view text) {
 
 }  // namespace
 
+std::string RightToLeftText(std::string_view source) {
+  std::string text;
+  char closing = 0;  // inside a placeholder or a tag: the character that ends it
+  for (size_t i = 0; i < source.size();) {
+    const char c = source[i];
+    if (closing) {
+      if (c == closing) closing = 0;
+      text += source[i++];
+      continue;
+    }
+    if (c == '{' || c == '<') closing = c == '{' ? '}' : '>';
+    if (!IsDigit(c)) {
+      text += source[i++];
+      continue;
+    }
+    size_t end = i + 1;
+    for (size_t next = end; next < source.size(); ++next) {
+      if (IsDigit(source[next])) end = next + 1;
+      else if (source[next] != ',' && source[next] != '.' && source[next] != ':') break;
+    }
+    text += ReverseCharacters(source.substr(i, end - i));
+    i = end;
+  }
+  return text;
+}
+
 std::string RightToLeftFormat(std::string_view source, const std::vector<FormatArg>& args) {
-  std::string text(source);
+  std::string text = RightToLeftText(source);
   size_t at = 0;
   while ((at = text.find('{', at)) != std::string::npos) {
     size_t digitsEnd = at + 1;

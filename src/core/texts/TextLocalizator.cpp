@@ -42,8 +42,10 @@ void TextLocalizator::LanguageOnChanged(SystemLanguage) {
     SetParams(*_params);
     return;
   }
-  TextComponent().SetText(LocalizationText::GetText(_localizationKey.key));
-  TextComponent().SetRightToLeft(LocalizationText::IsRightToLeft(LocalizationText::Language().Value()));
+  const bool rightToLeft = LocalizationText::IsRightToLeft(LocalizationText::Language().Value());
+  const std::string text = LocalizationText::GetText(_localizationKey.key);
+  TextComponent().SetText(rightToLeft ? RightToLeftText(text) : text);
+  TextComponent().SetRightToLeft(rightToLeft);
 }
 
 void TextLocalizator::SetParams(std::vector<FormatArg> args) {

@@ -1,6 +1,7 @@
 #include "core/texts/TextMeshLocalizator.h"
 
 #include "core/texts/LocalizationText.h"
+#include "core/texts/RightToLeftFormat.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/graphics/WorldText.h"
 #include "platform/scene/GameObject.h"
@@ -27,8 +28,10 @@ void TextMeshLocalizator::SetLocalizationKey(std::string newLocalizationKey) {
 
 void TextMeshLocalizator::LanguageOnChanged(SystemLanguage language) {
   if (!_textComponent || _localizationKey.empty()) return;
-  _textComponent->SetText(LocalizationText::GetText(_localizationKey));
-  _textComponent->SetRightToLeft(LocalizationText::IsRightToLeft(language));
+  const bool rightToLeft = LocalizationText::IsRightToLeft(language);
+  const std::string text = LocalizationText::GetText(_localizationKey);
+  _textComponent->SetText(rightToLeft ? RightToLeftText(text) : text);
+  _textComponent->SetRightToLeft(rightToLeft);
 }
 
 }  // namespace korvath

@@ -12,7 +12,11 @@ namespace korvath {
 
 namespace {
 
-constexpr std::string_view kRightToLeftOverride = "\xE2\x80\xAE";  // U+202E
+// Marks of the Unicode bidirectional algorithm, three bytes each in UTF-8.
+constexpr std::string_view kRightToLeftEmbedding = "\xE2\x80\xAB";  // U+202B
+constexpr std::string_view kRightToLeftOverride = "\xE2\x80\xAE";   // U+202E
+constexpr std::string_view kPopDirection = "\xE2\x80\xAC";          // U+202C
+constexpr size_t kMarkSize = 3;
 
 struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -38,19 +42,23 @@ PangoContext* SharedContext() {
 
 guint16 Channel(float value) { return static_cast<guint16>(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535)); }
 
-// The text Pango shapes: the plain text, with U+202E opening every paragraph of a right-to-left label. `Map` moves
-// an offset of the plain text to the shaped one.
+// The text Pango shapes: the plain text, and in a right-to-left label a right-to-left embedding opening every
+// paragraph, so that words in other scripts keep their own order inside it, and an override around every number
+// (digits, with "," "." or ":" between them), which lays it out right to left: the game writes numbers reversed
+// for such labels. `Map` moves an offset of the plain text to the shaped one.
 struct Shaped {
   std::string text;
-  std::vector<size_t> inserts;  // offsets of the plain text before which an override was put
+  std::vector<size_t> inserts;  // offsets of the plain text before which a mark was put, in order
 
   size_t Map(size_t offset) const {
     size_t moved = 0;
     for (size_t at : inserts)
-      if (at <= offset) moved += kRightToLeftOverride.size();
+      if (at <= offset) moved += kMarkSize;
     return offset + moved;
   }
 };
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 Shaped Shape(const std::string& plain, bool rightToLeft) {
   Shaped shaped;
@@ -58,16 +66,27 @@ Shaped Shape(const std::string& plain, bool rightToLeft) {
     shaped.text = plain;
     return shaped;
   }
-  shaped.inserts.push_back(0);
-  for (size_t i = 0; i < plain.size(); ++i)
-    if (plain[i] == '\n') shaped.inserts.push_back(i + 1);
-  size_t from = 0;
-  for (size_t at : shaped.inserts) {
-    shaped.text.append(plain, from, at - from);
-    shaped.text += kRightToLeftOverride;
-    from = at;
+  auto mark = [&](size_t at, std::string_view which) {
+    shaped.inserts.push_back(at);
+    shaped.text += which;
+  };
+  for (size_t i = 0; i < plain.size();) {
+    if (i == 0 || plain[i - 1] == '\n') mark(i, kRightToLeftEmbedding);
+    if (!IsDigit(plain[i])) {
+      shaped.text += plain[i++];
+      continue;
+    }
+    size_t end = i + 1;
+    for (size_t next = end; next < plain.size(); ++next) {
+      if (IsDigit(plain[next])) end = next + 1;
+      else if (plain[next] != ',' && plain[next] != '.' && plain[next] != ':') break;
+    }
+    mark(i, kRightToLeftOverride);
+    shaped.text.append(plain, i, end - i);
+    mark(end, kPopDirection);
+    i = end;
   }
-  shaped.text.append(plain, from, std::string::npos);
+  if (plain.empty()) mark(0, kRightToLeftEmbedding);
   return shaped;
 }
 

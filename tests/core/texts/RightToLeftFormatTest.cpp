@@ -23,6 +23,22 @@ TEST(RightToLeftFormatTest, ReversesEachFormattedNumberAndLeadsWithItsPercentSig
   for (const Case& c : cases) EXPECT_EQ(RightToLeftFormat(c.text, c.args), c.expected) << c.text;
 }
 
+TEST(RightToLeftFormatTest, TheTextsOwnNumbersAreReversedButNotThoseOfPlaceholdersOrTags) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"\u0627\u0647\u0632\u0645 15 x", "\u0627\u0647\u0632\u0645 51 x"},
+      {"1,000 and 12:30", "000,1 and 03:21"},
+      {"{10:D2} 25", "{10:D2} 52"},
+      {"<sprite name=\"x12\"> 34", "<sprite name=\"x12\"> 43"},
+      {"Korvath 7.", "Korvath 7."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RightToLeftText(c.text), c.expected) << c.text;
+  EXPECT_EQ(RightToLeftFormat("{0} / 30", {12}), "21 / 03") << "the text's own number and the placeholder's";
+}
+
 TEST(RightToLeftFormatTest, ABraceWithoutAnIndexIsLoggedAndKept) {
   std::vector<std::string> errors;
   const int token = Log::AddListener([&](Log::Level level, std::string_view line) {

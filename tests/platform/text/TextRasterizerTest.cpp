@@ -101,6 +101,27 @@ TEST(TextRasterizerTest, RightToLeftReversesDigitsToo) {
   EXPECT_FALSE(reversed.pixels == unreversed.pixels);
 }
 
+TEST(TextRasterizerTest, RightToLeftKeepsWordsOfOtherScriptsInTheirOwnOrder) {
+  // A name in Latin or Han letters inside a right-to-left label reads as it is written; only numbers are laid out
+  // right to left.
+  TextStyle rtl;
+  rtl.rightToLeft = true;
+  rtl.wrap = false;
+  TextStyle ltr = rtl;
+  ltr.rightToLeft = false;
+  for (const char* word : {"Korvath", "English", "\u7b80\u4f53\u4e2d\u6587"}) {
+    TextImage right = TextRasterizer::Render(Request(word, {400, 60}, rtl));
+    TextImage left = TextRasterizer::Render(Request(word, {400, 60}, ltr));
+    ASSERT_GT(right.width, 0) << word;
+    EXPECT_TRUE(right.pixels == left.pixels) << word;
+  }
+  // The number inside a sentence is still laid out right to left: "12" shows as "21" would left to right.
+  TextImage sentence = TextRasterizer::Render(Request("Korvath 12", {400, 60}, rtl));
+  TextImage expected = TextRasterizer::Render(Request("21 Korvath", {400, 60}, ltr));
+  EXPECT_EQ(sentence.width, expected.width);
+  EXPECT_TRUE(sentence.pixels == expected.pixels);
+}
+
 TEST(TextRasterizerTest, PlacesInlinePicturesInReadingOrder) {
   TextStyle style;
   style.wrap = false;
