@@ -2,18 +2,29 @@
 
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
+#include "enemies/Monster.h"
+#include "enemies/animals/SheepScript.h"
 #include "level/BridgeBlockScript.h"
 #include "level/BridgeScript.h"
+#include "level/props/BaloonTopScript.h"
+#include "level/props/BigEyes.h"
 #include "level/props/BirdScript.h"
 #include "level/props/GrassScript.h"
+#include "level/props/HeroTrapScript.h"
+#include "level/props/Press.h"
+#include "level/props/SkillObjScript.h"
+#include "platform/animation/Animator.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/Time.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -44,7 +55,11 @@ class PropsTest : public StoreFixture {
   static int Dropped(const GameObject& bridge) {
     int count = 0;
     for (int i = 0; i < 6; ++i)
-      if (!bridge.GetTransform().Find("P" + std::to_string(i))->GetGameObject().GetComponent<Rigidbody2D>()->IsKinematic())
+      if (!bridge.GetTransform()
+               .Find("P" + std::to_string(i))
+               ->GetGameObject()
+               .GetComponent<Rigidbody2D>()
+               ->IsKinematic())
         ++count;
     return count;
   }
@@ -113,6 +128,122 @@ TEST_F(PropsTest, GrassIsCutByBladesBlastsAndHazardsButNotByABareBody) {
       EXPECT_EQ(grass.GetComponent<GrassScript>()->IsCutted(), c.cut) << "layer " << c.layer;
     });
   }
+}
+
+// A press hangs, drops onto its sole, rests and winds back up to where it hung, though its block was laid
+// higher since it woke; without its sole under it, it keeps falling.
+TEST_F(PropsTest, APressDropsOntoItsSoleAndLiftsBackToItsOwnHeight) {
+  Launch([] {
+    GameObject& press = Place("level/press", {0, 0, 0});
+    Transform& weight = *press.GetTransform().Find("Weight");
+    Press& state = *weight.GetGameObject().GetComponent<Press>();
+    Frames(1);
+    press.GetTransform().SetPosition({30, 12, 0});  // the block laid again, higher
+    Frames(1);
+    const float hung = weight.LocalPosition().y;
+    int frames = 0;
+    while (!state.IsDown && frames < 240) Frames(1), ++frames;
+    ASSERT_TRUE(state.IsDown) << "it never came down";
+    EXPECT_NEAR(weight.LocalPosition().y, 0, 0.05f) << "it rests on its sole";
+    while (!state.IsIdle && frames < 600) Frames(1), ++frames;
+    ASSERT_TRUE(state.IsIdle) << "it never wound back up";
+    EXPECT_NEAR(weight.LocalPosition().y, hung, 0.01f) << "back where it hung in its block";
+    Frames(30);
+    EXPECT_NEAR(weight.LocalPosition().y, hung, 0.01f) << "and it hangs still";
+  });
+  Launch([] {
+    GameObject& press = Place("level/press", {0, 0, 0});
+    Destroy(press.GetTransform().Find("Sole")->GetGameObject());
+    Transform& weight = *press.GetTransform().Find("Weight");
+    Frames(150);
+    EXPECT_TRUE(weight.GetGameObject().GetComponent<Press>()->IsFalling);
+    EXPECT_LT(weight.LocalPosition().y, -3);
+  });
+}
+
+// Only a boss springs the pen: the fallen warriors' remains are thrown, every sheep dies, the world slows for a
+// moment and the pen goes; a plain orc or the hero leaves it be.
+TEST_F(PropsTest, TheBossPenSpringsOnceForABossAlone) {
+  struct Case {
+    int layer;
+    bool boss;
+    bool springs;
+  };
+  for (const Case c : {Case{Layer::Monster, true, true}, Case{Layer::MonsterAlt, true, true},
+                       Case{Layer::Monster, false, false}, Case{Layer::Hero, false, false}}) {
+    Launch([c] {
+      GameObject& pen = Place("level/hero_trap", {0, 0, 0});
+      const Ref<GameObject> still(&pen);
+      Frames(1);
+      GameObject& comer = Body(c.layer, {0, 6});
+      if (c.layer != Layer::Hero) comer.AddComponent<Monster>().IsBoss = c.boss;
+      comer.GetComponent<Rigidbody2D>()->SetGravityScale(3);
+      Frames(12);
+      const auto& trap = *pen.GetComponent<HeroTrapScript>();
+      ASSERT_EQ(trap.IsPlayed(), c.springs) << "layer " << c.layer;
+      const bool thrown =
+          !pen.GetTransform().Find("Shield")->GetGameObject().GetComponent<Rigidbody2D>()->IsKinematic();
+      EXPECT_EQ(thrown, c.springs);
+      for (const char* sheep : {"Sheep0", "Sheep1", "Sheep2"})
+        EXPECT_EQ(pen.GetTransform().Find(sheep)->GetGameObject().GetComponent<SheepScript>()->IsDead, c.springs);
+      if (!c.springs) return;
+      EXPECT_FALSE(pen.GetComponent<SpriteRenderer>()->Enabled()) << "the fence burst";
+      Frames(12);  // 0.2 s of game time
+      EXPECT_FLOAT_EQ(Time::TimeScale(), 0.15f);
+      Frames(120);
+      EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+      Frames(60 * 5);
+      EXPECT_FALSE(still) << "gone five seconds after it sprang";
+    });
+  }
+}
+
+// A balloon's top squashes under a body landing on it and springs back a tenth of a second after it has left.
+TEST_F(PropsTest, ABalloonTopSquashesUnderALandingAndSpringsBack) {
+  Launch([] {
+    GameObject& balloon = Place("level/balloon", {0, 0, 0});
+    Frames(1);
+    const auto& top = *balloon.GetTransform().Find("Top")->GetGameObject().GetComponent<BaloonTopScript>();
+    GameObject& body = Body(Layer::Hero, {0, 2.5f});
+    body.GetComponent<Rigidbody2D>()->SetGravityScale(3);
+    Frames(30);
+    EXPECT_TRUE(top.IsSqueezing());
+    Animator& look = *balloon.GetTransform().Find("Look")->GetGameObject().GetComponent<Animator>();
+    EXPECT_TRUE(look.IsInState("Squeeze"));
+    body.GetComponent<Rigidbody2D>()->SetPosition({5, 2.5f});  // hops off
+    Frames(3);
+    EXPECT_TRUE(top.IsSqueezing()) << "not before a tenth of a second";
+    Frames(6);
+    EXPECT_FALSE(top.IsSqueezing());
+    EXPECT_TRUE(look.IsInState("UnSqueeze") || look.IsInState("Bob"));
+  });
+}
+
+// The hero bursts a weapon bubble by running into it; an orc does not.
+TEST_F(PropsTest, AWeaponBubbleBurstsForTheHeroAlone) {
+  for (const int layer : {Layer::Hero, Layer::Monster}) {
+    Launch([layer] {
+      Ref<GameObject> bubble(&Place("pickups/weapon_bubble", {0, 1, 0}));
+      GameObject& body = Body(layer, {-2, 1});
+      body.GetComponent<Rigidbody2D>()->SetVelocity({10, 0});
+      Frames(20);
+      EXPECT_EQ(!bubble || bubble->DestroyPending(), layer == Layer::Hero) << "layer " << layer;
+    });
+  }
+}
+
+// The big eyes never show their list's last look: with two, always the first.
+TEST_F(PropsTest, BigEyesNeverShowTheLastLook) {
+  Launch([] {
+    for (int i = 0; i < 20; ++i) {
+      GameObject& eyes = Place("round/big_eyes", {0, 0, 0});
+      BigEyes& look = *eyes.GetComponent<BigEyes>();
+      look.Sprites.resize(2);
+      Frames(1);
+      EXPECT_EQ(eyes.GetComponent<SpriteRenderer>()->GetSprite(), look.Sprites[0].Get());
+      Destroy(eyes);
+    }
+  });
 }
 
 }  // namespace

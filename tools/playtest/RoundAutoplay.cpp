@@ -65,6 +65,9 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
       if (RoundProbe::SafeLanding(feet.x + dashes * kDashLength + 0.3f, feet.y + 0.3f)) return true;
   }
   if (RoundProbe::DeadlyMovingAhead(hero, kDashReach)) return false;  // let it fall or pass first
+  // A press is passed under while it hangs, and never dashed into while it is down or on its way.
+  if (const std::optional<bool> press = RoundProbe::DashPastPress(hero, kDashReach))
+    return *press && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
   // An orc in the air: one right over him is escaped by a dash, one where the dash would end is waited out.
   if (const std::optional<float> orc = RoundProbe::OrcOverhead(hero, 1.2f, kDashLength + 1.6f)) {
     if (*orc > 1.4f) return false;

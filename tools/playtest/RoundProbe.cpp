@@ -10,6 +10,7 @@
 #include "enemies/Monster.h"
 #include "level/BoulderScript.h"
 #include "level/ChestScript.h"
+#include "level/props/Press.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider2D.h"
@@ -109,6 +110,25 @@ bool RoundProbe::DeadlyMovingAhead(const CharacterController& hero, float reach)
     if (at.x > feet.x - 0.5f && at.x < feet.x + reach + 0.8f && at.y > feet.y - 0.5f && at.y < feet.y + 4) return true;
   }
   return false;
+}
+
+std::optional<bool> RoundProbe::DashPastPress(const CharacterController& hero, float reach) {
+  constexpr float kHalfWidth = 0.9f;  // the weight's half width
+  constexpr float kDashTime = 0.3f;   // a dash and a little, to be clear of it
+  constexpr float kOverhead = 5;      // a weight hangs 3.6 over its road
+  const glm::vec3 feet = hero.GetTransform().Position();
+  const Press* nearest = nullptr;
+  float nearestX = 0;
+  for (const Press* press : GameObject::FindObjectsOfType<Press>()) {
+    const glm::vec3 at = press->GetTransform().Position();
+    const float dx = at.x - feet.x;
+    if (dx < -kHalfWidth - 0.5f || dx > reach + kHalfWidth || at.y < feet.y - 1 || at.y > feet.y + kOverhead) continue;
+    if (!nearest || dx < nearestX) nearest = press, nearestX = dx;
+  }
+  if (!nearest) return std::nullopt;
+  // One resting on its sole is a low wall that the rest of his reading hops over.
+  if (nearest->IsDown && nearest->DownTimeout - nearest->CurTimer > kDashTime) return std::nullopt;
+  return nearest->IsIdle && nearest->IdleTimeout - nearest->CurTimer > kDashTime;
 }
 
 bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {

@@ -35,8 +35,8 @@ class RoundProbe {
   /// Whether a careful player dashes now: the way is clear and the dash ends over safe ground; with danger
   /// ahead, only near the top of the hop. A boulder in the way is dashed at until it breaks.
   static bool WantsDash(const CharacterController& hero);
-  /// The same player sliding downhill: he lets the slope carry him and dashes only into ice or an orc close ahead, or to
-  /// get going where the snow is level.
+  /// The same player sliding downhill: he lets the slope carry him and dashes only into ice or an orc close ahead, or
+  /// to get going where the snow is level.
   static bool WantsSlidingDash(const CharacterController& hero);
   /// How far ahead of the hero's centre (negative: behind) the nearest live orc stands whose feet are above his
   /// helmet, within `behind` back and `reach` ahead, or nothing: what may come down on him.
@@ -44,6 +44,9 @@ class RoundProbe {
   /// Whether a moving deadly thing (a falling drop, a thrown blade) is within `reach` ahead, from his feet to
   /// well above his head: a dash now may run into it on its way down.
   static bool DeadlyMovingAhead(const CharacterController& hero, float reach);
+  /// Whether a dash now is his way past the nearest press within reach: from under a hanging one, or through
+  /// under one that will hang a moment longer; empty without a press there, or where one rests on its sole.
+  static std::optional<bool> DashPastPress(const CharacterController& hero, float reach);
   /// Where a player taps when a hint or a window covers the play field: the hint's button, else the window's
   /// close button; nothing when neither is there.
   static std::optional<glm::vec2> WayBackToThePlayField();

@@ -1,6 +1,8 @@
 // The worlds' part of the playtest: `print state` adds `block` (the name of the block ahead) and `boulders`
 // (boulders broken since the game started) and `wind` (Summerland's wind trails
-// blow), `adventures` (locked or open) and `adventuresWindow` (1 while it shows); `lay TEMPLATE` makes a chosen block the next one of the road;
+// blow), `adventures` (locked or open) and `adventuresWindow` (1 while it shows), and of the road's props
+// `pensSprung` (boss pens sprung, until they go), `keepersShut`, `bubbles` (weapon bubbles not burst) and
+// `balloonsSqueezed`; `lay TEMPLATE` makes a chosen block the next one of the road;
 // `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
 // fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
 // adventures portal, until its window opens.
@@ -21,6 +23,10 @@
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
 #include "level/PortalScript.h"
+#include "level/props/BaloonTopScript.h"
+#include "level/props/ChestKeeperTrigger.h"
+#include "level/props/HeroTrapScript.h"
+#include "level/props/SkillObjScript.h"
 #include "platform/content/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +38,7 @@ namespace {
 
 int bouldersBroken = 0;  // since the game process started
 
-constexpr float kPortalReach = 6;   // a portal this far above or below the hero is in another world
+constexpr float kPortalReach = 6;     // a portal this far above or below the hero is in another world
 constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
 
 bool AdventuresWindowOpen() { return GameObject::Find("Adventures/AdventuresWindow") != nullptr; }
@@ -46,6 +52,21 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("wind", wind && wind->ActiveInHierarchy() ? "1" : "0");
   lines.emplace_back("adventures", GameData::IsAdventuresPortalLocked() ? "locked" : "open");
   lines.emplace_back("adventuresWindow", AdventuresWindowOpen() ? "1" : "0");
+  const auto count = [](const auto& objects, auto&& counts) {
+    int n = 0;
+    for (const auto* object : objects)
+      if (counts(*object)) ++n;
+    return std::to_string(n);
+  };
+  lines.emplace_back("pensSprung", count(GameObject::FindObjectsOfType<HeroTrapScript>(),
+                                         [](const HeroTrapScript& pen) { return pen.IsPlayed(); }));
+  lines.emplace_back("keepersShut", count(GameObject::FindObjectsOfType<ChestKeeperTrigger>(),
+                                          [](const ChestKeeperTrigger& keeper) { return keeper.IsTriggered(); }));
+  lines.emplace_back("bubbles",
+                     count(GameObject::FindObjectsOfType<SkillObjScript>(),
+                           [](const SkillObjScript& bubble) { return !bubble.GetGameObject().DestroyPending(); }));
+  lines.emplace_back("balloonsSqueezed", count(GameObject::FindObjectsOfType<BaloonTopScript>(),
+                                               [](const BaloonTopScript& top) { return top.IsSqueezing(); }));
 }
 
 void BoulderScriptOnDestroyed(BoulderScript&) { ++bouldersBroken; }

@@ -239,3 +239,9 @@ fx wizard_cast -12 0.3 sine 400-1300 tremolo 12 50 fade q 0.02 0.3 0.2
 layer cage.a 0.35 brownnoise lowpass 1200 fade q 0.002 0.35 0.3
 layer cage.b 0.5 sine 1200-2400 tremolo 10 60 fade q 0.05 0.5 0.35
 mix cage_open -8 cage.a cage.b
+# A press's stone weight slamming onto its iron sole, and a sheep's bleat in the boss's pen.
+layer pressslam.a 0.45 brownnoise lowpass 600 fade q 0.001 0.45 0.4
+layer pressslam.b 0.2 square 90-40 lowpass 900 fade q 0.001 0.2 0.18
+layer pressslam.c 0.25 sine 1900-1700 tremolo 30 40 fade q 0.001 0.25 0.22
+mix press_slam -6 pressslam.a pressslam.b pressslam.c
+fx sheep_bleat -12 0.55 sawtooth 520-470 tremolo 9 70 lowpass 1800 fade q 0.03 0.55 0.25

@@ -39,7 +39,8 @@ void GrassScript::OnTriggerEnter2D(Collider2D& other) {
 void GrassScript::Cut() {
   _isCutted = true;
   if (_spriteRenderer) _spriteRenderer->SetSprite(_updatedSprite.Get());
-  if (ParticlesManager* particles = ParticlesManager::Instance()) particles->GrassParticles(GetTransform().Position(), kBlades);
+  if (ParticlesManager* particles = ParticlesManager::Instance())
+    particles->GrassParticles(GetTransform().Position(), kBlades);
 }
 
 }  // namespace korvath
