@@ -175,10 +175,10 @@ TEST_F(PropsTest, TheBossPenSpringsOnceForABossAlone) {
       GameObject& pen = Place("level/hero_trap", {0, 0, 0});
       const Ref<GameObject> still(&pen);
       Frames(1);
-      GameObject& comer = Body(c.layer, {0, 6});
+      GameObject& comer = Body(c.layer, {0, 4});
       if (c.layer != Layer::Hero) comer.AddComponent<Monster>().IsBoss = c.boss;
       comer.GetComponent<Rigidbody2D>()->SetGravityScale(3);
-      Frames(12);
+      Frames(20);
       const auto& trap = *pen.GetComponent<HeroTrapScript>();
       ASSERT_EQ(trap.IsPlayed(), c.springs) << "layer " << c.layer;
       const bool thrown =
