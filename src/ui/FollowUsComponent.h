@@ -8,8 +8,9 @@ namespace korvath {
 class Button;
 
 /// The game-over screen's three follow-us buttons, which stay hidden: they are deactivated whenever the
-/// component is enabled and at every change of language, and their clicks do nothing. The screen never shows the
-/// component and deactivates it when it hides.
+/// component is enabled and at every change of language. Its own click handlers do nothing; the authored
+/// buttons ask the social networks manager to open their group. The screen never shows the component and
+/// deactivates it when it hides.
 class FollowUsComponent final : public DisplayableComponent {
  public:
   void Describe(Fields& fields) override;
