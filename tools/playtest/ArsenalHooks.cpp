@@ -1,15 +1,25 @@
 // The playtest's hand in the arsenal. `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
-// (one by default); `spell NAME` gives him a spell from the tower; `place TEMPLATE DX DY` puts a template beside
-// him (an orc to strike, say). `print state` tells the monsters killed and the last one's death type, the held
-// weapon and its level, the active spell with its energy and readiness, the passive spells, how many of the hero's
-// shots are in the air, and whether the portal's charge bar shows.
+// (one by default); `find WEAPON` sets road chests down on the hero, one after another, until one hands him that
+// weapon; `strike SECONDS [FROM TO]` times a dash or a shot at the orc ahead; `silent SECONDS` fails on any frame in
+// which the held weapon sounds or a shot flies; `spell NAME` gives him a spell from the tower; `place TEMPLATE DX
+// DY` puts a template beside him (an orc to strike, say). `print state` tells the monsters killed, the last one's
+// death type and whether its shield was up, the hero's strikes that left their orc standing (`bumps`), the held
+// weapon, its level and whether its own sound plays, the living orcs whose shield is up, the active spell with its
+// energy and readiness, the passive spells, how many of the hero's shots and blasts are in the air, and whether
+// the portal's charge bar shows.
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Crowd.h"
+#include "GameProcess.h"
 #include "PlaytestHooks.h"
+#include "RoundProbe.h"
 #include "Script.h"
 #include "arsenal/projectiles/AxeProjectile.h"
+#include "arsenal/projectiles/BombProjectile.h"
+#include "arsenal/projectiles/Cannonball.h"
+#include "arsenal/projectiles/RocketProjectile.h"
 #include "arsenal/spells/Scroll.h"
 #include "arsenal/spells/SpellsData.h"
 #include "arsenal/projectiles/ThrowableProjectile.h"
@@ -21,6 +31,8 @@
 #include "core/data/GameDataTower.h"
 #include "enemies/DeathType.h"
 #include "enemies/Monster.h"
+#include "level/ChestScript.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Templates.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Random.h"
@@ -59,17 +71,85 @@ bool Place(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+// The weapon the last road chest handed out.
+WeaponType lastFind = WeaponType::None;
+void OnChestOpened(ChestScript& /*chest*/, CharacterController& /*hero*/, WeaponType type) { lastFind = type; }
+
+constexpr int kMostChests = 40;  // a set holds at most seven weapons: forty draws all but surely hold each
+
+bool Find(const ScriptLine& line, std::string& failure) {
+  Listen();
+  if (line.words.size() != 2) return (failure = "usage: find WEAPON"), false;
+  const std::optional<WeaponType> type = ParseEnum<WeaponType>(line.words[1]);
+  if (!type) return (failure = "no such weapon: " + line.words[1]), false;
+  GameObject* chest = Templates::Get("pickups/chest");
+  if (!chest) return (failure = "no road chest template"), false;
+  GameProcess& game = GameProcess::Current();
+  for (int placed = 0; placed < kMostChests; ++placed) {
+    CharacterController* hero = GameController::PlayerCharacter();
+    if (!hero || hero->IsDead) return (failure = "no living hero"), false;
+    lastFind = WeaponType::None;
+    Ref<ChestScript> made(*Instantiate(*chest, hero->GetTransform().Position() + glm::vec3(0, 1, 0))
+                               .GetComponent<ChestScript>());
+    for (int frame = 0; frame < 120 && made && !made->IsOpen; ++frame) game.RunFrames(1);
+    if (!made || !made->IsOpen) return (failure = "the hero did not open the chest set down on him"), false;
+    Destroy(made->GetGameObject());  // opened, it would stay where it fell, and the next ones pile up on it
+    if (lastFind == *type) return true;
+  }
+  failure = std::to_string(kMostChests) + " chests handed out no " + line.words[1];
+  return false;
+}
+
+// `strike SECONDS [FROM TO]`: waits, running frames, until a living orc stands on the ground ahead of the hero,
+// FROM to TO units away (0.8 to 3 by default: within a dash) and at his height (so the hero is down too), and taps the play field then,
+// as a player times a dash into an orc, or a shot at one.
+bool Strike(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2 && line.words.size() != 4) return (failure = "usage: strike SECONDS [FROM TO]"), false;
+  const float from = line.words.size() == 4 ? std::stof(line.words[2]) : 0.8f;
+  const float reach = line.words.size() == 4 ? std::stof(line.words[3]) : 3;
+  GameProcess& game = GameProcess::Current();
+  const int frames = static_cast<int>(std::stod(line.words[1]) * 60);
+  for (int frame = 0; frame < frames; ++frame) {
+    CharacterController* hero = GameController::PlayerCharacter();
+    if (!hero || hero->IsDead) return (failure = "no living hero"), false;
+    const glm::vec3 at = hero->GetTransform().Position();
+    bool ready = false;
+    for (const Monster* orc : GameObject::FindObjectsOfType<Monster>()) {
+      const glm::vec3 there = orc->GetTransform().Position();
+      if (!orc->IsDead && orc->isGrounded && there.x - at.x > from && there.x - at.x < reach &&
+          std::abs(there.y - at.y) < 0.8f)
+        ready = true;
+    }
+    if (ready) {
+      const std::optional<glm::vec2> field = RoundProbe::FreePoint();
+      if (!field) return (failure = "no point of the play field is free of controls"), false;
+      game.Tap(*field);
+      return true;
+    }
+    game.RunFrames(1);
+  }
+  failure = "no orc stood within a dash of the hero";
+  return false;
+}
+
 // Every monster death since the game started, and the death type of the last.
 int kills = 0;
 DeathType lastDeath = DeathType::Undefined;
-void OnMonsterDied(Monster& /*monster*/, GameObject* /*source*/, DeathType type) {
+bool lastShielded = false;  // the last one died behind its raised shield
+void OnMonsterDied(Monster& monster, GameObject* /*source*/, DeathType type) {
   ++kills;
   lastDeath = type;
+  lastShielded = monster.ShieldOn;
 }
+
+// Every strike of the hero that left its orc standing.
+int bumps = 0;
+void OnHeroBumped(CharacterController& /*hero*/) { ++bumps; }
 
 // Subscribed on first use, once the game's statics exist.
 void Listen() {
-  static const bool listening = (Monster::Died.Add(&OnMonsterDied), true);
+  static const bool listening = (Monster::Died.Add(&OnMonsterDied), ChestScript::Opened.Add(&OnChestOpened),
+                                    CharacterController::Bumped.Add(&OnHeroBumped), true);
   (void)listening;
 }
 
@@ -93,6 +173,40 @@ bool GiveSpell(const ScriptLine& line, std::string& failure) {
 template <typename T>
 int Count() {
   return static_cast<int>(GameObject::FindObjectsOfType<T>().size());
+}
+
+Weapon* Held() {
+  CharacterController* hero = GameController::PlayerCharacter();
+  return hero && hero->Weapons() ? hero->Weapons()->Active() : nullptr;
+}
+
+// The held weapon's own sound plays.
+bool Sounding() {
+  Weapon* held = Held();
+  if (!held) return false;
+  for (const AudioSource* source : held->GetGameObject().GetComponentsInChildren<AudioSource>(true))
+    if (source->IsPlaying()) return true;
+  return false;
+}
+
+// The hero's shots, thrown weapons and bombs in the air.
+int Shots() {
+  return Count<ThrowableProjectile>() + Count<ThrowingKnifeShellScript>() + Count<AxeProjectile>() +
+         Count<ThrowingSpearProjectile>() + Count<Cannonball>() + Count<RocketProjectile>() + Count<BombProjectile>();
+}
+
+// `silent SECONDS`: runs the game that long and fails at the first frame in which the held weapon sounds or a shot
+// of the hero's is in the air.
+bool Silent(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) return (failure = "usage: silent SECONDS"), false;
+  GameProcess& game = GameProcess::Current();
+  const int frames = static_cast<int>(std::stod(line.words[1]) * 60);
+  for (int frame = 0; frame < frames; ++frame) {
+    game.RunFrames(1);
+    if (Sounding()) return (failure = "the weapon sounded " + std::to_string(frame + 1) + " frames in"), false;
+    if (Shots() > 0) return (failure = "a shot flew " + std::to_string(frame + 1) + " frames in"), false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -128,24 +242,33 @@ namespace {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("arm", &Arm);
+  PlaytestHooks::AddCommand("find", &Find);
+  PlaytestHooks::AddCommand("strike", &Strike);
+  PlaytestHooks::AddCommand("silent", &Silent);
   PlaytestHooks::AddCommand("place", &Place);
   PlaytestHooks::AddCommand("spell", &GiveSpell);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     Listen();
     lines.emplace_back("kills", std::to_string(kills));
-    lines.emplace_back("lastDeath", std::to_string(static_cast<int>(lastDeath)));
+    lines.emplace_back("bumps", std::to_string(bumps));
+    lines.emplace_back("lastDeath", std::string(EnumText(lastDeath)));
+    lines.emplace_back("lastShielded", lastShielded ? "1" : "0");
     CharacterController* hero = GameController::PlayerCharacter();
-    Weapon* held = hero && hero->Weapons() ? hero->Weapons()->Active() : nullptr;
+    Weapon* held = Held();
     lines.emplace_back("weapon", held ? std::string(EnumText(held->Type())) : "");
     lines.emplace_back("weaponLevel", held ? std::to_string(held->Level().Value()) : "0");
+    lines.emplace_back("weaponSound", Sounding() ? "1" : "0");
     Scroll* spell = hero ? hero->ActiveScroll() : nullptr;
     lines.emplace_back("spell", spell ? std::string(EnumText(spell->SpellType())) : "");
     lines.emplace_back("spellEnergy", spell ? std::to_string(spell->Energy) : "0");
     lines.emplace_back("spellReady", spell && spell->IsReady ? "1" : "0");
     lines.emplace_back("passiveSpells", std::to_string(hero ? hero->PassiveSpells().size() : 0));
+    int shieldsUp = 0;
+    for (const Monster* monster : GameObject::FindObjectsOfType<Monster>())
+      if (!monster->IsDead && monster->ShieldOn) ++shieldsUp;
+    lines.emplace_back("shieldsUp", std::to_string(shieldsUp));
     lines.emplace_back("portalBar", TeleportActivationBar::IsActive() ? "1" : "0");
-    lines.emplace_back("shots", std::to_string(Count<ThrowableProjectile>() + Count<ThrowingKnifeShellScript>() +
-                                               Count<AxeProjectile>() + Count<ThrowingSpearProjectile>()));
+    lines.emplace_back("shots", std::to_string(Shots()));
   });
   return true;
 }();

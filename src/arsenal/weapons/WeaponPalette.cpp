@@ -1,8 +1,11 @@
 #include "arsenal/weapons/WeaponPalette.h"
 
+#include <string>
+
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponSlot.h"
 #include "arsenal/weapons/WeaponsController.h"
+#include "core/EnumText.h"
 #include "core/data/GameData.h"
 #include "level/ChestScript.h"
 #include "platform/content/ComponentRegistry.h"
@@ -46,6 +49,7 @@ void WeaponPalette::Initialize(WeaponsController& weaponsController) {
     if (weapon->Type() == WeaponType::None || !_slotTemplate) continue;
     WeaponSlot& slot = Instantiate(*_slotTemplate);
     slot.GetTransform().SetParent(&GetTransform(), false);
+    slot.GetGameObject().SetName(std::string(EnumText(weapon->Type())));  // a slot is known by its weapon
     slot.SetData(weapon);
     slot.Selected.Add(this, &WeaponPalette::SlotOnSelected);
     _weaponSlots.emplace_back(slot);
