@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "SmallRound.h"
 #include "arsenal/projectiles/AxeProjectile.h"
 #include "arsenal/projectiles/BombProjectile.h"
 #include "arsenal/projectiles/Shuriken.h"
@@ -32,7 +33,6 @@
 #include "level/tower/HeroTower.h"
 #include "core/EnumText.h"
 #include "core/Layers.h"
-#include "core/StoreFixture.h"
 #include "core/data/GameDataTower.h"
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
@@ -57,56 +57,8 @@
 namespace korvath {
 namespace {
 
-class ArsenalTest : public StoreFixture {
+class ArsenalTest : public SmallRound {
  protected:
-  static CharacterController& Boot() {
-    Physics2D::ResetSettings();
-    RecordingStandIn::Install();
-    GameSettings::SetGameSessionsAmount(5);
-    ContentErrors faults;
-    Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-    GameObject* round = Templates::Define("test/round", R"(<object name="GameController">
-  <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
-                  PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank"/>
-</object>)",
-                                          faults);
-    EXPECT_TRUE(faults.All().empty());
-    GameObject& ground = GameObject::Create("Ground");
-    ground.SetLayer(Layer::Ground);
-    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    Instantiate(*round);
-    Frames(2);
-    EXPECT_NE(GameController::PlayerCharacter(), nullptr);
-    GameController::isGameStarted = true;
-    return *GameController::PlayerCharacter();
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
-  static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-  template <class T>
-  static T& Made(const char* name) {
-    ContentErrors faults;
-    GameObject* original = Templates::Find(name, faults);
-    EXPECT_NE(original, nullptr) << name;
-    return *Instantiate(*original).GetComponent<T>();
-  }
-  /// A plain orc standing still at `x` on the ground, without the mouth its template gives it.
-  static Monster& MouthlessOrc(float x) {
-    Monster& orc = Made<Monster>("enemies/plain");
-    orc.GetTransform().SetPosition({x, -3, 0});
-    orc.Mouth = nullptr;
-    orc.HitPoints = 100;  // it takes hits and stays, so what sticks in it can be seen
-    return orc;
-  }
-  /// The collected errors but those of the camera, which this small scene does not have (a blade shakes it).
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> left;
-    for (const std::string& line : errors)
-      if (line.find("GameplayCamera") == std::string::npos) left.push_back(line);
-    return left;
-  }
   template <class T>
   static size_t Alive() {
     return GameObject::FindObjectsOfType<T>().size();

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "SmallRound.h"
 #include "arsenal/followers/ElfArrow.h"
 #include "arsenal/followers/Follower.h"
 #include "core/Layers.h"
-#include "core/StoreFixture.h"
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
 #include "enemies/Monster.h"
@@ -25,59 +25,14 @@
 namespace korvath {
 namespace {
 
-class FollowerShotsTest : public StoreFixture {
+class FollowerShotsTest : public SmallRound {
  protected:
-  static CharacterController& Boot() {
-    Physics2D::ResetSettings();
-    RecordingStandIn::Install();
-    GameSettings::SetGameSessionsAmount(5);
-    ContentErrors faults;
-    Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-    GameObject* round = Templates::Define("test/round", R"(<object name="GameController">
-  <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
-                  PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank"/>
-</object>)",
-                                          faults);
-    EXPECT_TRUE(faults.All().empty());
-    GameObject& ground = GameObject::Create("Ground");
-    ground.SetLayer(Layer::Ground);
-    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    Instantiate(*round);
-    Frames(2);
-    GameController::isGameStarted = true;
-    return *GameController::PlayerCharacter();
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
-  template <class T>
-  static T& Made(const char* name) {
-    ContentErrors faults;
-    GameObject* original = Templates::Find(name, faults);
-    EXPECT_NE(original, nullptr) << name;
-    return *Instantiate(*original).GetComponent<T>();
-  }
-  /// A sturdy plain orc standing at `x`, without the mouth its template gives it.
-  static Monster& MouthlessOrc(float x) {
-    Monster& orc = Made<Monster>("enemies/plain");
-    orc.GetTransform().SetPosition({x, -3, 0});
-    orc.Mouth = nullptr;
-    orc.HitPoints = 100;
-    return orc;
-  }
   /// An arrow shot by a waiting elf at `elfX`, flying level at the orc's height.
   static ElfArrow& ShootArrow(Follower& elf, float elfX) {
     elf.GetTransform().SetPosition({elfX, -3, 0});
     ElfArrow& arrow = Made<ElfArrow>("followers/elf_arrow");
     arrow.Initialize(elf);
     return arrow;
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> left;
-    for (const std::string& line : errors)
-      if (line.find("GameplayCamera") == std::string::npos) left.push_back(line);
-    return left;
   }
 };
 

@@ -88,18 +88,4 @@ void GreatHammer::Attack(Monster& monster) {
   GameplayCamera::Shake();
 }
 
-void GreatHammerBodyTrigger::Describe(Fields& fields) {
-  Component::Describe(fields);
-  fields("_owner", _owner);
-}
-
-void GreatHammerBodyTrigger::OnTriggerEnter2D(Collider2D& other) {
-  GameObject& object = other.GetGameObject();
-  if (Monster* monster = SpellTargets::MonsterOf(object)) {
-    if (_owner) _owner->Attack(*monster);
-  } else if (object.Layer() == Layer::Barrel) {
-    object.SendMessage("Trig");
-  }
-}
-
 }  // namespace korvath

@@ -1,5 +1,6 @@
 #pragma once
 #include "arsenal/spells/Scroll.h"
+#include "arsenal/spells/summons/SpellBodyTrigger.h"
 
 namespace korvath {
 
@@ -47,15 +48,7 @@ class GreatHammer final : public Component {
   bool _isLanded = false;
 };
 
-/// The hammer's striking face: hands the monsters it meets to its hammer and sets off barrels.
-class GreatHammerBodyTrigger final : public Component {
- public:
-  void Describe(Fields& fields) override;
-
- private:
-  void OnTriggerEnter2D(Collider2D& other) override;
-
-  Ref<GreatHammer> _owner;
-};
+/// The hammer's striking face.
+class GreatHammerBodyTrigger final : public SpellBodyTrigger<GreatHammer> {};
 
 }  // namespace korvath

@@ -174,18 +174,4 @@ void SoulEater::KillStep() {
   _damageMultiplier += _damageMultiplierPerKill;
 }
 
-void SoulsEaterBodyTrigger::Describe(Fields& fields) {
-  Component::Describe(fields);
-  fields("_owner", _owner);
-}
-
-void SoulsEaterBodyTrigger::OnTriggerEnter2D(Collider2D& other) {
-  GameObject& object = other.GetGameObject();
-  if (Monster* monster = SpellTargets::MonsterOf(object)) {
-    if (_owner) _owner->Attack(*monster);
-  } else if (object.Layer() == Layer::Barrel) {
-    object.SendMessage("Trig");
-  }
-}
-
 }  // namespace korvath

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "arsenal/spells/Scroll.h"
+#include "arsenal/spells/summons/SpellBodyTrigger.h"
 #include "platform/scene/Routines.h"
 
 namespace korvath {
@@ -83,15 +84,7 @@ class SoulEater final : public Component {
   bool _listening = false;
 };
 
-/// The beast's jaws: hand the monsters they meet to the beast and set off barrels.
-class SoulsEaterBodyTrigger final : public Component {
- public:
-  void Describe(Fields& fields) override;
-
- private:
-  void OnTriggerEnter2D(Collider2D& other) override;
-
-  Ref<SoulEater> _owner;
-};
+/// The beast's jaws.
+class SoulsEaterBodyTrigger final : public SpellBodyTrigger<SoulEater> {};
 
 }  // namespace korvath
