@@ -1,7 +1,8 @@
 // The playtest's view of the helmet windows: `print state` tells whether the helmet window is open
 // (`armorWindow`), which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`)
 // the chosen helmet (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants
-// that helmet with its window asked for, as the buy buttons do. `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
+// that helmet with its window asked for, as the buy buttons do. `chestHelmetsInPanel` is 1 when every helmet the
+// chest window's row shows lies within the window's panel (`-` without the row on screen). `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
 // second and holds it there a moment before lifting it, as a finger scrolls the helmet strip.
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "core/data/GameDataCharacters.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "progression/ItemsManager.h"
@@ -52,6 +55,25 @@ bool Grant(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+std::string ChestHelmetsInPanel() {
+  GameObject* window = GameObject::Find("/Windows/ChestWindow");
+  Transform* panel = window ? window->GetTransform().Find("Panel") : nullptr;
+  Transform* row = panel ? panel->Find("Helmets") : nullptr;
+  if (!row || !row->GetGameObject().ActiveInHierarchy()) return "-";
+  auto* panelRect = panel->GetGameObject().GetComponent<RectTransform>();
+  if (!panelRect) return "-";
+  if (Canvas* canvas = panelRect->RootCanvas()) canvas->Layout();
+  const Rect inside = panelRect->CanvasRect();
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    const GameObject& view = row->Child(i).GetGameObject();
+    const auto* rect = view.GetComponent<RectTransform>();
+    if (!view.ActiveSelf() || !rect) continue;
+    const Rect drawn = rect->CanvasRect();
+    if (!inside.Contains(drawn.min) || !inside.Contains(drawn.max)) return "0";
+  }
+  return "1";
+}
+
 int ShownWeaponIcons() {
   GameObject* root = GameObject::Find("Helmets");
   Transform* row = root ? root->GetTransform().Find("ArmorWindow/Dock/Panel/Weapons") : nullptr;
@@ -70,6 +92,7 @@ int ShownWeaponIcons() {
     lines.emplace_back("newHelmetWindow", ui && ui->IsPurchaseWindowOpen() ? "1" : "0");
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
     lines.emplace_back("armorWeapons", std::to_string(ShownWeaponIcons()));
+    lines.emplace_back("chestHelmetsInPanel", ChestHelmetsInPanel());
     // The helmet icons drawn grey, and whether that is exactly the locked helmets' icons.
     int grey = 0;
     bool matches = true;
