@@ -93,21 +93,16 @@ void ShopController::CloseScreen() {
   SetActive(_shopScreen, false);
 }
 
-void ShopController::HideShop() {
-  CloseScreen();
-  if (_position == "in" && _uiController) _uiController->ShowStartMenu();
-  else if (_position == "over") SetActive(_botPanel, false);
-  _isOpen = false;
-}
+void ShopController::HideShop() { HideShop(false); }
 
 void ShopController::HideShop(bool dontShowStartMenu) {
-  if (!dontShowStartMenu) {
-    HideShop();
-    return;
-  }
   CloseScreen();
-  if (_position == "in" && _uiController) _uiController->RolldownBotPanel();
-  else if (_position == "over") SetActive(_botPanel, false);
+  if (_position == "in" && _uiController) {
+    if (dontShowStartMenu) _uiController->RolldownBotPanel();
+    else _uiController->ShowStartMenu();
+  } else if (_position == "over") {
+    SetActive(_botPanel, false);
+  }
   _isOpen = false;
 }
 
