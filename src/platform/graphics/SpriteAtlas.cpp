@@ -14,6 +14,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SvgFamily.h"
 #include "platform/support/Log.h"
+#include "platform/support/Parallel.h"
 
 namespace korvath {
 namespace {
@@ -94,10 +95,12 @@ std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
     if (item.path().extension() == ".svg") files.push_back(item.path());
   if (failure) errors.push_back(folder + ": " + failure.message());
   std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    std::string error;
-    if (!LoadFamily(file.stem().string(), file.string(), error)) errors.push_back(error);
-  }
+  // Reading and measuring a document is most of the work, and documents share nothing: several at a time.
+  std::vector<std::unique_ptr<SvgFamily>> read(files.size());
+  std::vector<std::string> failures(files.size());
+  Parallel::ForEach(files.size(), [&](size_t i) { read[i] = SvgFamily::Load(files[i].string(), failures[i]); });
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!read[i] || !Adopt(files[i].stem().string(), std::move(read[i]), failures[i])) errors.push_back(failures[i]);
   return errors;
 }
 
@@ -256,36 +259,50 @@ void SpriteAtlas::Rasterise() {
   // Family by family: a world's art is drawn together, and shares pages so it shares draw calls.
   auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &families);
   _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
-  for (Page& page : _pages) page.pixels.assign(static_cast<size_t>(_pageSize) * _pageSize, 0);
-
-  const int stride = _pageSize * 4;
-  for (size_t i = 0; i < plans.size(); ++i) {
-    const Plan& plan = plans[i];
-    const AtlasPacker::Placement& place = placements[i];
-    Entry& entry = *plan.entry;
-    const Family& family = _families[static_cast<size_t>(entry.family)];
-    const SvgFamily::Entry& source = family.svg->Entries()[static_cast<size_t>(entry.svgEntry)];
-    glm::ivec2 size = plan.high - plan.low;
-    uint8_t* origin = reinterpret_cast<uint8_t*>(_pages[static_cast<size_t>(place.page)].pixels.data()) +
-                      place.position.y * stride + place.position.x * 4;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
-    cairo_t* cairo = cairo_create(surface);
-    glm::dvec2 documentOrigin = source.pivot + glm::dvec2(plan.low) / plan.scale;
-    if (!family.svg->Render(source, cairo, documentOrigin, plan.scale))
-      Log::Error("{}.svg:{}: sprite '{}' could not be drawn", family.name, source.line, source.id);
-    cairo_destroy(cairo);
-    cairo_surface_flush(surface);
-    cairo_surface_destroy(surface);
-    ExtrudeBorder(_pages[static_cast<size_t>(place.page)].pixels.data(), _pageSize, place.position, size);
-
-    float toUnits = 1.0f / static_cast<float>(plan.scale * entry.svgUnitsPerUnit);
-    Sprite::Raster& raster = entry.raster;
-    raster.page = place.page;
-    raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
-    raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
-    raster.uvMin = glm::vec2(place.position) / float(_pageSize);
-    raster.uvMax = glm::vec2(place.position + size) / float(_pageSize);
+  const size_t pagePixels = static_cast<size_t>(_pageSize) * _pageSize;
+  for (Page& page : _pages) {
+    page.pixels.reset(static_cast<uint32_t*>(std::calloc(pagePixels, sizeof(uint32_t))));
+    if (!page.pixels) throw std::bad_alloc();
   }
+
+  // Each family is drawn on one thread (a document is not to be drawn from two at once), several families at a
+  // time; slots never overlap, so the threads share the pages without a lock.
+  std::vector<std::vector<size_t>> byFamily(_families.size());
+  for (size_t i = 0; i < plans.size(); ++i) byFamily[static_cast<size_t>(plans[i].entry->family)].push_back(i);
+  std::vector<std::string> failures(_families.size());
+  const int stride = _pageSize * 4;
+  auto drawFamily = [&](size_t family) {
+    for (size_t i : byFamily[family]) {
+      const Plan& plan = plans[i];
+      const AtlasPacker::Placement& place = placements[i];
+      Entry& entry = *plan.entry;
+      const SvgFamily::Entry& source = _families[family].svg->Entries()[static_cast<size_t>(entry.svgEntry)];
+      glm::ivec2 size = plan.high - plan.low;
+      uint32_t* pixels = _pages[static_cast<size_t>(place.page)].pixels.get();
+      uint8_t* origin = reinterpret_cast<uint8_t*>(pixels) + place.position.y * stride + place.position.x * 4;
+      cairo_surface_t* surface = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
+      cairo_t* cairo = cairo_create(surface);
+      glm::dvec2 documentOrigin = source.pivot + glm::dvec2(plan.low) / plan.scale;
+      if (!_families[family].svg->Render(source, cairo, documentOrigin, plan.scale))
+        failures[family] += fmt::format("{}.svg:{}: sprite '{}' could not be drawn\n", _families[family].name,
+                                        source.line, source.id);
+      cairo_destroy(cairo);
+      cairo_surface_flush(surface);
+      cairo_surface_destroy(surface);
+      ExtrudeBorder(pixels, _pageSize, place.position, size);
+
+      float toUnits = 1.0f / static_cast<float>(plan.scale * entry.svgUnitsPerUnit);
+      Sprite::Raster& raster = entry.raster;
+      raster.page = place.page;
+      raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
+      raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
+      raster.uvMin = glm::vec2(place.position) / float(_pageSize);
+      raster.uvMax = glm::vec2(place.position + size) / float(_pageSize);
+    }
+  };
+  Parallel::ForEach(_families.size(), drawFamily);
+  for (const std::string& failure : failures)
+    if (!failure.empty()) Log::Error("{}", failure.substr(0, failure.size() - 1));
   for (Entry& entry : _entries) Publish(entry);
   Rebuilt.Invoke();
 }
@@ -309,14 +326,14 @@ SDL_Texture* SpriteAtlas::Upload(const Page& page, bool grey) const {
   }
   bool premultiplied = display->Premultiplied();
   if (grey || !premultiplied) {
-    std::vector<uint32_t> pixels(page.pixels);
+    std::vector<uint32_t> pixels(page.pixels.get(), page.pixels.get() + static_cast<size_t>(_pageSize) * _pageSize);
     for (uint32_t& pixel : pixels) {
       if (grey) pixel = Grey(pixel);
       if (!premultiplied) pixel = Unpremultiply(pixel);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
   } else {
-    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), _pageSize * 4);
+    SDL_UpdateTexture(texture, nullptr, page.pixels.get(), _pageSize * 4);
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,15 +66,19 @@ class SpriteAtlas {
   void Rasterise();
   int PageCount() const { return static_cast<int>(_pages.size()); }
   /// A page's pixels: premultiplied, 32 bits in native byte order (0xAARRGGBB), rows of PageSize() pixels.
-  const uint32_t* PagePixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels.data(); }
+  const uint32_t* PagePixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels.get(); }
   /// The page as a texture for the open display, made on first use; the grey one is its greyscale look.
   SDL_Texture* Texture(int page, bool grey = false);
   /// Drops every texture (the display is closing or was replaced).
   void ReleaseTextures();
 
  private:
+  struct FreePixels {
+    void operator()(uint32_t* pixels) const { std::free(pixels); }
+  };
   struct Page {
-    std::vector<uint32_t> pixels;
+    // Taken zeroed from the allocator, so that the parts of a page no sprite covers are never touched.
+    std::unique_ptr<uint32_t[], FreePixels> pixels;
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
   };

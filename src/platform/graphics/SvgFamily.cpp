@@ -63,6 +63,42 @@ int LineOf(std::string_view text, ptrdiff_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, text.size()), '\n'));
 }
 
+bool UsesFilter(pugi::xml_node node) {
+  if (node.attribute("filter")) return true;
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element && UsesFilter(child)) return true;
+  return false;
+}
+
+void RemoveFilters(pugi::xml_node node) {
+  node.remove_attribute("filter");
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+    if (child.type() == pugi::node_element) RemoveFilters(child);
+}
+
+RsvgHandle* HandleOf(const pugi::xml_document& document) {
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw);
+  std::string bytes = text.str();
+  return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr);
+}
+
+// The sprite's ink in document units, measured in `handle` whose viewport (0, 0) is the document's `origin`.
+bool Measure(RsvgHandle* handle, const std::string& id, glm::dvec2 origin, glm::dvec2 size, glm::dvec2& inkMin,
+             glm::dvec2& inkMax, std::string& failureText) {
+  RsvgRectangle viewport{0, 0, size.x, size.y}, ink{}, logical{};
+  GError* failure = nullptr;
+  std::string element = "#" + id;
+  if (!rsvg_handle_get_geometry_for_layer(handle, element.c_str(), &viewport, &ink, &logical, &failure)) {
+    failureText = failure ? failure->message : "unknown";
+    if (failure) g_error_free(failure);
+    return false;
+  }
+  inkMin = glm::dvec2(ink.x, ink.y) + origin;
+  inkMax = inkMin + glm::max(glm::dvec2(ink.width, ink.height), glm::dvec2(0, 0));
+  return true;
+}
+
 }  // namespace
 
 std::optional<glm::dvec2> SvgFamily::TransformOrigin(std::string_view transform) {
@@ -108,9 +144,10 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
     return nullptr;
   }
   auto family = std::unique_ptr<SvgFamily>(new SvgFamily());
+  Document& whole = family->_whole;
   GError* failure = nullptr;
-  family->_handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
-  if (!family->_handle) {
+  whole.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
+  if (!whole.handle) {
     error = fmt::format("{}:1: {}", name, failure ? failure->message : "librsvg refused the file");
     if (failure) g_error_free(failure);
     return nullptr;
@@ -118,15 +155,15 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
   gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
   RsvgLength width{}, height{};
   RsvgRectangle viewBox{};
-  rsvg_handle_get_intrinsic_dimensions(family->_handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+  rsvg_handle_get_intrinsic_dimensions(whole.handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
   if (hasViewBox) {
-    family->_viewBoxOrigin = {viewBox.x, viewBox.y};
-    family->_viewportSize = {viewBox.width, viewBox.height};
+    whole.viewBoxOrigin = {viewBox.x, viewBox.y};
+    whole.viewportSize = {viewBox.width, viewBox.height};
   } else {
-    family->_viewportSize = {hasWidth ? width.length : 100, hasHeight ? height.length : 100};
+    whole.viewportSize = {hasWidth ? width.length : 100, hasHeight ? height.length : 100};
   }
 
-  RsvgRectangle viewport{0, 0, family->_viewportSize.x, family->_viewportSize.y};
+  RsvgHandle* unfiltered = nullptr;  // the document without its filters, made for the first sprite with one
   for (pugi::xml_node group : svg.children("g")) {
     std::string id = group.attribute("id").value();
     if (id.empty()) continue;  // a group without a name is decoration of the sheet, not a sprite
@@ -138,40 +175,81 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
       if (!origin) {
         error = fmt::format("{}:{}: sprite '{}' has a transform that cannot be read: {}", name, entry.line, id,
                             transform.value());
+        if (unfiltered) g_object_unref(unfiltered);
         return nullptr;
       }
       entry.pivot = *origin;
     }
-    RsvgRectangle ink{}, logical{};
-    std::string element = "#" + id;
-    if (!rsvg_handle_get_geometry_for_layer(family->_handle, element.c_str(), &viewport, &ink, &logical, &failure)) {
-      error = fmt::format("{}:{}: sprite '{}' cannot be measured: {}", name, entry.line, id,
-                          failure ? failure->message : "unknown");
-      if (failure) g_error_free(failure);
+    std::string why;
+    bool measured = false;
+    if (UsesFilter(group)) {
+      if (!unfiltered) {
+        pugi::xml_document copy;
+        copy.reset(document);
+        RemoveFilters(copy.document_element());
+        unfiltered = HandleOf(copy);
+      }
+      // The view box of its own document: the unfiltered ink and half as much again on every side, room for
+      // what a filter adds.
+      glm::dvec2 low, high;
+      if (unfiltered && Measure(unfiltered, id, whole.viewBoxOrigin, whole.viewportSize, low, high, why) &&
+          high.x > low.x && high.y > low.y) {
+        glm::dvec2 margin(0.5 * std::max(high.x - low.x, high.y - low.y) + 1);
+        Document own{nullptr, low - margin, high - low + 2.0 * margin};
+        pugi::xml_document copy;
+        copy.reset(document);
+        pugi::xml_node root = copy.document_element();
+        root.remove_attribute("width");
+        root.remove_attribute("height");
+        if (!root.attribute("viewBox")) root.append_attribute("viewBox");
+        root.attribute("viewBox").set_value(fmt::format("{} {} {} {}", own.viewBoxOrigin.x, own.viewBoxOrigin.y,
+                                                        own.viewportSize.x, own.viewportSize.y)
+                                                .c_str());
+        own.handle = HandleOf(copy);
+        if (own.handle &&
+            Measure(own.handle, id, own.viewBoxOrigin, own.viewportSize, entry.inkMin, entry.inkMax, why)) {
+          entry.document = static_cast<int>(family->_own.size());
+          family->_own.push_back(own);
+          measured = true;
+        } else if (own.handle) {
+          g_object_unref(own.handle);
+        }
+      }
+    }
+    if (!measured && !Measure(whole.handle, id, whole.viewBoxOrigin, whole.viewportSize, entry.inkMin, entry.inkMax, why)) {
+      error = fmt::format("{}:{}: sprite '{}' cannot be measured: {}", name, entry.line, id, why);
+      if (unfiltered) g_object_unref(unfiltered);
       return nullptr;
     }
-    entry.empty = ink.width <= 0 || ink.height <= 0;
-    entry.inkMin = glm::dvec2(ink.x, ink.y) + family->_viewBoxOrigin;
-    entry.inkMax = entry.inkMin + glm::dvec2(ink.width, ink.height);
+    entry.empty = !(entry.inkMax.x > entry.inkMin.x && entry.inkMax.y > entry.inkMin.y);
     family->_entries.push_back(std::move(entry));
   }
+  if (unfiltered) g_object_unref(unfiltered);
   return family;
 }
 
 SvgFamily::~SvgFamily() {
-  if (_handle) g_object_unref(_handle);
+  if (_whole.handle) g_object_unref(_whole.handle);
+  for (Document& own : _own) g_object_unref(own.handle);
+}
+
+const SvgFamily::Document& SvgFamily::DocumentOf(const Entry& entry) const {
+  return entry.document >= 0 && entry.document < static_cast<int>(_own.size())
+             ? _own[static_cast<size_t>(entry.document)]
+             : _whole;
 }
 
 bool SvgFamily::Render(const Entry& entry, cairo_t* cairo, glm::dvec2 documentOrigin, double scale) const {
+  const Document& document = DocumentOf(entry);
   cairo_save(cairo);
   cairo_scale(cairo, scale, scale);
   // Viewport coordinates are document coordinates less the view box's origin.
-  glm::dvec2 shift = -(documentOrigin - _viewBoxOrigin);
+  glm::dvec2 shift = -(documentOrigin - document.viewBoxOrigin);
   cairo_translate(cairo, shift.x, shift.y);
-  RsvgRectangle viewport{0, 0, _viewportSize.x, _viewportSize.y};
+  RsvgRectangle viewport{0, 0, document.viewportSize.x, document.viewportSize.y};
   std::string element = "#" + entry.id;
   GError* failure = nullptr;
-  bool ok = rsvg_handle_render_layer(_handle, cairo, element.c_str(), &viewport, &failure);
+  bool ok = rsvg_handle_render_layer(document.handle, cairo, element.c_str(), &viewport, &failure);
   if (failure) g_error_free(failure);
   cairo_restore(cairo);
   return ok;

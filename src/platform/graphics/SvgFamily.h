@@ -14,6 +14,10 @@ namespace korvath {
 /// One SVG file of sprites: each top-level `<g id="name">` is a sprite. Its pivot is the group's origin, the point
 /// that the group's own `transform` puts at (0, 0) of the group; a group without one pivots at the document's
 /// origin. Measures each sprite's ink and draws it with librsvg.
+///
+/// librsvg gives a filter surfaces as large as the whole document at the drawing's scale, which makes a sprite
+/// with a filter a hundred times dearer than one without; such a sprite is measured and drawn in a copy of the
+/// document whose view box holds only its neighbourhood.
 class SvgFamily {
  public:
   struct Entry {
@@ -23,6 +27,7 @@ class SvgFamily {
     glm::dvec2 inkMin{0, 0};  // the painted box, document units, y down
     glm::dvec2 inkMax{0, 0};
     bool empty = false;  // nothing painted
+    int document = -1;   // a document of its own that it is measured and drawn in, or the family's
   };
 
   /// Reads and measures the file; null with `error` set ("file:line: reason") when it cannot be used.
@@ -44,9 +49,15 @@ class SvgFamily {
  private:
   SvgFamily() = default;
 
-  _RsvgHandle* _handle = nullptr;
-  glm::dvec2 _viewBoxOrigin{0, 0};  // document units at the viewport's (0, 0)
-  glm::dvec2 _viewportSize{0, 0};
+  struct Document {
+    _RsvgHandle* handle = nullptr;
+    glm::dvec2 viewBoxOrigin{0, 0};  // document units at the viewport's (0, 0)
+    glm::dvec2 viewportSize{0, 0};
+  };
+  const Document& DocumentOf(const Entry& entry) const;
+
+  Document _whole;
+  std::vector<Document> _own;  // the sprites' own documents
   std::vector<Entry> _entries;
 };
 

@@ -109,6 +109,34 @@ TEST_F(SpriteAtlasTest, DrawsAgainOnlyWhenTheSizeClassChanges) {
   }
 }
 
+// A filter's sprite is drawn in a document of its own; it must come out where and as the whole document draws it.
+TEST_F(SpriteAtlasTest, AFilteredSpriteIsMeasuredAndDrawnAsInTheWholeDocument) {
+  std::string error;
+  ASSERT_TRUE(atlas.LoadFamilyText("flash", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="2000" viewBox="0 0 2000 2000">
+<defs><rect id="d-box" x="-32" y="-128" width="64" height="128" fill="#2b2140"/>
+<filter id="d-white" x="-10%" y="-10%" width="120%" height="120%"><feFlood flood-color="#fff"/><feComposite in2="SourceAlpha" operator="in"/></filter></defs>
+<g id="box" transform="translate(1500 1800)"><use href="#d-box"/></g>
+<g id="white" transform="translate(1500 1800)"><g filter="url(#d-white)"><use href="#d-box"/></g></g>
+</svg>)svg", error)) << error;
+  Sprite* box = atlas.Find("flash/box");
+  Sprite* white = atlas.Find("flash/white");
+  ASSERT_TRUE(box && white);
+  EXPECT_NEAR(white->Min().x, box->Min().x, 1e-3);
+  EXPECT_NEAR(white->Min().y, box->Min().y, 1e-3);
+  EXPECT_NEAR(white->Max().x, box->Max().x, 1e-3);
+  EXPECT_NEAR(white->Max().y, box->Max().y, 1e-3);
+
+  atlas.SetPageSize(512);
+  atlas.SetDensity(64, 1);
+  atlas.Rasterise();
+  const Sprite::Raster& raster = white->GetRaster();
+  glm::ivec2 low = glm::ivec2(raster.uvMin * 512.0f), high = glm::ivec2(raster.uvMax * 512.0f);
+  const uint32_t* page = atlas.PagePixels(raster.page);
+  glm::ivec2 centre = (low + high) / 2;
+  EXPECT_EQ(page[centre.y * 512 + centre.x], 0xffffffffu) << "the box's shape in opaque white";
+  EXPECT_EQ(page[(low.y + 3) * 512 + centre.x], 0xffffffffu) << "up to its top";
+}
+
 TEST(SvgFamilyTest, TransformOrigins) {
   struct Case {
     const char* text;
