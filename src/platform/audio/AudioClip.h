@@ -1,5 +1,4 @@
 #pragma once
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,9 +10,11 @@ namespace korvath {
 
 /// A sound of content: `content/audio/<name>.ogg`, named in content as "<name>" ("sfx/coin", "music/menu").
 ///
-/// Loading reads the file's layout and starts decoding the samples on a thread of their own, so that loading a
-/// scene does not wait for its music (45 s of it takes about 60 ms); the first play waits for the samples only
-/// if they are not ready yet, hands them to the sound device and keeps the device's buffer. An unknown name is
+/// Loading reads the file's layout and queues the samples for the decoding thread, which takes the clips one at
+/// a time in the order they were loaded, so that loading a scene does not wait for its music (45 s of it takes
+/// about 60 ms) and the decoding never crowds the frames out; the first play decodes the samples itself when the
+/// thread has not come to them yet, or waits for the thread when it is on them, hands them to the sound device
+/// and keeps the device's buffer. An unknown name is
 /// refused like any missing asset.
 class AudioClip final : public Asset {
  public:
@@ -21,6 +22,7 @@ class AudioClip final : public Asset {
   static std::unique_ptr<AudioClip> Load(std::string_view name, std::string& error);
   /// A clip from a file anywhere (tests).
   static std::unique_ptr<AudioClip> FromFile(const std::string& path, std::string& error);
+  ~AudioClip() override;
 
   float Length() const;
   int Channels() const { return _info.channels; }
@@ -29,14 +31,13 @@ class AudioClip final : public Asset {
   /// The clip's buffer on the open device, decoded on first use; 0 when nothing is heard.
   unsigned Buffer();
 
+  /// The decoding thread's record of a clip's samples.
+  struct Decoding;
+
  private:
   std::string _path;
   OggDecoder::Info _info;
-  struct Decoded {
-    PcmSound sound;
-    std::string error;
-  };
-  std::future<Decoded> _decoding;  // until the samples have gone to the device
+  std::shared_ptr<Decoding> _decoding;  // until the samples have gone to the device
   unsigned _buffer = 0;
   int _deviceGeneration = -1;  // the device `_buffer` belongs to
   bool _reported = false;      // a decoding failure is logged once
