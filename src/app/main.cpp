@@ -1,5 +1,6 @@
 // The game on the desktop: opens the window and the store, joins the platform's systems to the frame loop,
 // loads the launcher scene and runs frames until the player quits.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -16,10 +17,18 @@
 
 namespace {
 
-// For the start-up benchmark (scripts/bench-startup): with KORVATH_QUIT_AFTER_FIRST_FRAME set, the game quits
-// as soon as its first frame is on screen, so timing the process times its start.
+// For the start-up benchmark (scripts/bench-startup): with KORVATH_QUIT_AFTER_FIRST_FRAME set, the game writes
+// the calendar time (nanoseconds since 1970) at the end of its first frame that shows the game on screen, past
+// the launcher's frame that hands over to it, and quits.
 struct QuitAfterFirstFrame : korvath::System {
-  void EndOfFrame() override { korvath::Application::RequestQuit(); }
+  void EndOfFrame() override {
+    if (korvath::SceneLoader::Current() == "launcher") return;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first frame at %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    korvath::Application::RequestQuit();
+  }
 };
 
 int Fail(const std::string& reason) {
