@@ -116,6 +116,9 @@ const char* Shown(const char* path) {
 [[maybe_unused]] const bool registered = [] {
   // A signed-out player's tournament score is refused with this line, whatever the script plays.
   PlaytestHooks::AllowError("Failed to send tournament score: not logged in!");
+  // The game-over screen's test drives pay under tags of their own ("TestDrive0", ...) that the advertisement
+  // manager does not list: it names them in this line and pays all the same.
+  PlaytestHooks::AllowError("Unexpected reward tag: TestDrive");
   PlaytestHooks::AddBootCommand("forget-prefs", &ForgetPrefs);
   PlaytestHooks::AddBootCommand("account", &Account);
   PlaytestHooks::AddBootCommand("newer-version", &NewerVersion);
