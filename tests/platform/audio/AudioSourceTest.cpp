@@ -139,6 +139,26 @@ TEST(AudioClipTest, ContentNamesASoundByItsPathBelowAudio) {
   std::filesystem::remove_all(root);
 }
 
+// Clips queue for the one decoding thread; a first play that comes before the thread decodes its clip itself, and
+// a clip dropped while queued is skipped.
+TEST_F(AudioSourceTest, EveryQueuedClipIsHeardWhicheverPlaysFirst) {
+  std::string error, path = std::string(KORVATH_SOURCE_DIR) + "/tests/platform/audio/data/tone.ogg";
+  std::vector<std::unique_ptr<AudioClip>> clips;
+  for (int i = 0; i < 40; ++i) {
+    clips.push_back(AudioClip::FromFile(path, error));
+    ASSERT_TRUE(clips.back()) << error;
+    if (i % 3 == 0) clips.back().reset();  // gone before the thread comes to it
+  }
+  for (auto clip = clips.rbegin(); clip != clips.rend(); ++clip) {  // the last queued first
+    if (*clip) {
+      EXPECT_NE((*clip)->Buffer(), 0u);
+    }
+  }
+  _clip = std::move(clips[38]);
+  MakeSource(true);
+  EXPECT_GT(Peak(0.1f), 1000) << "a clip decoded by its first play sounds whole";
+}
+
 TEST(AudioClipTest, UnknownNamesAreRefused) {
   std::string error;
   for (const char* name : {"no/such/sound", "../tests/platform/audio/data/tone", "/etc/passwd", ""}) {
