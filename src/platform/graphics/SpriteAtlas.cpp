@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/content/Assets.h"
 #include "platform/content/Content.h"
@@ -95,10 +97,35 @@ std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
     if (item.path().extension() == ".svg") files.push_back(item.path());
   if (failure) errors.push_back(folder + ": " + failure.message());
   std::sort(files.begin(), files.end());
-  // Reading and measuring a document is most of the work, and documents share nothing: several at a time.
+  // Measuring a document is most of the work, and documents share nothing: several at a time, those with text
+  // on this thread.
+  std::vector<std::string> texts(files.size()), failures(files.size());
+  std::vector<bool> readable(files.size());
+  std::vector<size_t> order;
+  for (size_t i = 0; i < files.size(); ++i) {
+    std::ifstream file(files[i], std::ios::binary);
+    readable[i] = file.is_open();
+    if (!readable[i]) {
+      failures[i] = files[i].string() + ": cannot be read";
+      continue;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    texts[i] = text.str();
+  }
+  for (size_t i = 0; i < files.size(); ++i)
+    if (SvgFamily::HasText(texts[i])) order.push_back(i);
+  const size_t withText = order.size();
+  for (size_t i = 0; i < files.size(); ++i)
+    if (!SvgFamily::HasText(texts[i])) order.push_back(i);
   std::vector<std::unique_ptr<SvgFamily>> read(files.size());
-  std::vector<std::string> failures(files.size());
-  Parallel::ForEach(files.size(), [&](size_t i) { read[i] = SvgFamily::Load(files[i].string(), failures[i]); });
+  Parallel::ForEach(
+      order.size(),
+      [&](size_t k) {
+        size_t i = order[k];
+        if (readable[i]) read[i] = SvgFamily::Parse(texts[i], files[i].string(), failures[i]);
+      },
+      withText);
   for (size_t i = 0; i < files.size(); ++i)
     if (!read[i] || !Adopt(files[i].stem().string(), std::move(read[i]), failures[i])) errors.push_back(failures[i]);
   return errors;
@@ -300,7 +327,13 @@ void SpriteAtlas::Rasterise() {
       raster.uvMax = glm::vec2(place.position + size) / float(_pageSize);
     }
   };
-  Parallel::ForEach(_families.size(), drawFamily);
+  std::vector<size_t> order;
+  for (size_t family = 0; family < _families.size(); ++family)
+    if (_families[family].svg->HasText()) order.push_back(family);
+  const size_t withText = order.size();
+  for (size_t family = 0; family < _families.size(); ++family)
+    if (!_families[family].svg->HasText()) order.push_back(family);
+  Parallel::ForEach(order.size(), [&](size_t k) { drawFamily(order[k]); }, withText);
   for (const std::string& failure : failures)
     if (!failure.empty()) Log::Error("{}", failure.substr(0, failure.size() - 1));
   for (Entry& entry : _entries) Publish(entry);

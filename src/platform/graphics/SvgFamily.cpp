@@ -144,6 +144,7 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
     return nullptr;
   }
   auto family = std::unique_ptr<SvgFamily>(new SvgFamily());
+  family->_hasText = HasText(text);
   Document& whole = family->_whole;
   GError* failure = nullptr;
   whole.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);

@@ -39,6 +39,10 @@ class SvgFamily {
   SvgFamily& operator=(const SvgFamily&) = delete;
 
   const std::vector<Entry>& Entries() const { return _entries; }
+  /// Some sprite writes text, which librsvg lays out with Pango: measure and draw such a family on the thread
+  /// that lays out the game's other texts, since Pango keeps a font map per thread.
+  bool HasText() const { return _hasText; }
+  static bool HasText(std::string_view svg) { return svg.find("<text") != std::string_view::npos; }
   /// Draws one sprite into `cairo` with its document point `documentOrigin` at device (0, 0), `scale` pixels
   /// per document unit.
   bool Render(const Entry& entry, _cairo* cairo, glm::dvec2 documentOrigin, double scale) const;
@@ -59,6 +63,7 @@ class SvgFamily {
   Document _whole;
   std::vector<Document> _own;  // the sprites' own documents
   std::vector<Entry> _entries;
+  bool _hasText = false;
 };
 
 }  // namespace korvath
