@@ -62,7 +62,9 @@ void AdventuresPortal::OnDisable() {
   GameData::Resources::Energy().Changed.Remove(this, &AdventuresPortal::EnergyOnChanged);
 }
 
+// Energy paid back at boot changes before the crystals' animators have woken; Start lights them then.
 void AdventuresPortal::EnergyOnChanged(SecureInt32 energy) {
+  if (!_started) return;
   for (size_t i = 0; i < _crystalsAnimators.size(); ++i)
     if (Animator* crystal = _crystalsAnimators[i].Get())
       crystal->SetBool("IsActive", static_cast<int32_t>(i) < energy.Decoded());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -142,7 +143,18 @@ void GameProcess::RunFrames(int count) {
       Input::BeginFrame();  // a minimised game runs no frame; it only notices when it is restored
       continue;
     }
-    Application::SimulateFrame();
+    if (!_frameObserver) {
+      Application::SimulateFrame();
+    } else {
+      timespec begin{}, end{};
+      const auto wallBegin = std::chrono::steady_clock::now();
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
+      Application::SimulateFrame();
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+      _frameObserver(
+          static_cast<double>(end.tv_sec - begin.tv_sec) + static_cast<double>(end.tv_nsec - begin.tv_nsec) * 1e-9,
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count());
+    }
     AudioDevice::Render(mix.data(), kMixRate / 60);  // sounds move on at the game's pace
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -38,6 +39,11 @@ class GameProcess {
   /// Runs one frame and answers the seconds of CPU the game's own frame took (its logic and physics; not the
   /// sound mixing the playtest does for it).
   double RunTimedFrame();
+  /// Called after every frame that `RunFrames` runs with the seconds of CPU the game's thread spent on it (its
+  /// logic, physics and sound, not the mixing the playtest does) and its wall seconds; an empty one times nothing.
+  void SetFrameObserver(std::function<void(double cpuSeconds, double wallSeconds)> observer) {
+    _frameObserver = std::move(observer);
+  }
   void RunSeconds(double seconds);
   /// A line of output for the script's reader.
   void Print(const std::string& line);
@@ -80,6 +86,7 @@ class GameProcess {
   int _logListener = 0;
   std::vector<std::string> _allowed;
   std::vector<std::string> _unallowed;  // error lines of the command running now
+  std::function<void(double, double)> _frameObserver;
 };
 
 }  // namespace korvath
