@@ -1,12 +1,12 @@
 // The playtest's hand in the arsenal. `arm WEAPON [FINDS]` gives the hero a weapon as that many chests would
 // (one by default); `find WEAPON` sets road chests down on the hero, one after another, until one hands him that
 // weapon; `strike SECONDS [FROM TO]` times a dash or a shot at the orc ahead; `silent SECONDS` fails on any frame in
-// which the held weapon sounds or a shot flies; `spell NAME` gives him a spell from the tower; `place TEMPLATE DX
-// DY` puts a template beside him (an orc to strike, say). `print state` tells the monsters killed, the last one's
-// death type and whether its shield was up, the hero's strikes that left their orc standing (`bumps`), the held
-// weapon, its level and whether its own sound plays, the living orcs whose shield is up, the active spell with its
-// energy and readiness, the passive spells, how many of the hero's shots and blasts are in the air, and whether
-// the portal's charge bar shows.
+// which the held weapon sounds or a shot flies; `unhurt` keeps the hero from harm; `spell NAME` gives him a spell
+// from the tower; `place TEMPLATE DX DY` puts a template beside him (an orc to strike, say). `print state` tells
+// the monsters killed, the last one's death type and whether its shield was up, the hero's strikes that left their
+// orc standing (`bumps`), the held weapon, its level and whether its own sound plays, the living orcs whose shield
+// is up, the active spell with its energy, readiness and kills since its last use, the passive spells and their
+// kills, how many of the hero's shots and blasts are in the air, and whether the portal's charge bar shows.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -132,6 +132,15 @@ bool Strike(const ScriptLine& line, std::string& failure) {
   return false;
 }
 
+// `unhurt`: the hero cannot be hurt for the rest of his round, as in the crowd bench.
+bool Unhurt(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 1) return (failure = "usage: unhurt"), false;
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero || hero->IsDead) return (failure = "no living hero"), false;
+  hero->SetInvulnerability(3600);
+  return true;
+}
+
 // Every monster death since the game started, and the death type of the last.
 int kills = 0;
 DeathType lastDeath = DeathType::Undefined;
@@ -245,6 +254,7 @@ namespace {
   PlaytestHooks::AddCommand("find", &Find);
   PlaytestHooks::AddCommand("strike", &Strike);
   PlaytestHooks::AddCommand("silent", &Silent);
+  PlaytestHooks::AddCommand("unhurt", &Unhurt);
   PlaytestHooks::AddCommand("place", &Place);
   PlaytestHooks::AddCommand("spell", &GiveSpell);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
@@ -261,8 +271,14 @@ namespace {
     Scroll* spell = hero ? hero->ActiveScroll() : nullptr;
     lines.emplace_back("spell", spell ? std::string(EnumText(spell->SpellType())) : "");
     lines.emplace_back("spellEnergy", spell ? std::to_string(spell->Energy) : "0");
+    lines.emplace_back("spellKills", spell ? std::to_string(spell->KillCounter) : "0");
     lines.emplace_back("spellReady", spell && spell->IsReady ? "1" : "0");
     lines.emplace_back("passiveSpells", std::to_string(hero ? hero->PassiveSpells().size() : 0));
+    int passiveKills = 0;
+    if (hero)
+      for (const auto& passive : hero->PassiveSpells())
+        if (passive) passiveKills += passive->KillCounter;
+    lines.emplace_back("passiveKills", std::to_string(passiveKills));
     int shieldsUp = 0;
     for (const Monster* monster : GameObject::FindObjectsOfType<Monster>())
       if (!monster->IsDead && monster->ShieldOn) ++shieldsUp;

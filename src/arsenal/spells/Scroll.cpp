@@ -70,12 +70,15 @@ void Scroll::RefreshDisplay() const {
 }
 
 void Scroll::Kill() {
-  if (++KillCounter >= kSlowingKill) {
-    // Free delays: the restore must run even when the spell is gone by then.
-    CoroutinesHolder::Instance().AfterSeconds(kSlowFrom, [] { Time::SetTimeScale(kSlowScale); });
-    CoroutinesHolder::Instance().AfterSeconds(kSlowUntil, [] { Time::SetTimeScale(1); });
-  }
+  CountKill();
   PlayOnce(_hitSound.Get());
+}
+
+void Scroll::CountKill() {
+  if (++KillCounter < kSlowingKill) return;
+  // Free delays: the restore must run even when the spell is gone by then.
+  CoroutinesHolder::Instance().AfterSeconds(kSlowFrom, [] { Time::SetTimeScale(kSlowScale); });
+  CoroutinesHolder::Instance().AfterSeconds(kSlowUntil, [] { Time::SetTimeScale(1); });
 }
 
 bool Scroll::Hit(Monster& monster) {

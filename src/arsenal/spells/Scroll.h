@@ -50,6 +50,8 @@ class Scroll : public Component {
   void Describe(Fields& fields) override;
 
  protected:
+  /// Counts a kill; from the third since the last use each one slows time for a moment.
+  void CountKill();
   void Awake() override;
   /// Plays `clip` on the spell's source unless sounds are off.
   void PlayOnce(AudioClip* clip) const;

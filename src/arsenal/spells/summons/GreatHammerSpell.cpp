@@ -9,7 +9,6 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/Transform.h"
-#include "platform/time/Time.h"
 #include "round/GameplayCamera.h"
 
 namespace korvath {
@@ -48,12 +47,7 @@ void GreatHammerSpell::Use() {
   KillCounter = 0;
 }
 
-void GreatHammerSpell::Kill() {
-  if (++KillCounter <= 2) return;
-  // Free delays, as every spell's: the restore must run even when the spell is gone by then.
-  CoroutinesHolder::Instance().AfterSeconds(0.1f, [] { Time::SetTimeScale(0.2f); });
-  CoroutinesHolder::Instance().AfterSeconds(0.3f, [] { Time::SetTimeScale(1); });
-}
+void GreatHammerSpell::Kill() { CountKill(); }
 
 void GreatHammer::Describe(Fields& fields) {
   Component::Describe(fields);
