@@ -2,7 +2,10 @@
 // lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
 // scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
-// started, `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road.
+// started, `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road. `markround`
+// remembers how many helmet companions stand about now; then `roundKills` counts the orcs killed since, and
+// `leftovers` names what a round has left that should have gone with it (`-` for nothing): orcs, kittens,
+// nest-box birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of the mark.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -16,13 +19,63 @@
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "arsenal/projectiles/ThrowableProjectile.h"
+#include "enemies/explosions/Explosion.h"
+#include "level/princess/DialogScript.h"
+#include "round/effects/BlackCloudScript.h"
+#include "round/effects/BlessEffectScript.h"
+#include "round/effects/Crown.h"
+#include "round/effects/GuardArrow.h"
 #include "round/effects/KittenScript.h"
+#include "round/effects/NestboxBird.h"
+#include "round/effects/PiggyCoinEffectScript.h"
+#include "round/effects/RomantikHeartScript.h"
+#include "round/effects/TowerGuardScript.h"
 
 namespace korvath {
 namespace {
 
 int blown = 0;
 void OnBarrelDestroyed(TntScript&) { ++blown; }
+
+int killed = 0;
+void OnMonsterDied(Monster&, GameObject*, DeathType) { ++killed; }
+int killedAtMark = 0;
+int companionsAtMark = 0;
+
+int Companions() {
+  return static_cast<int>(GameObject::FindObjectsOfType<BlackCloudScript>().size() +
+                          GameObject::FindObjectsOfType<Crown>().size() +
+                          GameObject::FindObjectsOfType<BlessEffectScript>().size() +
+                          GameObject::FindObjectsOfType<RomantikHeartScript>().size() +
+                          GameObject::FindObjectsOfType<TowerGuardScript>().size() +
+                          GameObject::FindObjectsOfType<PiggyCoinEffectScript>().size());
+}
+
+bool MarkRound(const ScriptLine&, std::string&) {
+  killedAtMark = killed;
+  companionsAtMark = Companions();
+  return true;
+}
+
+std::string Leftovers() {
+  std::string left;
+  const auto add = [&left](const char* what, size_t count) {
+    if (count > 0) left += (left.empty() ? "" : ",") + std::string(what) + ":" + std::to_string(count);
+  };
+  size_t orcs = 0;
+  for (const Ref<Monster>& monster : SpawnController::AllMonsters) orcs += monster ? 1 : 0;
+  add("orcs", orcs);
+  add("kittens", GameObject::FindObjectsOfType<KittenScript>().size());
+  add("birds", GameObject::FindObjectsOfType<NestboxBird>().size());
+  add("arrows", GameObject::FindObjectsOfType<GuardArrow>().size());
+  add("bubbles", GameObject::FindObjectsOfType<DialogScript>().size());
+  add("blasts", GameObject::FindObjectsOfType<Explosion>().size());
+  add("thrown", GameObject::FindObjectsOfType<ThrowableProjectile>().size());
+  const int companions = Companions() - companionsAtMark;
+  if (companions > 0) add("companions", static_cast<size_t>(companions));
+  return left.empty() ? "-" : left;
+}
 
 bool Helmet(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 2) return (failure = "usage: helmet ID"), false;
@@ -38,8 +91,10 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("helmet", &Helmet);
+  PlaytestHooks::AddCommand("markround", &MarkRound);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
-    static const bool listening = (TntScript::Destroyed.Add(&OnBarrelDestroyed), true);
+    static const bool listening =
+        (TntScript::Destroyed.Add(&OnBarrelDestroyed), Monster::Died.Add(&OnMonsterDied), true);
     (void)listening;
     int armed = 0;
     const std::vector<TntScript*> barrels = GameObject::FindObjectsOfType<TntScript>();
@@ -57,6 +112,8 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
     }
     lines.emplace_back("monsters", std::to_string(live));
     lines.emplace_back("deadMonsters", std::to_string(dead));
+    lines.emplace_back("roundKills", std::to_string(killed - killedAtMark));
+    lines.emplace_back("leftovers", Leftovers());
   });
   return true;
 }();
