@@ -2,11 +2,15 @@
 // lines, with the helmet the hero wears. `helmet ID` unlocks that helmet, chooses it and puts the hero in it, as
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
 // scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
-// started, `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road. `markround`
+// started, `barrelHopped` 1 once an armed barrel has risen a quarter of a unit above the lowest it sank to since it was
+// armed (read each frame that a condition is checked), `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road. `markround`
 // remembers how many helmet companions stand about now; then `roundKills` counts the orcs killed since, and
 // `leftovers` names what a round has left that should have gone with it (`-` for nothing): orcs, kittens,
 // nest-box birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of the mark.
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
@@ -37,6 +41,22 @@ namespace {
 
 int blown = 0;
 void OnBarrelDestroyed(TntScript&) { ++blown; }
+
+// The lowest height of each armed barrel seen so far, and whether one has hopped since.
+std::map<uint64_t, float> lowestArmed;
+bool hopped = false;
+
+void WatchBarrels(const std::vector<TntScript*>& barrels) {
+  for (const TntScript* barrel : barrels) {
+    if (!barrel->IsArmed()) continue;
+    const ObjectId id = barrel->GetGameObject().Id();
+    const uint64_t key = (static_cast<uint64_t>(id.generation) << 32) | id.index;
+    const float y = barrel->GetTransform().Position().y;
+    auto [at, made] = lowestArmed.try_emplace(key, y);
+    if (!made) at->second = std::min(at->second, y);
+    hopped = hopped || y - at->second > 0.25f;
+  }
+}
 
 int killed = 0;
 void OnMonsterDied(Monster&, GameObject*, DeathType) { ++killed; }
@@ -99,11 +119,13 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
     int armed = 0;
     const std::vector<TntScript*> barrels = GameObject::FindObjectsOfType<TntScript>();
     for (const TntScript* barrel : barrels) armed += barrel->IsArmed() ? 1 : 0;
+    WatchBarrels(barrels);
     lines.emplace_back("barrels", std::to_string(barrels.size()));
     lines.emplace_back("kittens", std::to_string(GameObject::FindObjectsOfType<KittenScript>().size()));
     lines.emplace_back("sleepingOrcs", std::to_string(GameObject::FindObjectsOfType<SleepingIntroOrk>().size()));
     lines.emplace_back("barrelsArmed", std::to_string(armed));
     lines.emplace_back("barrelsBlown", std::to_string(blown));
+    lines.emplace_back("barrelHopped", hopped ? "1" : "0");
     if (const CharacterController* hero = GameController::PlayerCharacter()) lines.emplace_back("helmet", hero->Id);
     int live = 0, dead = 0;
     for (const Ref<Monster>& monster : SpawnController::AllMonsters) {
