@@ -2,8 +2,10 @@
 
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
+#include "enemies/BloodScript.h"
 #include "enemies/Monster.h"
 #include "enemies/animals/SheepScript.h"
+#include "level/BoulderPartsPullScript.h"
 #include "level/BridgeBlockScript.h"
 #include "level/BridgeScript.h"
 #include "level/props/BaloonTopScript.h"
@@ -243,6 +245,41 @@ TEST_F(PropsTest, BigEyesNeverShowTheLastLook) {
       EXPECT_EQ(eyes.GetComponent<SpriteRenderer>()->GetSprite(), look.Sprites[0].Get());
       Destroy(eyes);
     }
+  });
+}
+
+// The boulder debris ring hands out one piece more than asked, never its slot 0, shoots each up from the point,
+// and each piece is back where it first flew, at rest and hidden, once its drawn life is over.
+TEST_F(PropsTest, TheBoulderDebrisRingShootsOneMoreThanAskedAndParksThemAgain) {
+  Launch([] {
+    Physics2D::ResetSettings();
+    GameObject& piece = GameObject::Create("Piece");
+    piece.AddComponent<Rigidbody2D>();
+    piece.AddComponent<BoxCollider2D>().SetSize({0.2f, 0.2f});
+    piece.AddComponent<BloodScript>().MaxLifeTime = 0.5f;
+    piece.SetActive(false);
+    GameObject& pool = GameObject::Create("Pool");
+    pool.AddComponent<BoulderPartsPullScript>().BoulderPart = &piece;
+    Frames(1);
+    const auto& pieces = BoulderPartsPullScript::Pieces();
+    ASSERT_EQ(pieces.size(), static_cast<size_t>(BoulderPartsPullScript::kSize));
+    const auto active = [&] {
+      std::vector<size_t> out;
+      for (size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]->GetGameObject().ActiveSelf()) out.push_back(i);
+      return out;
+    };
+    BoulderPartsPullScript::BloodSpawn(-1, {0, 0, 0});
+    EXPECT_TRUE(active().empty()) << "a count below 0 releases nothing";
+    BoulderPartsPullScript::BloodSpawn(2, {5, 3, 0});
+    EXPECT_EQ(active(), (std::vector<size_t>{1, 2, 3}));
+    Frames(3);
+    for (const size_t i : active()) EXPECT_GT(pieces[i]->GetTransform().Position().y, 3) << "shot up";
+    Frames(40);  // past the longest life
+    EXPECT_TRUE(active().empty());
+    EXPECT_NEAR(pieces[2]->GetTransform().Position().x, 5, 1e-3) << "back where it first flew";
+    for (int i = 0; i < 60; ++i) BoulderPartsPullScript::BloodSpawn(0, {0, 0, 0});
+    EXPECT_FALSE(pieces[0]->GetGameObject().ActiveSelf()) << "slot 0 stays parked round the ring";
   });
 }
 
