@@ -101,5 +101,19 @@ TEST_F(VolcanoHazardsTest, ALavaCreatureLeapsAfterItsDelayAndRestsWhereItStarted
   });
 }
 
+// A drifting rock moves by its clip, and starts again from where it was laid whenever its block comes back.
+TEST_F(VolcanoHazardsTest, ADriftingRockStartsAgainWhereItWasLaid) {
+  Launch([] {
+    GameObject& island = Place("volcano/drifting_island", {10, 2, 0});
+    Transform& drift = *island.GetTransform().Find("Drift");
+    const glm::vec3 laid = drift.LocalPosition();
+    Seconds(0.8);
+    EXPECT_GT(drift.LocalPosition().x, laid.x + 0.2f) << "it drifts";
+    island.SetActive(false);
+    island.SetActive(true);
+    EXPECT_NEAR(drift.LocalPosition().x, laid.x, 1e-4) << "back where it was laid";
+  });
+}
+
 }  // namespace
 }  // namespace korvath
