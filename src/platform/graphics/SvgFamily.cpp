@@ -196,24 +196,30 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
       if (unfiltered && Measure(unfiltered, id, whole.viewBoxOrigin, whole.viewportSize, low, high, why) &&
           high.x > low.x && high.y > low.y) {
         glm::dvec2 margin(0.5 * std::max(high.x - low.x, high.y - low.y) + 1);
-        Document own{nullptr, low - margin, high - low + 2.0 * margin};
-        pugi::xml_document copy;
-        copy.reset(document);
-        pugi::xml_node root = copy.document_element();
+        Document own;
+        own.regionOrigin = glm::floor(low - margin);
+        own.regionSize = glm::ceil(high - low + 2.0 * margin) + 1.0;
+        // The copy keeps the shared shapes and styles and drops the other sprites, which it never draws.
+        own.source = std::make_unique<pugi::xml_document>();
+        own.source->reset(document);
+        pugi::xml_node root = own.source->document_element();
+        for (pugi::xml_node child = root.first_child(), next; child; child = next) {
+          next = child.next_sibling();
+          if (std::string_view(child.name()) == "g" && child.attribute("id") && id != child.attribute("id").value())
+            root.remove_child(child);
+        }
         root.remove_attribute("width");
         root.remove_attribute("height");
         if (!root.attribute("viewBox")) root.append_attribute("viewBox");
-        root.attribute("viewBox").set_value(fmt::format("{} {} {} {}", own.viewBoxOrigin.x, own.viewBoxOrigin.y,
-                                                        own.viewportSize.x, own.viewportSize.y)
-                                                .c_str());
-        own.handle = HandleOf(copy);
-        if (own.handle &&
-            Measure(own.handle, id, own.viewBoxOrigin, own.viewportSize, entry.inkMin, entry.inkMax, why)) {
-          entry.document = static_cast<int>(family->_own.size());
-          family->_own.push_back(own);
+        family->_own.push_back(std::move(own));
+        const Document& made = family->DocumentFor(Entry{.document = static_cast<int>(family->_own.size() - 1)}, 1);
+        if (made.handle && Measure(made.handle, id, made.viewBoxOrigin, made.viewportSize, entry.inkMin,
+                                   entry.inkMax, why)) {
+          entry.document = static_cast<int>(family->_own.size() - 1);
           measured = true;
-        } else if (own.handle) {
-          g_object_unref(own.handle);
+        } else {
+          if (made.handle) g_object_unref(made.handle);
+          family->_own.pop_back();
         }
       }
     }
@@ -231,17 +237,29 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
 
 SvgFamily::~SvgFamily() {
   if (_whole.handle) g_object_unref(_whole.handle);
-  for (Document& own : _own) g_object_unref(own.handle);
+  for (Document& own : _own)
+    if (own.handle) g_object_unref(own.handle);
 }
 
-const SvgFamily::Document& SvgFamily::DocumentOf(const Entry& entry) const {
-  return entry.document >= 0 && entry.document < static_cast<int>(_own.size())
-             ? _own[static_cast<size_t>(entry.document)]
-             : _whole;
+const SvgFamily::Document& SvgFamily::DocumentFor(const Entry& entry, double scale) const {
+  if (entry.document < 0 || entry.document >= static_cast<int>(_own.size())) return _whole;
+  Document& own = _own[static_cast<size_t>(entry.document)];
+  if (own.scale == scale && own.handle) return own;
+  if (own.handle) g_object_unref(own.handle);
+  own.handle = nullptr;
+  own.scale = scale;
+  own.viewBoxOrigin = _whole.viewBoxOrigin + glm::floor((own.regionOrigin - _whole.viewBoxOrigin) * scale) / scale;
+  own.viewportSize = own.regionSize + (own.regionOrigin - own.viewBoxOrigin);
+  own.source->document_element().attribute("viewBox").set_value(
+      fmt::format("{} {} {} {}", own.viewBoxOrigin.x, own.viewBoxOrigin.y, own.viewportSize.x, own.viewportSize.y)
+          .c_str());
+  own.handle = HandleOf(*own.source);
+  return own;
 }
 
 bool SvgFamily::Render(const Entry& entry, cairo_t* cairo, glm::dvec2 documentOrigin, double scale) const {
-  const Document& document = DocumentOf(entry);
+  const Document& document = DocumentFor(entry, scale);
+  if (!document.handle) return false;
   cairo_save(cairo);
   cairo_scale(cairo, scale, scale);
   // Viewport coordinates are document coordinates less the view box's origin.

@@ -8,6 +8,9 @@
 
 struct _RsvgHandle;
 struct _cairo;
+namespace pugi {
+class xml_document;
+}
 
 namespace korvath {
 
@@ -57,11 +60,17 @@ class SvgFamily {
     _RsvgHandle* handle = nullptr;
     glm::dvec2 viewBoxOrigin{0, 0};  // document units at the viewport's (0, 0)
     glm::dvec2 viewportSize{0, 0};
+    // A sprite's own document: its text, the neighbourhood it holds, and the scale `handle` was made for. Its
+    // view box starts a whole number of pixels from the whole document's, so that librsvg's filter surfaces
+    // fall on the same pixel grid and the sprite comes out as the whole document draws it.
+    std::unique_ptr<pugi::xml_document> source;
+    glm::dvec2 regionOrigin{0, 0}, regionSize{0, 0};
+    double scale = 0;
   };
-  const Document& DocumentOf(const Entry& entry) const;
+  const Document& DocumentFor(const Entry& entry, double scale) const;
 
   Document _whole;
-  std::vector<Document> _own;  // the sprites' own documents
+  mutable std::vector<Document> _own;  // the sprites' own documents, remade when the scale changes
   std::vector<Entry> _entries;
   bool _hasText = false;
 };
