@@ -6,7 +6,8 @@
 // the monsters killed, the last one's death type and whether its shield was up, the hero's strikes that left their
 // orc standing (`bumps`), the held weapon, its level and whether its own sound plays, the living orcs whose shield
 // is up, the active spell with its energy, readiness and kills since its last use, the passive spells and their
-// kills, how many of the hero's shots and blasts are in the air, and whether the portal's charge bar shows.
+// kills, how many of the hero's shots and blasts
+// are in the air, and how many creatures his spells made and shots they sent are about, and whether the portal's charge bar shows.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@
 #include "arsenal/projectiles/RocketProjectile.h"
 #include "arsenal/spells/Scroll.h"
 #include "arsenal/spells/SpellsData.h"
+#include "arsenal/spells/DiveScroll.h"
+#include "arsenal/spells/HammerSpell.h"
+#include "arsenal/spells/familiars/ArmageddonSphereSpell.h"
+#include "arsenal/spells/familiars/FlyingFollower.h"
+#include "arsenal/spells/summons/DragonStorm.h"
+#include "arsenal/spells/summons/GreatHammerSpell.h"
+#include "arsenal/spells/summons/OrbOfVoidSpell.h"
+#include "arsenal/spells/summons/SoulEaterSpell.h"
 #include "arsenal/projectiles/ThrowableProjectile.h"
 #include "arsenal/projectiles/ThrowingKnifeShellScript.h"
 #include "arsenal/projectiles/ThrowingSpearProjectile.h"
@@ -204,6 +213,18 @@ int Shots() {
          Count<ThrowingSpearProjectile>() + Count<Cannonball>() + Count<RocketProjectile>() + Count<BombProjectile>();
 }
 
+// The creatures the spells made: dragons, hammers, the orb, the beast and the familiars.
+int Summoned() {
+  return Count<MagicDragon>() + Count<GreatHammer>() + Count<OrbOfVoidCenter>() + Count<SoulEater>() +
+         Count<FlyingFollower>();
+}
+
+// What the spells sent out: the familiars' shots, meteors and their blasts, thrown hammers and ghost axes.
+int SpellShots() {
+  return Count<FollowerProjectile>() + Count<ASMeteor>() + Count<MeteorExplosion>() +
+         Count<HammerSpellProjectile>() + Count<GhostAxeScript>();
+}
+
 // `silent SECONDS`: runs the game that long and fails at the first frame in which the held weapon sounds or a shot
 // of the hero's is in the air.
 bool Silent(const ScriptLine& line, std::string& failure) {
@@ -285,6 +306,8 @@ namespace {
     lines.emplace_back("shieldsUp", std::to_string(shieldsUp));
     lines.emplace_back("portalBar", TeleportActivationBar::IsActive() ? "1" : "0");
     lines.emplace_back("shots", std::to_string(Shots()));
+    lines.emplace_back("summoned", std::to_string(Summoned()));
+    lines.emplace_back("spellShots", std::to_string(SpellShots()));
   });
   return true;
 }();
