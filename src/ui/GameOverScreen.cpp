@@ -1,5 +1,7 @@
 #include "ui/GameOverScreen.h"
 
+#include <algorithm>
+
 #include "progression/packs/PremiumPackManager.h"
 #include "ui/TestDriveButton.h"
 
@@ -37,6 +39,9 @@
 #include "windows/Leaderboard.h"
 #include "windows/LockedChestsDescriptions.h"
 #include "ui/RoundProgressView.h"
+#include "progression/quests/QuestModel.h"
+#include "progression/quests/QuestsManager.h"
+#include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
 
@@ -79,6 +84,7 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_testDriveButtons", _testDriveButtons);
   fields("_rateButton", _rateButton).Optional();
   fields("_followUsComponent", _followUsComponent).Optional();
+  fields("_questUpdatedDisplayTime", _questUpdatedDisplayTime).AtLeast(0);
 }
 
 void GameOverScreen::Awake() {
@@ -150,15 +156,17 @@ void GameOverScreen::TryToActivate() {
   if (GameController::Instance().ScoreApply() && sessions >= kHighscoreOnlySessions) {
     _isNewHighscore = true;
     SetActive(_centralButtons, false);
-    if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
+    HideRoundProgress();
     return;
   }
   if (_isNewHighscore) {
     ScheduleShow(nullptr, kShowDelay);
     _isNewHighscore = false;
+    HideRoundProgress();
     return;
   }
-  // TODO(windows): the quests display and the round-progress view.
+  if (ShowUpdatedQuests()) return;
+  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Show(GameController::Points.Decoded());
   if (sessions < kFullScreenSessions) return;
   if (GameData::Characters::IsTestDriveActive()) {
     OfferTestDrivenHelmet();
@@ -195,6 +203,7 @@ bool GameOverScreen::OfferHelmet() {
   if (helmets.size() > 1 && locked(helmets[1]) && Random::Range(1, 12) == 1 && _buyPiggyBankButton) {
     _buyPiggyBankButton->SetData(helmets[1]->Id);
     UiAudioManager::PlayButtonAppearanceSound();
+    HideRoundProgress();
     return true;
   }
   // Another locked helmet, one time in eight; none that only the tournament's chest holds.
@@ -217,7 +226,7 @@ bool GameOverScreen::OfferHelmet() {
 
 bool GameOverScreen::OfferLastMoments() {
   if (Random::Range(1, 12) != 1 || _lastMomentShownCount >= 1) return false;
-  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
+  HideRoundProgress();
   ++_lastMomentShownCount;
   if (!_lastMoments) return true;
   const FramesRecorder& recorder = FramesRecorder::Instance();
@@ -286,8 +295,35 @@ bool GameOverScreen::OfferPacks() {
   // One time in twelve, while a pack is on offer.
   if (Random::Range(0, 12) != 0 || PremiumPackManager::Instance().AvailablePackDescriptions().empty()) return false;
   SetActive(_premiumPacksView, true);
-  // TODO(followers): RoundProgressView::Hide, once the follower catalogue it reads is built.
+  HideRoundProgress();
   return true;
+}
+
+bool GameOverScreen::ShowUpdatedQuests() {
+  UIController* director = UIController::Instance();
+  QuestsWindow* quests = director ? director->QuestsWindow() : nullptr;
+  if (!quests || quests->IsShown() || !QuestsManager::AreQuestsAvailable()) return false;
+  const std::vector<QuestModel*> models = quests->ViewModels();
+  if (std::none_of(models.begin(), models.end(), [](const QuestModel* model) { return model->IsUpdated(); }) ||
+      Random::Range(0, 4) != 0)
+    return false;
+  quests->Show(false);
+  if (ScoreScript* score = ScoreScript::Instance()) score->GetGameObject().SetActive(false);
+  HideRoundProgress();
+  Ref<GameOverScreen> self(this);
+  Ref<QuestsWindow> window(quests);
+  // The rules run again under the window, which then finds it shown and goes on to the offers.
+  CoroutinesHolder::AfterSeconds(_questsDisplayHandle, _questUpdatedDisplayTime, [self, window] {
+    if (!self) return;
+    self->TryToActivate();
+    if (window) window->Hide(false);
+    if (ScoreScript* score = ScoreScript::Instance()) score->GetGameObject().SetActive(true);
+  });
+  return true;
+}
+
+void GameOverScreen::HideRoundProgress() {
+  if (RoundProgressView* progress = RoundProgressView::Instance()) progress->Hide();
 }
 
 void GameOverScreen::OfferKingsReward() {
@@ -331,6 +367,9 @@ void GameOverScreen::Hide(bool immediately) {
     if (*button) (*button)->Hide(immediately);
   CoroutinesHolder::Stop(_showHandle);
   CoroutinesHolder::Stop(_lastMomentsHandle);
+  CoroutinesHolder::Stop(_questsDisplayHandle);
+  if (UIController* director = UIController::Instance(); director && director->QuestsWindow())
+    director->QuestsWindow()->Hide(immediately);
   if (_lastMoments) _lastMoments->Hide();
   SetActive(_centralButtons, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
@@ -344,8 +383,8 @@ void GameOverScreen::Hide(bool immediately) {
   SetActive(_testDriveButtonsContainer, false);
   if (_rateButton) _rateButton->GetGameObject().SetActive(false);
   if (_followUsComponent) _followUsComponent->GetGameObject().SetActive(false);
-  // TODO(windows): the quests window.
   _isShown = false;
+  HideRoundProgress();
 }
 
 void GameOverScreen::OfferRevive() {

@@ -52,6 +52,9 @@ class GameOverScreen final : public Component {
   /// During a test drive: the lent helmet for good, or the limited offer that holds it.
   void OfferTestDrivenHelmet();
   bool OfferPacks();
+  /// One time in four after a round that moved a quest on: the quests window, read-only, for a while.
+  bool ShowUpdatedQuests();
+  static void HideRoundProgress();
   /// Helmets lent for a video, one per test-drive button, drawn from the locked test-drive helmets.
   bool OfferTestDrives();
   void RestartOnClick(ButtonComponent& button);
@@ -83,6 +86,8 @@ class GameOverScreen final : public Component {
   std::vector<Ref<TestDriveButton>> _testDriveButtons;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;
+  RoutineHandle _questsDisplayHandle;
+  float _questUpdatedDisplayTime = 3;
   int _lastMomentShownCount = 0;
   bool _isShown = false;
   bool _isNewHighscore = false;

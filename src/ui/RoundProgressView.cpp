@@ -88,6 +88,8 @@ void RoundProgressView::Update() {
   if (_slider) _slider->SetValue(static_cast<float>(_points) * _curve.Evaluate(_updateTimer / _updateTime));
 }
 
+bool RoundProgressView::IsShown() const { return _roundProgressView && _roundProgressView->ActiveSelf(); }
+
 void RoundProgressView::Hide() {
   if (_roundProgressView) _roundProgressView->SetActive(false);
   _points = 0;

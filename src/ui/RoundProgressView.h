@@ -22,6 +22,7 @@ class RoundProgressView final : public Component {
   void Show(int points);
   void Hide();
   bool IsUpdating() const { return _isUpdating; }
+  bool IsShown() const;
 
   void Describe(Fields& fields) override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CoroutinesHolder.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/settings/GameSettings.h"
 #include "platform/canvas/Label.h"
@@ -14,6 +15,7 @@
 #include "progression/tournaments/TournamentSettngs.h"
 #include "ui/ButtonComponent.h"
 #include "windows/UpdateAvailabilityWindow.h"
+#include "windows/followers/FollowerButton.h"
 #include "windows/tournaments/TournamentsWindow.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
@@ -41,12 +43,12 @@ void StartMenuScreen::Describe(Fields& fields) {
   fields("_logo", _logo);
   fields("_logoAnimator", _logoAnimator).Optional();
   fields("_tournamentsButton", _tournamentsButton).Optional();
-  fields("_tournamentsWindow", _tournamentsWindow).Optional();
   fields("_tempOfferButton", _tempOfferButton).Optional();
   fields("_tempOfferTimer", _tempOfferTimer).Optional();
   fields("_tempOfferTimerFormat", _tempOfferTimerFormat);
   fields("_summerOfferButton", _summerOfferButton).Optional();
   fields("_winterOfferButton", _winterOfferButton).Optional();
+  fields("_openFollowersWindowButton", _openFollowersWindowButton).Optional();
   fields.Message("ShowIntro", &StartMenuScreen::ShowIntro);
 }
 
@@ -133,7 +135,8 @@ void StartMenuScreen::UpdateTempOfferCountdown() {
 }
 
 void StartMenuScreen::TournamentsButtonOnClick(ButtonComponent&) {
-  if (_tournamentsWindow) _tournamentsWindow->Show();
+  if (UIController* director = UIController::Instance(); director && director->TournamentsWindow())
+    director->TournamentsWindow()->Show();
 }
 
 void StartMenuScreen::Show(bool isInitialTutorialOver) {
@@ -168,7 +171,13 @@ void StartMenuScreen::Show(bool isInitialTutorialOver) {
       buttons[i]->Show();
     }
   UpdateAvailabilityWindow::ShowOnceFromMenu();
-  // TODO(windows): the followers button.
+  // The companions come with the princess.
+  if (_openFollowersWindowButton) {
+    if (GameData::Followers::GetWasFollowerSaved(FollowerType::Princess))
+      _openFollowersWindowButton->Show();
+    else
+      _openFollowersWindowButton->Hide(true);
+  }
   GameController::SetIsGoButtonActive(true);
 }
 
@@ -179,6 +188,7 @@ void StartMenuScreen::Hide(bool immediate) {
   if (_tournamentsButton) _tournamentsButton->GetGameObject().SetActive(false);
   for (ButtonComponent* button : OfferButtons())
     if (button) button->Hide(immediate);
+  if (_openFollowersWindowButton) _openFollowersWindowButton->Hide(immediate);
   if (immediate) {
     CoroutinesHolder::Stop(_hideHandle);
     GetGameObject().SetActive(false);

@@ -10,12 +10,12 @@ namespace korvath {
 
 class Animator;
 class ButtonComponent;
+class FollowerButton;
 class Label;
 class PremiumPack;
 class PremiumPackDescription;
 class PremiumPackWindow;
 class Window;
-class TournamentsWindow;
 class GameObject;
 class QuestsButton;
 
@@ -52,14 +52,13 @@ class StartMenuScreen final : public Component {
   Ref<GameObject> _logo;
   Ref<Animator> _logoAnimator;
   Ref<ButtonComponent> _tournamentsButton;
-  Ref<TournamentsWindow> _tournamentsWindow;
   Ref<ButtonComponent> _tempOfferButton;
   Ref<Label> _tempOfferTimer;
   std::string _tempOfferTimerFormat = "{0:D2}:{1:D2}:{2:D2}";
   Ref<ButtonComponent> _summerOfferButton;
   Ref<ButtonComponent> _winterOfferButton;
+  Ref<FollowerButton> _openFollowersWindowButton;
   RoutineHandle _hideHandle;
-  // TODO(windows): the followers button.
 };
 
 }  // namespace korvath

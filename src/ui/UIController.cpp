@@ -43,6 +43,8 @@
 #include "windows/tower/TowerPowerUpgradeNotification.h"
 #include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/ChestPanel.h"
+#include "windows/AdRewardWindow.h"
+#include "windows/tournaments/TournamentsWindow.h"
 #include "windows/KingsChestWindow.h"
 #include "windows/quests/QuestsWindow.h"
 #include "core/data/GameDataPremiumPacks.h"
@@ -103,6 +105,7 @@ void UIController::Describe(Fields& fields) {
   fields("_energyBarInst", _energyBarInst).Optional();
   fields("_gameOverScreen", _gameOverScreen).Optional();
   fields("_kingsChestWindow", _kingsChestWindow).Optional();
+  fields("_adRewardWindow", _adRewardWindow).Optional();
   fields("_shopController", _shopController).Optional();
   fields("_startMenuScreen", _startMenuScreen).Optional();
   fields("_questsWindow", _questsWindow).Optional();
@@ -115,6 +118,7 @@ void UIController::Describe(Fields& fields) {
   fields("_quitDialog", _quitDialog).Optional();
   fields("_permissionsExplanationWindow", _permissionsExplanationWindow).Optional();
   fields("_updateAvailabilityWindow", _updateAvailabilityWindow).Optional();
+  fields("_tournamentsWindow", _tournamentsWindow).Optional();
   fields("_weaponPalette", _weaponPalette).Optional();
   fields("_scrollInterface", _scrollInterface).Optional();
   fields("_towerSpellInformationWindow", _towerSpellInformationWindow).Optional();
@@ -374,7 +378,10 @@ void UIController::GameReset() {
   _canDisplayPopupOnStartScreen = true;
   Activate(_settingsWindow, false);
   HidePauseButton();
-  // TODO(windows): hide the ad-reward window and the king's chest window at once.
+  // Reward windows still open go with the round; hiding one that is not up would announce a closing that never
+  // happened.
+  for (Window* window : {static_cast<Window*>(_adRewardWindow.Get()), static_cast<Window*>(_kingsChestWindow.Get())})
+    if (window && window->GetGameObject().ActiveSelf()) window->Hide(true);
   Activate(_energyBarInst, false);
   GameController::SetIsGoButtonActive(true);
   Ref<UIController> self(this);
@@ -583,7 +590,8 @@ void UIController::HideSettings() {
     GameOver();
     return;
   }
-  // TODO(windows): with the adventures window open the pause stays.
+  // The adventures window holds the game paused under it.
+  if (_adventuresWindow && _adventuresWindow->GetGameObject().ActiveSelf()) return;
   GameController::SetIsGamePaused(false);
   Time::SetTimeScale(1);
 }

@@ -20,6 +20,7 @@ class GameController;
 class GameObject;
 class GameOverScreen;
 class KingsChestWindow;
+class AdRewardWindow;
 class PiggyBankBonus;
 class PremiumPackWindow;
 class Label;
@@ -31,6 +32,7 @@ class RectTransform;
 class ShopController;
 class StartMenuScreen;
 class TextLocalizator;
+class TournamentsWindow;
 class UpdateAvailabilityWindow;
 class Weapon;
 class ScrollInterface;
@@ -168,8 +170,7 @@ class UIController final : public Component {
   korvath::PiggyBankBonus* PiggyBankBonus() const { return _piggyBankBonus.Get(); }
   /// The notice of a newer version; the start menu shows it once.
   korvath::UpdateAvailabilityWindow* UpdateAvailabilityWindow() const { return _updateAvailabilityWindow.Get(); }
-  // TODO(windows): FollowersWindow, AdventuresWindow, BuyFollowerConfirmationDialog,
-  // TODO(windows): TournamentsWindow.
+  korvath::TournamentsWindow* TournamentsWindow() const { return _tournamentsWindow.Get(); }
 
   /// The counter's text for a coin total: the number below 10000, else thousands followed by " K".
   static std::string CoinCounterText(int32_t coins);
@@ -238,11 +239,13 @@ class UIController final : public Component {
   Ref<GameObject> _energyBarInst;
   Ref<korvath::GameOverScreen> _gameOverScreen;
   Ref<korvath::KingsChestWindow> _kingsChestWindow;
+  Ref<korvath::AdRewardWindow> _adRewardWindow;
   Ref<korvath::ShopController> _shopController;
   Ref<korvath::StartMenuScreen> _startMenuScreen;
   Ref<korvath::QuitDialog> _quitDialog;
   Ref<DialogWindow> _permissionsExplanationWindow;
   Ref<korvath::UpdateAvailabilityWindow> _updateAvailabilityWindow;
+  Ref<korvath::TournamentsWindow> _tournamentsWindow;
   Ref<korvath::QuestsWindow> _questsWindow;
   Ref<korvath::PremiumPackWindow> _tempOfferWindow;
   Ref<korvath::PremiumPackWindow> _summerPackWindow;

@@ -8,7 +8,9 @@
 // `reach N` puts the running round at N points as though the hero had run there, so that the road goes on from
 // that score. `rescue` plays as the careful player, point by point, until a companion is rescued (it fails when
 // none is within 100 points); `keep-up N` plays on to N points with a companion along. In both the hero cannot
-// be hurt. `companion TYPE` gives the player that companion, as after its rescue, and takes it along.
+// be hurt. `companion TYPE` gives the player that companion, as after its rescue, and takes it along;
+// `princess-home`, before the first wait like `returning`, is a player who rescued the princess on an earlier
+// day and has learnt the companions' window, taking nobody along.
 // `tutorial-end SECONDS` plays the first launch's tutorial round as the careful player until it is over (it
 // fails when it is not within that time), so that what follows it can be seen. `intro-seen`, before the game
 // boots, is a player who has seen today's follower intro: the next is due a day later.
@@ -29,6 +31,7 @@
 #include "arsenal/followers/FollowersManager.h"
 #include "arsenal/followers/HeroFollowerProjectile.h"
 #include "core/EnumText.h"
+#include "core/data/GameData.h"
 #include "core/data/GameDataFollowers.h"
 #include "enemies/Monster.h"
 #include "level/GiftChest.h"
@@ -207,6 +210,14 @@ bool Companion(const ScriptLine& line, std::string& failure) {
   return true;
 }
 
+// `princess-home`: the princess was rescued on an earlier day and the companions' window learnt; nobody is taken
+// along.
+bool PrincessHome(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  GameData::Followers::SetWasFollowerSaved(FollowerType::Princess, true);
+  GameData::SetIsFollowersTutorialComplete(true);
+  return true;
+}
+
 bool TutorialEnd(const ScriptLine& line, std::string& failure) {
   const double seconds = line.words.size() == 2 ? std::atof(line.words[1].c_str()) : 0;
   if (seconds <= 0) {
@@ -241,6 +252,7 @@ bool IntroSeen(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddCommand("rescue", &Rescue);
   PlaytestHooks::AddCommand("companion", &Companion);
   PlaytestHooks::AddCommand("keep-up", &KeepUp);
+  PlaytestHooks::AddCommand("princess-home", &PrincessHome);
   PlaytestHooks::AddCommand("tutorial-end", &TutorialEnd);
   PlaytestHooks::AddBootCommand("intro-seen", &IntroSeen);
   return true;

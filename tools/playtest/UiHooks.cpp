@@ -1,6 +1,6 @@
-// The playtest's view of the interface: which window the back key would close, whether the revive offer is up,
-// and commands that put the round at a score and end the hero's run, so that scripts reach the later phases and
-// the screens after a death at once.
+// The playtest's view of the interface: which window the back key would close, whether the revive offer, the
+// round-progress view and the quests window are up, and commands that put the round at a score and end the
+// hero's run, so that scripts reach the later phases and the screens after a death at once.
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -10,7 +10,10 @@
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ReviveOffer.h"
+#include "ui/RoundProgressView.h"
 #include "ui/ScoreScript.h"
+#include "ui/UIController.h"
+#include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
 namespace {
@@ -57,6 +60,11 @@ bool Die(const ScriptLine& /*line*/, std::string& failure) {
     const auto& handlers = BackButtonHandler::EnabledHandlers();
     lines.emplace_back("backTop", handlers.empty() ? "-" : handlers.back()->GetGameObject().Name());
     lines.emplace_back("reviveShown", ReviveOffer::IsShown() ? "1" : "0");
+    const RoundProgressView* progress = RoundProgressView::Instance();
+    lines.emplace_back("roundProgress", progress && progress->IsShown() ? "1" : "0");
+    const UIController* director = UIController::Instance();
+    const QuestsWindow* quests = director ? director->QuestsWindow() : nullptr;
+    lines.emplace_back("questsWindow", quests && quests->IsShown() ? "1" : "0");
   });
   return true;
 }();
