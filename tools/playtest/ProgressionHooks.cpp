@@ -1,6 +1,8 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
-// whether its blocker is up, and whether the quests tutorial is done, as `print state` lines, and profiles of a
+// whether its blocker is up, whether the quests tutorial is done and how far the king's shop list is scrolled, as
+// `print state` lines, and profiles of a
 // returning player.
+#include <cmath>
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -8,6 +10,8 @@
 #include "core/data/GameDataQuests.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/ScrollView.h"
 #include "platform/scene/GameObject.h"
 #include "progression/TutorialStage.h"
 #include "progression/quests/QuestData.h"
@@ -89,6 +93,11 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
     lines.emplace_back("tutorialStage", std::to_string(static_cast<int>(GameData::TutorialStage())));
     lines.emplace_back("blocker", TutorialController::IsBlockerShown() ? "1" : "0");
     lines.emplace_back("questsTutorial", GameData::IsQuestsTutorialComplete() ? "1" : "0");
+    // The king's shop list: 100 shows its top, 0 its bottom.
+    GameObject* list = GameObject::Find("/Shop/KingsShop/Screen/Panel/Scroll");
+    ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+    lines.emplace_back("shopScroll",
+                       scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
   });
   return true;
 }();

@@ -87,6 +87,7 @@ void TutorialController::Describe(Fields& fields) {
   fields("_useHeartButton", _useHeartButton);
   fields("_helmetsButton", _helmetsButton).Optional();
   fields("_helmetsScrollRect", _helmetsScrollRect).Optional();
+  fields("_shopScrollRect", _shopScrollRect).Optional();
   fields("_helmetsScreenAnimator", _helmetsScreenAnimator).Optional();
   fields("_buyHelmetButton", _buyHelmetButton).Optional();
   fields("_useHelmetButton", _useHelmetButton).Optional();

@@ -223,6 +223,7 @@ class TutorialController final : public Component {
   Ref<Button> _useHeartButton;
   Ref<Button> _helmetsButton;
   Ref<ScrollView> _helmetsScrollRect;
+  Ref<ScrollView> _shopScrollRect;
   Ref<Animator> _helmetsScreenAnimator;
   Ref<Button> _buyHelmetButton;
   Ref<Button> _useHelmetButton;

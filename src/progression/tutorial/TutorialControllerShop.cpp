@@ -4,6 +4,8 @@
 #include "online/analytics/GameAnalytics.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
+#include "platform/canvas/RectTransform.h"
+#include "platform/canvas/ScrollView.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/TrustedClock.h"
 #include "progression/TutorialStage.h"
@@ -31,6 +33,11 @@ void TutorialController::ShowShopButton() {
 void TutorialController::ShopButtonOnClick() {
   _shopButton->Clicked.Remove(this, &TutorialController::ShopButtonOnClick);
   PutBack(*_shopButton);
+  // The king's reward heads the list: it stays in sight until it is taken.
+  if (_shopScrollRect) {
+    _shopScrollRect->SetEnabled(false);
+    _shopScrollRect->SetNormalizedPosition({0, 1});
+  }
   HideBlocker();
   _shopBlocker->Show();
   _isBlockerShown = true;
@@ -54,6 +61,7 @@ void TutorialController::KingRewardButtonOnClick(ButtonComponent& button) {
   SetStage(TutorialStage::KingsShopComplete);
   _shopBlocker->Hide(true);
   _isBlockerShown = false;
+  if (_shopScrollRect) _shopScrollRect->SetEnabled(true);
   if (!_isKingsRewardWatched)
     RewardWindow::RewardReceived.Add(this, &TutorialController::KingsRewardWindowOnRewardReceived);
   _isKingsRewardWatched = true;
