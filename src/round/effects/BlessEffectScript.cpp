@@ -10,7 +10,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
-#include "ui/Combo.h"
+#include "round/effects/CompanionMotion.h"
 
 namespace korvath {
 
@@ -43,12 +43,7 @@ void BlessEffectScript::Update() {
   }
   if (!Player->IsDead) {
     GetTransform().SetPosition(Player->CachedTransform()->Position());
-    const float combo = static_cast<float>(Combo::Points().Value());
-    if (combo > _curCombo)
-      _curCombo = combo;
-    else if (_curCombo > 0)
-      _curCombo -= Time::DeltaTime();
-    _curCombo = std::min(_curCombo, MaxCombo);
+    _curCombo = CompanionMotion::SmoothedCombo(_curCombo, Time::DeltaTime(), MaxCombo);
     if (!_isLightAppeared && _curCombo > 1) {
       _isLightAppeared = true;
       if (_lightRayAnim) _lightRayAnim->Play("Appear", true);

@@ -17,5 +17,9 @@ float HorizontalSpeed(bool pulled, float followSpeed, float aim, float x, float 
 float Seated(const CharacterController& hero, glm::vec3 position, float height, float acceleration,
              float& verticalSpeed, float dt);
 
+/// The kill combo as the crown, the tower guard and the light ray follow it: up at once with each kill, down by
+/// `fall` a frame while above 0, and never above `most`.
+float SmoothedCombo(float smoothed, float fall, float most);
+
 }  // namespace CompanionMotion
 }  // namespace korvath

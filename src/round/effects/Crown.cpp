@@ -9,7 +9,6 @@
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/effects/CompanionMotion.h"
-#include "ui/Combo.h"
 
 namespace korvath {
 
@@ -50,12 +49,7 @@ void Crown::Update() {
     return;
   }
   const float dt = Time::DeltaTime();
-  const float combo = static_cast<float>(Combo::Points().Value());
-  if (combo > _curCombo)
-    _curCombo = combo;
-  else if (_curCombo > 0)
-    _curCombo -= dt;
-  _curCombo = std::min(_curCombo, MaxCombo);
+  _curCombo = CompanionMotion::SmoothedCombo(_curCombo, dt, MaxCombo);
   if (_particles) _particles->SetActive(_curCombo > 1);
   if (CrownSprite) CrownSprite->GetTransform().SetLocalScale(_baseCrownScale * (1 + _curCombo / MaxCombo));
 

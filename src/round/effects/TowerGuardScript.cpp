@@ -14,7 +14,6 @@
 #include "round/CharacterController.h"
 #include "round/effects/CompanionMotion.h"
 #include "round/effects/GuardArrow.h"
-#include "ui/Combo.h"
 
 namespace korvath {
 
@@ -74,12 +73,7 @@ void TowerGuardScript::Update() {
     return;
   }
   const float dt = Time::DeltaTime();
-  const float combo = static_cast<float>(Combo::Points().Value());
-  if (combo > _curCombo)
-    _curCombo = combo;
-  else if (_curCombo > 0)
-    _curCombo -= dt / 3;
-  _curCombo = std::min(_curCombo, MaxCombo);
+  _curCombo = CompanionMotion::SmoothedCombo(_curCombo, dt / 3, MaxCombo);
   if (_fireTimer <= 0 && _guardArrow) {
     Instantiate(*_guardArrow, transform.Position());
     _fireTimer = _fireRate - kComboSpeedUp * _curCombo / MaxCombo;
