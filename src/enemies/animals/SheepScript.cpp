@@ -3,6 +3,7 @@
 #include "core/Layers.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
+#include "enemies/deaths/Tumble.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -25,7 +26,6 @@ KORVATH_COMPONENT(SheepScript);
 namespace {
 constexpr float kLandAfter = 0.2f;  // seconds of flight before a contact counts as a landing
 constexpr float kGiftBoxLife = 10;  // seconds a gift box hops before it goes
-constexpr float kGravityScale = 3;
 constexpr glm::vec2 kDefaultCenterOfMass{0, 0.66f};
 constexpr int kBlood = 30;
 }  // namespace
@@ -151,18 +151,8 @@ void SheepScript::Death() {
     _whiteParticles->Play();
   }
   if (_flashAnim) _flashAnim->Play("Flash", true);
-  if (_boxCollider) _boxCollider->SetIsTrigger(true);
-  if (_rigidbody) {
-    _rigidbody->SetFreezeRotation(false);
-    if (_rigidbody->IsKinematic()) _rigidbody->SetIsKinematic(false);
-    _rigidbody->SetGravityScale(kGravityScale);
-  }
   IsDead = true;
-  if (_rigidbody) {
-    _rigidbody->SetVelocity({0, 0});
-    _rigidbody->AddTorque(static_cast<float>(Random::Range(-700, 700)));
-    _rigidbody->AddForce({static_cast<float>(Random::Range(-400, 400)), static_cast<float>(Random::Range(200, 300))});
-  }
+  Tumble(_rigidbody.Get(), _boxCollider.Get(), -400, 400, 200, 300);
 }
 
 void SheepScript::AppearFromPull() {

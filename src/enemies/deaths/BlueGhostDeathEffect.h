@@ -1,16 +1,12 @@
 #pragma once
-#include "enemies/deaths/DeathEffect.h"
+#include "enemies/deaths/BodyDeathEffect.h"
 
 namespace korvath {
 
 /// A ghost bursts into pale blue cubes; its shroud vanishes and what is left drifts on.
-class BlueGhostDeathEffect final : public DeathEffect {
- public:
-  void Apply(GameObject* source, DeathType deathType) override;
-  void Describe(Fields& fields) override;
-
- private:
-  Ref<GameObject> _body;
+class BlueGhostDeathEffect final : public BodyDeathEffect {
+ protected:
+  void Burst(ParticlesManager& particles, glm::vec3 at) override;
 };
 
 }  // namespace korvath

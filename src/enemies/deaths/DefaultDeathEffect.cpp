@@ -1,15 +1,14 @@
 #include "enemies/deaths/DefaultDeathEffect.h"
 
+#include "enemies/deaths/Tumble.h"
+
 #include "enemies/BloodManagerScript.h"
 #include "enemies/Monster.h"
 #include "enemies/ParticlesManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
-#include "platform/support/Random.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
@@ -20,8 +19,7 @@ KORVATH_COMPONENT(DefaultDeathEffect);
 namespace {
 constexpr int kWhiteCount = 20;
 constexpr int kBloodCount = 30;
-constexpr float kGravityScale = 3;
-constexpr float kThrowUp = 200;
+constexpr int kThrowUp = 200;
 
 bool WhiteKnife(GameObject* source, DeathType deathType) {
   if (!source || deathType != DeathType::Knife) return false;
@@ -41,19 +39,8 @@ void DefaultDeathEffect::Apply(GameObject* source, DeathType deathType) {
     if (monster && monster->FatalityObj) monster->FatalityObj->SetActive(true);
   }
   if (monster && monster->FlashAnimator()) monster->FlashAnimator()->Play("Flash", true);
-  if (BoxCollider2D* box = BoxCollider()) box->SetIsTrigger(true);
-  Rigidbody2D* body = Rigidbody();
-  if (body) {
-    body->SetFreezeRotation(false);
-    if (body->IsKinematic()) body->SetIsKinematic(false);
-    body->SetGravityScale(kGravityScale);
-  }
   if (korvath::Animator* animator = Animator()) animator->SetBool("Pushing", false);
-  if (body) {
-    body->SetVelocity({0, 0});
-    body->AddTorque(static_cast<float>(Random::Range(-700, 700)));
-    body->AddForce({static_cast<float>(Random::Range(200, 400)), kThrowUp});
-  }
+  Tumble(Rigidbody(), BoxCollider(), 200, 400, kThrowUp, kThrowUp);
 }
 
 }  // namespace korvath

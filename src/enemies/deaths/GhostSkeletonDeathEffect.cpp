@@ -2,9 +2,6 @@
 
 #include "enemies/ParticlesManager.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace korvath {
 
@@ -14,15 +11,6 @@ namespace {
 constexpr int kCubes = 20;
 }
 
-void GhostSkeletonDeathEffect::Describe(Fields& fields) {
-  DeathEffect::Describe(fields);
-  fields("_body", _body).Optional();
-}
-
-void GhostSkeletonDeathEffect::Apply(GameObject*, DeathType) {
-  if (ParticlesManager* particles = ParticlesManager::Instance()) particles->GhostCubes(GetTransform().Position(), kCubes);
-  Vanish(false);
-  if (_body) _body->SetActive(false);
-}
+void GhostSkeletonDeathEffect::Burst(ParticlesManager& particles, glm::vec3 at) { particles.GhostCubes(at, kCubes); }
 
 }  // namespace korvath

@@ -1,16 +1,12 @@
 #pragma once
-#include "enemies/deaths/DeathEffect.h"
+#include "enemies/deaths/BodyDeathEffect.h"
 
 namespace korvath {
 
 /// A ghost skeleton bursts into green ghost cubes; its bones vanish and what is left drifts on.
-class GhostSkeletonDeathEffect final : public DeathEffect {
- public:
-  void Apply(GameObject* source, DeathType deathType) override;
-  void Describe(Fields& fields) override;
-
- private:
-  Ref<GameObject> _body;
+class GhostSkeletonDeathEffect final : public BodyDeathEffect {
+ protected:
+  void Burst(ParticlesManager& particles, glm::vec3 at) override;
 };
 
 }  // namespace korvath

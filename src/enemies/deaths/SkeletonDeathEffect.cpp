@@ -2,9 +2,6 @@
 
 #include "enemies/ParticlesManager.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/content/Fields.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace korvath {
 
@@ -14,16 +11,6 @@ namespace {
 constexpr int kBlocks = 15;
 }
 
-void SkeletonDeathEffect::Describe(Fields& fields) {
-  DeathEffect::Describe(fields);
-  fields("_body", _body).Optional();
-}
-
-void SkeletonDeathEffect::Apply(GameObject*, DeathType) {
-  if (ParticlesManager* particles = ParticlesManager::Instance())
-    particles->WhiteBlocks(GetTransform().Position(), kBlocks);
-  Vanish(false);
-  if (_body) _body->SetActive(false);
-}
+void SkeletonDeathEffect::Burst(ParticlesManager& particles, glm::vec3 at) { particles.WhiteBlocks(at, kBlocks); }
 
 }  // namespace korvath

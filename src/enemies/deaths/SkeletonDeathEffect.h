@@ -1,16 +1,12 @@
 #pragma once
-#include "enemies/deaths/DeathEffect.h"
+#include "enemies/deaths/BodyDeathEffect.h"
 
 namespace korvath {
 
 /// A skeleton falls apart into white bone blocks; its body parts vanish and what is left keeps falling.
-class SkeletonDeathEffect final : public DeathEffect {
- public:
-  void Apply(GameObject* source, DeathType deathType) override;
-  void Describe(Fields& fields) override;
-
- private:
-  Ref<GameObject> _body;
+class SkeletonDeathEffect final : public BodyDeathEffect {
+ protected:
+  void Burst(ParticlesManager& particles, glm::vec3 at) override;
 };
 
 }  // namespace korvath
