@@ -283,5 +283,33 @@ TEST_F(PropsTest, TheBoulderDebrisRingShootsOneMoreThanAskedAndParksThemAgain) {
   });
 }
 
+// The hero bursting through a shed wall opens its hole, whose clods of dust fly off and are gone within half a
+// second and whose puffs of smoke drift up and are gone after two.
+TEST_F(PropsTest, ABurstShedWallThrowsDustThatGoesAndSmokeThatLingers) {
+  Launch([] {
+    GameObject& wall = Place("level/shed_wall", {0, 0, 0});
+    Frames(1);
+    Body(Layer::Hero, {0, 0.6f});
+    Frames(2);
+    Transform& hole = *wall.GetTransform().Find("Hole");
+    ASSERT_TRUE(hole.GetGameObject().ActiveSelf());
+    const auto count = [&](const char* prefix) {
+      int n = 0;
+      for (int i = 0; i < hole.ChildCount(); ++i) {
+        const GameObject& child = hole.Child(i).GetGameObject();
+        if (child.Name().rfind(prefix, 0) == 0 && !child.DestroyPending()) ++n;
+      }
+      return n;
+    };
+    EXPECT_EQ(count("Dust"), 6);
+    EXPECT_EQ(count("Smoke"), 2);
+    Frames(33);  // 0.55 s
+    EXPECT_EQ(count("Dust"), 0);
+    EXPECT_EQ(count("Smoke"), 2);
+    Frames(90);
+    EXPECT_EQ(count("Smoke"), 0);
+  });
+}
+
 }  // namespace
 }  // namespace korvath
