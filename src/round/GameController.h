@@ -191,6 +191,7 @@ class GameController final : public MonoSingleton<GameController> {
   Ref<BackButtonHandler> _backButtonHandler;
   AnimationCurve _downhillSpeedPoinsCurve;
   bool _isFirstTimeSave = false;
+  int _rescuePoints = 0;  // the princess's rescue round's points, which its reset zeroes before the share window
   Ref<ShareLastMomentsWindow> _shareLastMomentsWindow;
   Ref<NativeLeaderboards> _nativeLeaderboards;
 };

@@ -16,7 +16,7 @@ void GameController::PrincessSaveShareScreen() {
   FramesRecorder::Instance().TakeScreenshot(
       [self] {
         if (!self) return;
-        if (self->_shareLastMomentsWindow) self->_shareLastMomentsWindow->Show(false, true);
+        if (self->_shareLastMomentsWindow) self->_shareLastMomentsWindow->Show(false, true, self->_rescuePoints);
         if (self->UIController) self->UIController->IsUiActive = true;
       },
       true);

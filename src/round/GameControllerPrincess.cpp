@@ -39,6 +39,7 @@ bool GameController::PrincessSaved() {
 }
 
 void GameController::FirstPrSavingReset() {
+  _rescuePoints = Points.Decoded();
   ScoreApply();
   GameReset();
   isGameStarted = false;

@@ -1,7 +1,8 @@
 // The player behind `autoplay`: a careful one who uses touches only. He starts a round with a tap on the play
 // field and, each frame, reads the world ahead of the hero (RoundProbe): he dashes when nothing stands in the
 // way at his present height and the dash ends over safe ground; near a pit, a hazard or an orc he waits for
-// the top of the hop, so that the level dash clears it or lands on a head. Also `blindtap SECONDS`, which taps
+// the top of the hop, so that the level dash clears it or lands on a head. The orcs about him he plays half a
+// second forward, and makes no dash that one of them would end. Also `blindtap SECONDS`, which taps
 // at a fixed rate whatever lies ahead, the yardstick for how much reading the world is worth.
 #include <algorithm>
 #include <cstdlib>
@@ -65,14 +66,14 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
       if (RoundProbe::SafeLanding(feet.x + dashes * kDashLength + 0.3f, feet.y + 0.3f)) return true;
   }
   if (RoundProbe::DeadlyMovingAhead(hero, kDashReach)) return false;  // let it fall or pass first
+  // Orcs played forward: a dash that one would end is not made.
+  if (RoundProbe::KilledByOrc(hero, true)) return false;
   // A press is passed under while it hangs, and never dashed into while it is down or on its way.
   if (const std::optional<bool> press = RoundProbe::DashPastPress(hero, kDashReach))
     return *press && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
-  // An orc in the air: one right over him is escaped by a dash, one where the dash would end is waited out.
-  if (const std::optional<float> orc = RoundProbe::OrcOverhead(hero, 1.2f, kDashLength + 1.6f)) {
-    if (*orc > 1.4f) return false;
+  // From an orc that would come down on him where he is, he escapes with a dash.
+  if (RoundProbe::KilledByOrc(hero, false))
     return inTheWay != RoundProbe::Thing::Deadly && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
-  }
   if (inTheWay == RoundProbe::Thing::Breakable) return true;  // dashed at until it breaks
   // An orc at his height is struck (or, unarmed, shoved) rather than waited for.
   if (inTheWay == RoundProbe::Thing::Monster) return true;

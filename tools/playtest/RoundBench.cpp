@@ -1,7 +1,8 @@
 // `bench SECONDS [crowd COUNT]`: the careful player plays one round, for at most that long, while each frame is
 // timed (with a crowd, in a round where he cannot be hurt and at least COUNT orcs are always about him): the
 // game's own CPU for its logic and physics, plus gathering and batching the play field's draw list as a frame on
-// screen would (the playtest itself sends nothing to a GPU). The round's end ends it. Prints the median, the 99th
+// screen would (the playtest itself sends nothing to a GPU). Frames with the round held (before it starts, or
+// under a window that stops it) are played through untimed. The hero's death ends it. Prints the median, the 99th
 // percentile and the worst of a frame, the orcs alive at the most, and how much faster than real time the
 // playtest ran.
 #include <fmt/format.h>
@@ -38,12 +39,13 @@ double CpuSeconds() {
 // Wall seconds spent gathering draw lists, which a playtest does not do otherwise.
 double drawListWall = 0;
 
+constexpr int kStartFrames = 60 * 20;  // a round held for longer than that never starts
+
 // One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
 double Frame(GameProcess& game, DrawList& list) {
   double seconds = game.RunTimedFrame();
   if (const Camera* camera = Camera::Main()) {
-    drawListWall = 0;
-  const auto wallBegin = std::chrono::steady_clock::now();
+    const auto wallBegin = std::chrono::steady_clock::now();
     const double begin = CpuSeconds();
     list.Begin(camera->GetView(), true);
     Graphics::Get().Collect(list.GetView(), list);
@@ -71,24 +73,40 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   drawListWall = 0;
   const auto wallBegin = std::chrono::steady_clock::now();
   const int total = static_cast<int>(seconds * 60);
+  int waiting = 0;  // frames in a row with the round held, which are not timed
+  int held = 0;     // all such frames, which the playtest's pace counts too
   while (static_cast<int>(frames.size()) < total) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->IsDead) break;  // the round is over: only the frames of play count
-    if (crowd > 0) Crowd::Keep(crowd);
-    const bool startOrDash = hero && (GameController::isGameStarted ? RoundProbe::WantsDash(*hero) : !hero->IsDead);
-    const std::optional<glm::vec2> point = startOrDash ? RoundProbe::FreePoint() : std::nullopt;
-    if (startOrDash && !point && !GameController::isGameStarted) {
-      if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) {
-        game.Tap(*way);
-        continue;
+    if (!hero || !GameController::isGameStarted) {
+      // Before the round, or while a window holds it (the princess's share window): he starts it or closes
+      // what covers the play field as the careful player does, and none of these frames is timed.
+      if (++waiting > kStartFrames) {
+        failure = "the round did not start within 20 s";
+        return false;
       }
+      const std::optional<glm::vec2> point = hero ? RoundProbe::FreePoint() : std::nullopt;
+      const std::optional<glm::vec2> way = point ? point : RoundProbe::WayBackToThePlayField();
+      if (way) {
+        game.Tap(*way);
+        waiting += 2;
+        held += 2;
+        if (GameController::isGameStarted) ++rounds;
+      } else {
+        game.RunFrames(1);
+        ++held;
+      }
+      continue;
     }
-    if (point) {
-      if (!GameController::isGameStarted) ++rounds;
-      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, *point));
-      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerDown, *point));
-      frames.push_back(Frame(game, list));
-      game.Post(InputEvent::Pointer(InputEvent::Kind::PointerUp, *point));
+    waiting = 0;
+    if (crowd > 0) Crowd::Keep(crowd);
+    if (RoundProbe::WantsDash(*hero)) {
+      if (const std::optional<glm::vec2> point = RoundProbe::FreePoint()) {
+        game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, *point));
+        game.Post(InputEvent::Pointer(InputEvent::Kind::PointerDown, *point));
+        frames.push_back(Frame(game, list));
+        game.Post(InputEvent::Pointer(InputEvent::Kind::PointerUp, *point));
+      }
     }
     frames.push_back(Frame(game, list));
     mostOrcs = std::max(mostOrcs, GameObject::FindObjectsOfType<Monster>().size());
@@ -106,7 +124,7 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} medianMs={:.3f} p99Ms={:.3f} worstMs={:.3f} "
                          "realTime={:.1f}x",
                          frames.size(), rounds, mostOrcs, at(0.5), at(0.99), sorted.back(),
-                         static_cast<double>(frames.size()) / 60 / wall));
+                         static_cast<double>(frames.size() + held) / 60 / wall));
   return true;
 }
 

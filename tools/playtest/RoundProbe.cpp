@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "UiProbe.h"
+#include "arsenal/weapons/Weapon.h"
+#include "enemies/HelmSpikes.h"
 #include "enemies/Monster.h"
+#include "enemies/MonsterWeapon.h"
 #include "level/BoulderScript.h"
 #include "level/ChestScript.h"
 #include "level/props/Press.h"
+#include "level/props/SawController.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Collider2D.h"
@@ -19,6 +23,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
+#include "round/CommonCharactersParameters.h"
 
 namespace korvath {
 namespace {
@@ -28,18 +33,38 @@ constexpr float kHeroHeight = 0.95f;
 constexpr float kLookDown = 14;
 constexpr float kChestHalfWidth = 0.6f;
 constexpr float kChestHeight = 1.0f;  // deeper than any hop: below that is a pit
-constexpr float kHighestHop = 2.5f;   // a hop rises 2.35 (game.md): a chest's top further below his feet is in a pit
+constexpr float kHighestHop = 2.5f;
+constexpr float kDashLengthAhead = 2.94f;  // units a dash carries the hero   // a hop rises 2.35 (game.md): a chest's top further below his feet is in a pit
 
 uint32_t SolidMask() { return Physics2D::GetMask({"Ground", "Floor"}); }
 uint32_t MonsterMask() { return Physics2D::GetMask({"Monster", "MonsterAlt"}); }
 uint32_t DeadlyMask() { return Physics2D::GetMask({"Killer", "HeroKiller", "Abyss"}); }
 
+// An orc's club or the spikes of its helmet: on the orcs' layer, and deadly to run into.
+bool ArmedFront(const GameObject& object) {
+  return object.GetComponent<MonsterWeapon>() || object.GetComponent<HelmSpikes>();
+}
+
 RoundProbe::Thing Classify(const Collider2D& collider) {
   const uint32_t bit = 1u << collider.GetGameObject().Layer();
-  if (bit & DeadlyMask()) return RoundProbe::Thing::Deadly;
+  if (bit & DeadlyMask() || ArmedFront(collider.GetGameObject())) return RoundProbe::Thing::Deadly;
   if (bit & MonsterMask()) return RoundProbe::Thing::Monster;
   if (collider.GetGameObject().GetComponent<BoulderScript>()) return RoundProbe::Thing::Breakable;
   return RoundProbe::Thing::Solid;
+}
+
+// Where a saw's blade may stand by the time a dash gets there: it rises out of its slot and sinks back, so the
+// careful player keeps clear of the whole sweep.
+constexpr float kSawReach = 0.75f;  // the blade's radius, a little more
+constexpr float kSawTop = 1.3f;     // the raised blade's top above the slot
+
+std::vector<glm::vec2> Saws() {
+  std::vector<glm::vec2> slots;
+  for (const SawController* saw : GameObject::FindObjectsOfType<SawController>()) {
+    const glm::vec3 at = saw->GetTransform().Position();
+    slots.emplace_back(at.x, at.y);
+  }
+  return slots;
 }
 
 }  // namespace
@@ -59,10 +84,18 @@ RoundProbe::Ahead RoundProbe::InTheWay(const CharacterController& hero, float re
       break;  // the first thing on this ray is what the hero would meet
     }
   }
+  for (const glm::vec2 slot : Saws()) {
+    const float ahead = slot.x - kSawReach - (feet.x + kHeroHalfWidth);
+    if (ahead > reach || slot.x + kSawReach < feet.x - kHeroHalfWidth) continue;
+    if (feet.y > slot.y + kSawTop || feet.y + kHeroHeight < slot.y) continue;
+    if (nearest.thing == Thing::Nothing || ahead < nearest.distance) nearest = {Thing::Deadly, std::max(ahead, 0.0f)};
+  }
   return nearest;
 }
 
 bool RoundProbe::SafeLanding(float x, float fromY) {
+  for (const glm::vec2 slot : Saws())
+    if (std::abs(slot.x - x) < kSawReach + kHeroHalfWidth && slot.y < fromY) return false;
   const uint32_t mask = SolidMask() | MonsterMask() | DeadlyMask();
   for (float dx : {-kHeroHalfWidth * 0.8f, 0.0f, kHeroHalfWidth * 0.8f}) {
     const RaycastHit2D hit = Physics2D::Raycast({x + dx, fromY}, {0, -1}, kLookDown, mask);
@@ -89,17 +122,150 @@ std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, flo
   return top;
 }
 
-std::optional<float> RoundProbe::OrcOverhead(const CharacterController& hero, float behind, float reach) {
-  const glm::vec3 feet = hero.GetTransform().Position();
-  std::optional<float> nearest;
-  for (const Monster* orc : GameObject::FindObjectsOfType<Monster>()) {
-    if (orc->IsDead) continue;
-    const glm::vec3 at = orc->GetTransform().Position();
-    const float ahead = at.x - feet.x;
-    if (ahead < -behind || ahead > reach || at.y < feet.y + kHeroHeight) continue;
-    if (!nearest || std::abs(ahead) < std::abs(*nearest)) nearest = ahead;
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+constexpr int kForesight = 36;  // frames played forward: a dash and the fall or hop after it
+constexpr float kHopSpeed = 11.76f;  // a hop's upward speed (2.35 high under three times gravity)
+constexpr float kBumpSpeed = 12;     // an orc that a blow leaves standing throws the hero back so fast
+constexpr float kBumpTime = 0.12f;
+constexpr float kForceStep = 0.02f;  // a hop's push is a force over one physics step of this length
+
+// The highest ground under x at or below `fromY` (-infinity over a pit).
+float GroundUnder(float x, float fromY) {
+  const RaycastHit2D hit = Physics2D::Raycast({x, fromY}, {0, -1}, kLookDown, SolidMask());
+  return hit ? hit.point.y : -1e9f;
+}
+
+// One body played forward under gravity, coming to rest on the ground under it.
+struct Falling {
+  float y, vy, gravity, ground;
+  bool hops = false;  // the hero hops again where he lands
+  void Step() {
+    vy -= gravity * kStep;
+    y += vy * kStep;
+    if (y > ground) return;
+    y = ground;
+    vy = hops ? kHopSpeed : 0;
   }
-  return nearest;
+};
+
+
+// An orc as the careful player reads it: where it is, how it moves, what a blow does to it.
+struct OrcAhead {
+  Falling fall;
+  float x, vx, halfWidth, tall;
+  float jumpSpeed;  // the upward speed of its next hop, when it is crouching for it
+  bool killable, armedFront, bitingTop, gone = false, struck = false;
+};
+
+// Plays the next frames forward: the hero dashing now or not, each crouching orc hopping at `hopAt` (a frame, or
+// never when negative). Whether one of them kills him.
+bool Killed(const CharacterController& hero, bool dash, std::vector<OrcAhead> orcs, int hopAt) {
+  const float gravity = -Physics2D::Gravity().y;
+  const glm::vec3 feet = hero.GetTransform().Position();
+  Falling heroFall{feet.y, hero.Rigidbody->Velocity().y, gravity * hero.Rigidbody->GravityScale(),
+                   GroundUnder(feet.x, feet.y + 0.3f), true};
+  float x = feet.x, speed = dash ? CommonCharactersParameters::DashSpeed() : 0, dashTime = 0, bumpTime = 0;
+  bool dashing = dash;
+  for (int frame = 0; frame < kForesight; ++frame) {
+    if (dashing) {
+      // The dash flies level and gives the hero back his vertical speed when it ends.
+      dashTime += kStep;
+      if (dashTime < CommonCharactersParameters::DashAccelerationTime())
+        speed += CommonCharactersParameters::DashAcceleration() * kStep;
+      else if (dashTime > CommonCharactersParameters::DashCruiseTime())
+        speed -= CommonCharactersParameters::DashDeceleration() * kStep;
+      x += std::max(speed, 0.0f) * kStep;
+      if (speed <= 0) {
+        dashing = false;
+        heroFall.ground = GroundUnder(x, heroFall.y + 0.3f);
+      }
+    } else if (bumpTime > 0) {
+      bumpTime -= kStep;
+      x -= kBumpSpeed * kStep;
+      if (bumpTime <= 0) heroFall.ground = GroundUnder(x, heroFall.y + 0.3f);
+    } else {
+      heroFall.Step();
+    }
+    for (OrcAhead& orc : orcs) {
+      if (orc.gone) continue;
+      if (frame == hopAt && orc.jumpSpeed > 0) orc.fall.vy = orc.jumpSpeed;
+      orc.fall.Step();
+      orc.x += orc.vx * kStep;
+      if (std::abs(x - orc.x) >= kHeroHalfWidth + orc.halfWidth) continue;
+      const float bottom = orc.fall.y, top = orc.fall.y + orc.tall, heroFeet = heroFall.y;
+      if (heroFeet >= top - 0.15f) {  // on its head: a hop off it, unless its jaws are there
+        if (orc.bitingTop) return true;
+        orc.gone = true;
+        continue;
+      }
+      if (bottom > heroFeet + kHeroHeight + 0.05f) continue;     // still above him
+      if (bottom >= heroFeet + kHeroHeight * 0.5f) return true;  // it comes down on him, or he rises into it
+      // Side on. A dash's blow that kills it ends it; any other stops him, and he bounces back.
+      if (orc.struck) continue;
+      if (orc.armedFront) return true;
+      orc.struck = true;
+      if (!dashing) continue;
+      if (orc.killable) {
+        orc.gone = true;
+        continue;
+      }
+      dashing = false;
+      bumpTime = kBumpTime;
+      x = orc.x - orc.halfWidth - kHeroHalfWidth;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
+  if (!hero.Rigidbody) return false;
+  const float gravity = -Physics2D::Gravity().y;
+  const glm::vec3 feet = hero.GetTransform().Position();
+  // Unarmed, a dash only shoves: the orc stays and the hero bounces back from it.
+  const Weapon* weapon = hero.GetActiveWeapon();
+  const bool armed = weapon && weapon->Type() != WeaponType::None;
+  std::vector<OrcAhead> orcs;
+  bool crouching = false;
+  for (const Monster* monster : GameObject::FindObjectsOfType<Monster>()) {
+    if (monster->IsDead || !monster->GetGameObject().ActiveInHierarchy()) continue;
+    const Collider2D* box = monster->GetComponent<Collider2D>();
+    const Rigidbody2D* body = monster->GetComponent<Rigidbody2D>();
+    if (!box || !body || !box->InWorld() || body->Mass() <= 0) continue;
+    const auto [low, high] = box->Bounds();
+    // A little wider than it is, for the orcs that speed up towards him or turn.
+    const float halfWidth = (high.x - low.x) / 2 + 0.25f, x = (low.x + high.x) / 2;
+    if (x + halfWidth < feet.x - kHeroHalfWidth - 2 || x - halfWidth > feet.x + kDashLengthAhead + 3) continue;
+    // A hovering orc falls slowly only for a moment: it drops at its full weight.
+    float scale = body->GravityScale();
+    if (scale < 1) scale *= 10;
+    bool armedFront = false, bitingTop = false;
+    for (const Collider2D* part : monster->GetGameObject().GetComponentsInChildren<Collider2D>()) {
+      armedFront = armedFront || ArmedFront(part->GetGameObject());
+      bitingTop = bitingTop || ((1u << part->GetGameObject().Layer()) & DeadlyMask());
+    }
+    // Crouching on the ground for its next hop (no longer resting, not yet flying): it may leave any moment.
+    float jumpSpeed = 0;
+    if (monster->IsJumping && !monster->isGrounded && monster->JumpTime == 0 && std::abs(body->Velocity().y) < 0.1f) {
+      const float force = monster->Series.empty()
+                              ? monster->VertForce
+                              : monster->Series[static_cast<size_t>(monster->SeriesPhase) % monster->Series.size()];
+      jumpSpeed = force * kForceStep / body->Mass();
+      crouching = crouching || jumpSpeed > 0;
+    }
+    orcs.push_back({{low.y, body->Velocity().y, gravity * scale, GroundUnder(x, low.y + 0.1f)}, x,
+                    body->Velocity().x, halfWidth, high.y - low.y, jumpSpeed, armed && monster->HitPoints <= 1,
+                    armedFront, bitingTop});
+  }
+  if (orcs.empty()) return false;
+  if (Killed(hero, dash, orcs, -1)) return true;
+  if (!crouching) return false;
+  for (int hopAt : {0, 6, 12})
+    if (Killed(hero, dash, orcs, hopAt)) return true;
+  return false;
 }
 
 bool RoundProbe::DeadlyMovingAhead(const CharacterController& hero, float reach) {

@@ -38,9 +38,11 @@ class RoundProbe {
   /// The same player sliding downhill: he lets the slope carry him and dashes only into ice or an orc close ahead, or
   /// to get going where the snow is level.
   static bool WantsSlidingDash(const CharacterController& hero);
-  /// How far ahead of the hero's centre (negative: behind) the nearest live orc stands whose feet are above his
-  /// helmet, within `behind` back and `reach` ahead, or nothing: what may come down on him.
-  static std::optional<float> OrcOverhead(const CharacterController& hero, float behind, float reach);
+  /// Whether a live orc would kill the hero within the next half second, played forward from how things move
+  /// now: if he dashes now (`dash`), or if he goes on as he is. One that comes down on him kills him, as does
+  /// running into the club or the spiked helmet of one; a dash that strikes any other is stopped by it unless
+  /// one blow kills it, and landing on a head is safe but on a biter's jaws.
+  static bool KilledByOrc(const CharacterController& hero, bool dash);
   /// Whether a moving deadly thing (a falling drop, a thrown blade) is within `reach` ahead, from his feet to
   /// well above his head: a dash now may run into it on its way down.
   static bool DeadlyMovingAhead(const CharacterController& hero, float reach);

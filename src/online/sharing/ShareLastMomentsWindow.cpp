@@ -71,6 +71,11 @@ void ShareLastMomentsWindow::Show(bool isNewHighscore, bool /*isRateTime*/) {
   DeactivateShareButton();
 }
 
+void ShareLastMomentsWindow::Show(bool isNewHighscore, bool isRateTime, int points) {
+  Show(isNewHighscore, isRateTime);
+  _highscoreLabel->SetText(std::to_string(points));
+}
+
 void ShareLastMomentsWindow::Hide(bool immediately) {
   Window::Hide(immediately);
   if (UIController* director = UIController::Instance()) director->ShowCurrencyPanel();

@@ -20,6 +20,8 @@ class ShareLastMomentsWindow final : public Window {
  public:
   void Show() override;
   void Show(bool isNewHighscore, bool isRateTime);
+  /// The same, showing `points` in place of the round's: the princess's rescue resets the round before it.
+  void Show(bool isNewHighscore, bool isRateTime, int points);
   void Hide(bool immediately) override;
   void ShareButtonOnClick(ButtonComponent& button);
 
