@@ -29,6 +29,7 @@ constexpr float kLookAhead = 4.5f;     // what a careful player watches
 constexpr float kNearTop = 1.2f;       // vertical speed under which the hop is near its top
 constexpr int kStartFrames = 60 * 20;  // a round that has not started by then is a failure
 constexpr int kStuckFrames = 60 * 90;  // as is a minute and a half without a point
+constexpr int kAwaitDash = 4;          // a dash's cooldown after a long chain is 3 frames
 
 enum class Outcome { Playing, Reached, Over };
 
@@ -56,8 +57,10 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   const glm::vec3 feet = hero.GetTransform().Position();
   const float rising = hero.Rigidbody->Velocity().y;
   const bool nearTop = rising < kNearTop && rising > -kNearTop;
-  // A chest within a dash is worth coming down for: he dashes low enough to run into it.
-  if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach); chestTop && *chestTop < 0.4f)
+  // A chest within a dash is worth coming down for, he dashes low enough to run into it; not past spikes or a pit,
+  // which he would have to clear high.
+  if (const std::optional<float> chestTop = RoundProbe::ChestAhead(hero, kDashReach);
+      chestTop && *chestTop < 0.4f && !RoundProbe::DangerAhead(hero, kDashReach))
     return false;
   const RoundProbe::Thing inTheWay = RoundProbe::InTheWay(hero, kDashReach).thing;
   // Over a pit in the middle of a chain of dashes he keeps going while a dash can still bring him down safely.
@@ -114,10 +117,15 @@ bool Autoplay(int points, std::string& failure) {
   GameProcess& game = GameProcess::Current();
   if (!StartRound(game, failure)) return false;
   int lastPoints = GameController::Points.Decoded(), sincePoint = 0;
+  int awaited = 0;  // frames left for a dash he asked for to come: a tap in a dash's cooldown is kept for later
   while (Check(points) == Outcome::Playing) {
     const CharacterController* hero = GameController::PlayerCharacter();
-    if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
+    if (awaited > 0 && hero && !hero->IsDashing) {
+      --awaited;
+      game.RunFrames(1);
+    } else if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (!TapPlayField(game)) game.RunFrames(1);
+      awaited = hero->IsDashing ? 0 : kAwaitDash;
     } else if (hero && !hero->IsDead && !GameController::isGameStarted) {
       // The round stands still (a window came up over the road): he closes what covers the play field and
       // taps it to go on.
