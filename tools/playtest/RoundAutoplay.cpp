@@ -73,7 +73,8 @@ bool RoundProbe::WantsDash(const CharacterController& hero) {
   if (RoundProbe::KilledByOrc(hero, true)) return false;
   // A press is passed under while it hangs, and never dashed into while it is down or on its way.
   if (const std::optional<bool> press = RoundProbe::DashPastPress(hero, kDashReach))
-    return *press && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
+    return *press && inTheWay != RoundProbe::Thing::Deadly &&
+           RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);
   // From an orc that would come down on him where he is, he escapes with a dash.
   if (RoundProbe::KilledByOrc(hero, false))
     return inTheWay != RoundProbe::Thing::Deadly && RoundProbe::SafeLanding(feet.x + kDashLength + 0.3f, feet.y + 0.3f);

@@ -294,7 +294,11 @@ std::optional<bool> RoundProbe::DashPastPress(const CharacterController& hero, f
   if (!nearest) return std::nullopt;
   // One resting on its sole is a low wall that the rest of his reading hops over.
   if (nearest->IsDown && nearest->DownTimeout - nearest->CurTimer > kDashTime) return std::nullopt;
-  return nearest->IsIdle && nearest->IdleTimeout - nearest->CurTimer > kDashTime;
+  // From under it he dashes out, whatever it does; a dash that would end under it needs time for a second.
+  const float clear = kHalfWidth + kHeroHalfWidth;
+  if (std::abs(nearestX) < clear) return true;
+  const bool endsUnder = nearestX - clear < kDashLengthAhead && nearestX + clear > kDashLengthAhead;
+  return nearest->IsIdle && nearest->IdleTimeout - nearest->CurTimer > (endsUnder ? 2 : 1) * kDashTime;
 }
 
 bool RoundProbe::DangerAhead(const CharacterController& hero, float reach) {

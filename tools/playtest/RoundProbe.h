@@ -46,8 +46,9 @@ class RoundProbe {
   /// Whether a moving deadly thing (a falling drop, a thrown blade) is within `reach` ahead, from his feet to
   /// well above his head: a dash now may run into it on its way down.
   static bool DeadlyMovingAhead(const CharacterController& hero, float reach);
-  /// Whether a dash now is his way past the nearest press within reach: from under a hanging one, or through
-  /// under one that will hang a moment longer; empty without a press there, or where one rests on its sole.
+  /// Whether a dash now is his way past the nearest press within reach: out from under one, whatever it does,
+  /// or through under one that will hang a moment longer (long enough for a second dash when the first would
+  /// end under it); empty without a press there, or where one rests on its sole.
   static std::optional<bool> DashPastPress(const CharacterController& hero, float reach);
   /// Where a player taps when a hint or a window covers the play field: the hint's button, else the window's
   /// close button; nothing when neither is there.
