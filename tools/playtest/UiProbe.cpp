@@ -1,6 +1,7 @@
 #include "UiProbe.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <set>
@@ -162,16 +163,35 @@ std::vector<std::string> UiProbe::MisfitTexts() {
 
 namespace {
 
-// Whether the element's screen rectangle covers the whole screen: a window's veil, under which the controls of
-// the screen beneath rightly sleep.
-bool CoversTheScreen(const GameObject& object) {
+// The element's rectangle on the screen, or false off a canvas.
+bool ScreenRect(const GameObject& object, glm::vec2& low, glm::vec2& high) {
   const RectTransform* rect = object.GetComponent<RectTransform>();
   const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
   if (!canvas) return false;
   const Rect area = rect->CanvasRect();
   const glm::vec2 a = canvas->CanvasToScreen(area.min), b = canvas->CanvasToScreen(area.max);
-  return std::min(a.x, b.x) <= 1 && std::min(a.y, b.y) <= 1 && std::max(a.x, b.x) >= Screen::Width() - 1.0f &&
-         std::max(a.y, b.y) >= Screen::Height() - 1.0f;
+  low = glm::min(a, b);
+  high = glm::max(a, b);
+  return true;
+}
+
+// Whether the element's screen rectangle covers the whole screen: a window's veil, under which the controls of
+// the screen beneath rightly sleep.
+bool CoversTheScreen(const GameObject& object) {
+  glm::vec2 low, high;
+  return ScreenRect(object, low, high) && low.x <= 1 && low.y <= 1 && high.x >= Screen::Width() - 1.0f &&
+         high.y >= Screen::Height() - 1.0f;
+}
+
+// Whether the element covers the whole of the piece it shares with the control: a dialog laid over its own
+// window's panel, under which the panel's controls rightly sleep.
+bool CoversTheSharedPiece(const GameObject& control, const GameObject& cover) {
+  const Transform* shared = &cover.GetTransform();
+  while (shared && !control.GetTransform().IsChildOf(*shared)) shared = shared->Parent();
+  glm::vec2 low, high, pieceLow, pieceHigh;
+  return shared && &shared->GetGameObject() != &cover && ScreenRect(cover, low, high) &&
+         ScreenRect(shared->GetGameObject(), pieceLow, pieceHigh) && low.x <= pieceLow.x + 1 &&
+         low.y <= pieceLow.y + 1 && high.x >= pieceHigh.x - 1 && high.y >= pieceHigh.y - 1;
 }
 
 // A control a player is not meant to touch now: faded out, held still, or scrolled out of its view.
@@ -236,12 +256,12 @@ std::vector<std::string> UiProbe::UntouchableControls() {
     if (!OnScreen(centre)) {
       if (!InSight(*control)) continue;
     } else {
-      // Beneath a window: some element above it veils the whole screen.
+      // Beneath a window: some element above it veils the whole screen, or the whole panel it sits on.
       const std::vector<GameObject*> hits = Canvas::RaycastAll(centre);
       bool veiled = false;
       for (const GameObject* hit : hits) {
         if (hit == control || hit->GetTransform().IsChildOf(control->GetTransform())) break;
-        if ((veiled = CoversTheScreen(*hit))) break;
+        if ((veiled = CoversTheScreen(*hit) || CoversTheSharedPiece(*control, *hit))) break;
       }
       if (veiled || (!hits.empty() && CoveredByItsOwnPiece(*control, *hits.front()))) continue;
     }

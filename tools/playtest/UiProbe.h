@@ -29,7 +29,8 @@ class UiProbe {
   /// key's text.
   static std::vector<std::string> MisfitTexts();
   /// "PATH: why" for every control a player sees on the screen that is up but cannot touch: its centre off the
-  /// screen, or under other elements with no veil of a window over the whole screen among them. Controls that are
+  /// screen, or under other elements with no veil among them over the whole screen or over the whole panel the
+  /// control shares with it (a dialog over its own window). Controls that are
   /// faded out, switched off, held still by their group, scrolled out of their view, in a window that has slid
   /// away, or locked under a cover of their own card are not asked about.
   static std::vector<std::string> UntouchableControls();
