@@ -1,7 +1,5 @@
 // The game on the desktop: opens the window and the store, joins the platform's systems to the frame loop,
 // loads the launcher scene and runs frames until the player quits.
-#include <malloc.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +40,6 @@ int Fail(const std::string& reason) {
 
 int main() {
   using namespace korvath;
-  // Large blocks (the art's drawing surfaces, decoded sounds) go back to the system when they are freed, on
-  // whichever thread: left to itself the allocator keeps the start-up's drawing threads' blocks for good.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   std::unique_ptr<Display> display(Display::Open(Display::Options{}));
   if (!display) return Fail("cannot open the game's window: no display (see the line above)");
   std::string error;

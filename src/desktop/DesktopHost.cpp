@@ -1,5 +1,7 @@
 #include "desktop/DesktopHost.h"
 
+#include <malloc.h>
+
 #include "desktop/DesktopServices.h"
 
 #include "platform/animation/AnimationSystem.h"
@@ -30,6 +32,10 @@ class WindowEvents final : public System {
 }  // namespace
 
 bool DesktopHost::OpenData(std::string& error) {
+  // Large blocks (the art's drawing surfaces, decoded sounds, grabbed frames) go back to the system when they are
+  // freed, on whichever thread: left to itself the allocator keeps the start-up's drawing threads' blocks for
+  // good, and lets round after round of such blocks fragment its heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!DataFolder::Create(&error) || !Preferences::Open(DataFolder::Path(), &error)) return false;
   TrustedClock::Open(DataFolder::Path());
   return true;
