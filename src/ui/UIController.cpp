@@ -536,6 +536,8 @@ void UIController::HideCurtains() {
 
 void UIController::HideUi() {
   HideGameOverMenu();
+  // The round it pauses is over: left up, it would stand over the start menu that follows.
+  HidePauseButton();
   for (auto* piece : {&_topCurtain, &_star, &_starsText, &_crown, &_crownsText, &_coinImage, &_score})
     Activate(*piece, false);
   if (_coinCounter) _coinCounter->GetGameObject().SetActive(false);
