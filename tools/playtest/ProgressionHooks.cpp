@@ -1,6 +1,6 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
-// whether its blocker is up, whether the quests tutorial is done and how far the king's shop list is scrolled, as
-// `print state` lines, and profiles of a
+// whether its blocker is up, whether the quests tutorial is done, how far the king's shop list is scrolled and how
+// many spell prices the padlocks of the tower screen hide, as `print state` lines, and profiles of a
 // returning player.
 #include <cmath>
 #include <string>
@@ -10,6 +10,7 @@
 #include "core/data/GameDataQuests.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/ScrollView.h"
 #include "platform/scene/GameObject.h"
@@ -20,6 +21,8 @@
 #include "progression/quests/QuestsManager.h"
 #include "progression/tutorial/TutorialController.h"
 #include "windows/quests/QuestsWindow.h"
+#include "windows/tower/TowerLevelBlock.h"
+#include "windows/tower/TowerScreen.h"
 
 namespace korvath {
 namespace {
@@ -68,6 +71,29 @@ bool TowerGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
   return true;
 }
 
+// On the open tower screen, the shown spell prices over which a shown padlock lies; "-" while it is closed.
+std::string PricesUnderLocks() {
+  const TowerScreen* screen = GameObject::FindObjectOfType<TowerScreen>();
+  if (!screen || !screen->GetGameObject().ActiveInHierarchy()) return "-";
+  int covered = 0;
+  for (TowerLevelBlock* block : GameObject::FindObjectsOfType<TowerLevelBlock>()) {
+    Transform* lock = block->GetTransform().Find("Cover/Lock");
+    Transform* cards = block->GetTransform().Find("Cards");
+    const auto* lockRect = lock ? lock->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (!lockRect || !cards || !lock->GetGameObject().ActiveInHierarchy()) continue;
+    if (Canvas* canvas = lockRect->RootCanvas()) canvas->Layout();
+    const Rect padlock = lockRect->CanvasRect();
+    for (int i = 0; i < cards->ChildCount(); ++i) {
+      Transform* price = cards->Child(i).Find("Buy/Price");
+      const auto* priceRect = price ? price->GetGameObject().GetComponent<RectTransform>() : nullptr;
+      if (!priceRect || !price->GetGameObject().ActiveInHierarchy()) continue;
+      const glm::vec2 overlap = padlock.Intersect(priceRect->CanvasRect()).Size();
+      if (overlap.x > 0 && overlap.y > 0) ++covered;
+    }
+  }
+  return std::to_string(covered);
+}
+
 // `quest0`, `quest1`, ...: each slot as above; `questDone0`, ...: 1 while its quest is complete.
 void SlotLines(PlaytestHooks::StateLines& lines) {
   if (!GameObject::FindObjectOfType<QuestsManager>()) return;
@@ -98,6 +124,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
     ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
     lines.emplace_back("shopScroll",
                        scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
+    lines.emplace_back("pricesUnderLocks", PricesUnderLocks());
   });
   return true;
 }();
