@@ -171,6 +171,8 @@ void GameController::StopTutorial() {
   if (UIController) {
     UIController->HideAllCurrencyPanel();
     UIController->ShowCurtains();
+    // The tutorial's run is over: its pause button goes with it, not over the fly-by and the start menu.
+    UIController->HidePauseButton();
   }
   ExtentionMethods::SafeInvoke(TutorialFinished);
 }

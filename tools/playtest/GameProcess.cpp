@@ -167,9 +167,9 @@ double GameProcess::RunTimedFrame() {
     return 0;
   }
   timespec begin{}, end{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &begin);
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &begin);
   Application::SimulateFrame();
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
   std::vector<int16_t> mix(static_cast<size_t>(kMixRate / 60) * 2);
   AudioDevice::Render(mix.data(), kMixRate / 60);
   return static_cast<double>(end.tv_sec - begin.tv_sec) + static_cast<double>(end.tv_nsec - begin.tv_nsec) * 1e-9;

@@ -36,8 +36,8 @@ class GameProcess {
   bool Booted() const { return _booted; }
   void Boot();
   void RunFrames(int count);
-  /// Runs one frame and answers the seconds of CPU the game's own frame took (its logic and physics; not the
-  /// sound mixing the playtest does for it).
+  /// Runs one frame and answers the seconds of CPU the game's thread spent on its own frame (its logic and
+  /// physics; not the sound mixing the playtest does for it, nor the work of the game's other threads).
   double RunTimedFrame();
   /// Called after every frame that `RunFrames` runs with the seconds of CPU the game's thread spent on it (its
   /// logic, physics and sound, not the mixing the playtest does) and its wall seconds; an empty one times nothing.

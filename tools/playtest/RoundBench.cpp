@@ -1,10 +1,10 @@
 // `bench SECONDS [crowd COUNT]`: the careful player plays one round, for at most that long, while each frame is
-// timed (with a crowd, in a round where he cannot be hurt and at least COUNT orcs are always about him): the
-// game's own CPU for its logic and physics, plus gathering and batching the play field's draw list as a frame on
-// screen would (the playtest itself sends nothing to a GPU). Frames with the round held (before it starts, or
-// under a window that stops it) are played through untimed. The hero's death ends it. Prints the median, the 99th
-// percentile and the worst of a frame, the orcs alive at the most, and how much faster than real time the
-// playtest ran.
+// timed (with a crowd, in a round where he cannot be hurt and at least COUNT orcs are always about him): the CPU
+// of the game's thread for its logic and physics, plus gathering and batching the play field's draw list as a
+// frame on screen would (the playtest itself sends nothing to a GPU). The frames before the round starts are
+// played through untimed, as is the frame in which it ends: the hero's death, or the princess's rescue, which
+// resets the road. Prints the median, the 99th percentile and the worst of a frame, the orcs alive at the most,
+// the round's points and how much faster than real time the playtest ran.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -32,14 +32,14 @@ namespace {
 
 double CpuSeconds() {
   timespec now{};
-  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Wall seconds spent gathering draw lists, which a playtest does not do otherwise.
 double drawListWall = 0;
 
-constexpr int kStartFrames = 60 * 20;  // a round held for longer than that never starts
+constexpr int kStartFrames = 60 * 20;  // a round that has not started by then never starts
 
 // One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
 double Frame(GameProcess& game, DrawList& list) {
@@ -73,19 +73,22 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   drawListWall = 0;
   const auto wallBegin = std::chrono::steady_clock::now();
   const int total = static_cast<int>(seconds * 60);
-  int waiting = 0;  // frames in a row with the round held, which are not timed
-  int held = 0;     // all such frames, which the playtest's pace counts too
+  int waiting = 0;  // frames before the round starts, which are not timed
+  int held = 0;     // all untimed frames, which the playtest's pace counts too
+  int points = 0;   // the round's, at its last frame of play
   while (static_cast<int>(frames.size()) < total) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (hero && hero->IsDead) break;  // the round is over: only the frames of play count
+    // The princess's rescue ends the round too: it resets the road and holds it under her share window.
+    if (rounds > 0 && !GameController::isGameStarted) break;
     if (!hero || !GameController::isGameStarted) {
-      // Before the round, or while a window holds it (the princess's share window): he starts it or closes
-      // what covers the play field as the careful player does, and none of these frames is timed.
-      if (++waiting > kStartFrames) {
+      // Before the round: he starts it, closing what covers the play field as the careful player does, and
+      // none of these frames is timed.
+      if (waiting > kStartFrames) {
         failure = "the round did not start within 20 s";
         return false;
       }
-      const std::optional<glm::vec2> point = hero ? RoundProbe::FreePoint() : std::nullopt;
+      const std::optional<glm::vec2> point = RoundProbe::FreePoint();
       const std::optional<glm::vec2> way = point ? point : RoundProbe::WayBackToThePlayField();
       if (way) {
         game.Tap(*way);
@@ -94,6 +97,7 @@ bool Bench(const ScriptLine& line, std::string& failure) {
         if (GameController::isGameStarted) ++rounds;
       } else {
         game.RunFrames(1);
+        ++waiting;
         ++held;
       }
       continue;
@@ -108,7 +112,16 @@ bool Bench(const ScriptLine& line, std::string& failure) {
         game.Post(InputEvent::Pointer(InputEvent::Kind::PointerUp, *point));
       }
     }
-    frames.push_back(Frame(game, list));
+    const double ms = Frame(game, list);
+    // The frame in which the round ends grabs the screen for its last moments, which the playtest draws in
+    // software: no frame of play.
+    if (const CharacterController* after = GameController::PlayerCharacter();
+        after && !after->IsDead && GameController::isGameStarted) {
+      frames.push_back(ms);
+      points = GameController::Points.Decoded();
+    } else {
+      ++held;
+    }
     mostOrcs = std::max(mostOrcs, GameObject::FindObjectsOfType<Monster>().size());
   }
   // The playtest's own pace: the careful player and the game, without the draw lists it gathered for the figures.
@@ -121,9 +134,9 @@ bool Bench(const ScriptLine& line, std::string& failure) {
     failure = "no frame of play";
     return false;
   }
-  game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} medianMs={:.3f} p99Ms={:.3f} worstMs={:.3f} "
-                         "realTime={:.1f}x",
-                         frames.size(), rounds, mostOrcs, at(0.5), at(0.99), sorted.back(),
+  game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
+                         "worstMs={:.3f} realTime={:.1f}x",
+                         frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(),
                          static_cast<double>(frames.size() + held) / 60 / wall));
   return true;
 }
