@@ -61,7 +61,7 @@ void OrcSpeech::Say(const std::string& key, Transform* follow, float scale) {
   if (current) Destroy(current->GetGameObject());
   DialogScript& bubble = Instantiate(*dialog, mouth->GetTransform().Position());
   if (TextMeshLocalizator* text = bubble.TextLocalizator()) text->SetLocalizationKey(key);
-  bubble.SetPrnt(follow);
+  bubble.Prnt = follow;
   bubble.GetTransform().SetLocalScale({scale, scale});
   current = &bubble;
 }

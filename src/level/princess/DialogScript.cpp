@@ -15,12 +15,10 @@ void DialogScript::Describe(Fields& fields) {
   fields("_textLocalizator", _textLocalizator);
 }
 
-void DialogScript::SetPrnt(Transform* parent) { _prnt = parent; }
-
 void DialogScript::Start() { Destroy(GetGameObject(), kLifetime); }
 
 void DialogScript::Update() {
-  if (_prnt) GetTransform().SetPosition(_prnt->Position());
+  if (Prnt) GetTransform().SetPosition(Prnt->Position());
 }
 
 }  // namespace korvath

@@ -12,8 +12,10 @@ class DialogScript final : public Component {
  public:
   static constexpr float kLifetime = 2;
 
+  /// The transform the bubble follows, set by its maker.
+  Ref<Transform> Prnt;
+
   TextMeshLocalizator* TextLocalizator() const { return _textLocalizator.Get(); }
-  void SetPrnt(Transform* parent);
 
   void Describe(Fields& fields) override;
 
@@ -21,7 +23,6 @@ class DialogScript final : public Component {
   void Start() override;
   void Update() override;
 
-  Ref<Transform> _prnt;
   Ref<TextMeshLocalizator> _textLocalizator;
 };
 

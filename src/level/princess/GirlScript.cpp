@@ -132,7 +132,7 @@ void GirlScript::CallForHelp() {
   }
   DialogScript& bubble = Instantiate(*Dialog, Mouth->GetTransform().Position());
   if (TextMeshLocalizator* text = bubble.TextLocalizator()) text->SetLocalizationKey(kCallKey);
-  bubble.SetPrnt(&Mouth->GetTransform());
+  bubble.Prnt = &Mouth->GetTransform();
   _isDialogReady = false;
 }
 
