@@ -321,8 +321,4 @@ void Monster::WhiteParticles() {
     particles->WhiteParticles(GetTransform().Position(), 20);
 }
 
-void Monster::SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace korvath

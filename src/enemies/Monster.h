@@ -150,7 +150,6 @@ class Monster : public Unit {
   OrcSpeech Speech();
   void PlayClip(const AudioClip* clip);
   void WhiteParticles();
-  void SetActive(const Ref<GameObject>& object, bool active);
 
   bool _jumping = false;
   bool _isHealthScaled = false;

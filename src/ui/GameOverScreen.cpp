@@ -55,9 +55,6 @@ constexpr float kOfferShowDelay = 1;
 constexpr int kHelmetOfferSessions = 21;
 constexpr int kLastMomentsSessions = 16;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
 void GameOverScreen::Describe(Fields& fields) {

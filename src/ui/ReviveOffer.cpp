@@ -36,10 +36,6 @@ constexpr int kAdPriceLimit = 20;
 constexpr float kTouchPenaltySeconds = 1.0f;
 const char* const kReviveTag = "Revive";
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 WorldName CurrentWorld() { return LevelController::CurrentWorldName().Value(); }
 
 bool IsAdventureWorld() {

@@ -16,14 +16,6 @@ namespace korvath {
 
 KORVATH_COMPONENT(ShopController);
 
-namespace {
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void ShopController::Describe(Fields& fields) {
   fields("_uiController", _uiController);
   fields("_shopScreen", _shopScreen);

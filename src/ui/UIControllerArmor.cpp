@@ -70,10 +70,6 @@ bool IsTournamentHelmet(const std::string& id) {
   return std::any_of(helmets.begin(), helmets.end(), [&](const Ref<CharacterController>& h) { return h && h->Id == id; });
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 Animator* AnimatorOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Animator>() : nullptr; }
 
 Button* EngineButtonOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Button>() : nullptr; }

@@ -36,10 +36,6 @@ constexpr float kFinishNowMaxUnlockTime = 300;
 constexpr const char* kFinishNowTag = "ChestUnlockingFinishNow";
 constexpr const char* kStartNowTag = "ChestUnlockingStartNow";
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void ChestSlot::Describe(Fields& fields) {

@@ -48,9 +48,6 @@ constexpr float kHideChestStep = 0.1f;
 constexpr float kChestGoneStep = 0.2f;
 constexpr float kCartoonLightStep = 0.2f;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 template <class T>
 void SetActive(const Ref<T>& component, bool active) {
   if (component) component->GetGameObject().SetActive(active);

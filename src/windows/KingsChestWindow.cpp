@@ -26,14 +26,6 @@ namespace korvath {
 
 KORVATH_COMPONENT(KingsChestWindow);
 
-namespace {
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void KingsChestWindow::Describe(Fields& fields) {
   RewardWindow::Describe(fields);
   fields("_title", _title);

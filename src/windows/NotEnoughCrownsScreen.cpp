@@ -16,14 +16,6 @@ namespace korvath {
 
 KORVATH_COMPONENT(NotEnoughCrownsScreen);
 
-namespace {
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
-
 void NotEnoughCrownsScreen::Describe(Fields& fields) {
   fields("_screen", _screen);
   fields("_label", _label);

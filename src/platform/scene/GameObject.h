@@ -151,6 +151,11 @@ class GameObject final : public Object {
   int64_t _storeIndex = -1;  // place among the scene's owned objects, or -1 when owned elsewhere
 };
 
+/// Activates or deactivates the object a reference holds; an empty or dead reference is left alone.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 template <class T>
 T* Component::GetComponent() const {
   return _gameObject->GetComponent<T>();
