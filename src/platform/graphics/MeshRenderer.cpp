@@ -113,16 +113,7 @@ void MeshRenderer::Draw(DrawList& list) {
     const Sprite::Raster& raster = sprite->GetRaster();
     if (raster.page < 0) return;
     texture = SpriteAtlas::Get().Texture(raster.page, Greyscale());
-    // The painted box within the raster's quad, as texture coordinates (v grows downwards).
-    auto uvAt = [&](glm::vec2 local) {
-      glm::vec2 t = (local - raster.quadMin) / (raster.quadMax - raster.quadMin);
-      return glm::vec2(raster.uvMin.x + t.x * (raster.uvMax.x - raster.uvMin.x),
-                       raster.uvMax.y + t.y * (raster.uvMin.y - raster.uvMax.y));
-    };
-    // Half a texel inside the painted box, so that repeated tiles meet without a seam.
-    const float inset = 0.5f / static_cast<float>(SpriteAtlas::Get().PageSize());
-    uvLow = uvAt(sprite->Min()) + glm::vec2(inset, -inset);
-    uvHigh = uvAt(sprite->Max()) + glm::vec2(-inset, inset);
+    sprite->RepeatedUv(SpriteAtlas::Get().PageSize(), uvLow, uvHigh);
   }
   glm::mat3 world = GetTransform().LocalToWorld();
   const std::vector<MeshVertex>& vertices = sprite ? _cutVertices : _vertices;

@@ -32,6 +32,11 @@ class Sprite final : public Asset {
   bool InCanvasUnits() const { return _svgUnitsPerUnit == 1; }
 
   const Raster& GetRaster() const { return _raster; }
+  /// The texture coordinates of the painted box's bottom left (`low`) and top right (`high`) for drawing it
+  /// repeated, on a page `pageSize` texels wide. The box's edges rarely fall on texel edges, and the texels they
+  /// cut are partly transparent: these are the centres of its outermost whole texels, so that tiles meet
+  /// without a seam.
+  void RepeatedUv(int pageSize, glm::vec2& low, glm::vec2& high) const;
 
  private:
   friend class SpriteAtlas;

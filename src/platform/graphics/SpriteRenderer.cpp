@@ -26,13 +26,6 @@ void WorldBox(const glm::mat3& m, glm::vec2 min, glm::vec2 max, glm::vec2& outMi
   }
 }
 
-// Texture coordinates of a point in the sprite's units (v grows downwards on the page).
-glm::vec2 UvAt(const Sprite::Raster& raster, glm::vec2 local) {
-  glm::vec2 t = (local - raster.quadMin) / (raster.quadMax - raster.quadMin);
-  return {raster.uvMin.x + t.x * (raster.uvMax.x - raster.uvMin.x),
-          raster.uvMax.y + t.y * (raster.uvMin.y - raster.uvMax.y)};
-}
-
 // Reflects the interval [low, high] through 0.
 void Mirror(float& low, float& high) {
   float reflectedLow = -high;
@@ -93,11 +86,8 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 void SpriteRenderer::DrawTiled(DrawList& list, const Sprite& sprite, const glm::mat3& world, float z) {
   const Sprite::Raster& raster = sprite.GetRaster();
-  // Texture coordinates of the ink box, from the raster's slightly larger quad, kept half a texel inside it so
-  // that neighbouring tiles meet without a seam.
-  const float inset = 0.5f / static_cast<float>(SpriteAtlas::Get().PageSize());
-  glm::vec2 inkUvMin = UvAt(raster, sprite.Min()) + glm::vec2(inset, -inset);
-  glm::vec2 inkUvMax = UvAt(raster, sprite.Max()) + glm::vec2(-inset, inset);
+  glm::vec2 inkUvMin, inkUvMax;
+  sprite.RepeatedUv(SpriteAtlas::Get().PageSize(), inkUvMin, inkUvMax);
   auto uvAt = [&](glm::vec2 local) {
     glm::vec2 t = (local - sprite.Min()) / sprite.Size();
     return inkUvMin + t * (inkUvMax - inkUvMin);
