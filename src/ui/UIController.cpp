@@ -69,7 +69,8 @@ constexpr float kCurtainsSeconds = 1.0f;
 constexpr float kFlashDelay = 3.0f;
 constexpr float kFlashSeconds = 4.0f;
 const glm::vec2 kTapTextPortrait{0, -140};
-const glm::vec2 kTapTextLandscape{0, -20};
+// Where the start menu lays it out: any higher and the banner's room lifts it onto the best score.
+const glm::vec2 kTapTextLandscape{0, -70};
 
 Animator* AnimatorOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Animator>() : nullptr; }
 

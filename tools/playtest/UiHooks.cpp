@@ -1,10 +1,14 @@
 // The playtest's view of the interface: which window the back key would close, whether the revive offer, the
-// round-progress view and the quests window are up, and commands that put the round at a score and end the
-// hero's run, so that scripts reach the later phases and the screens after a death at once.
+// round-progress view and the quests window are up, commands that put the round at a score and end the hero's
+// run, so that scripts reach the later phases and the screens after a death at once, and one that tells whether
+// two texts overlap.
+#include <fmt/format.h>
+
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
+#include "UiProbe.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
@@ -52,7 +56,23 @@ bool Die(const ScriptLine& /*line*/, std::string& failure) {
   return true;
 }
 
+// `apart A B`: fails when the ink of the texts on screen called A and B overlaps, or either is not on screen.
+bool Apart(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 3) {
+    failure = "apart takes the names of two texts";
+    return false;
+  }
+  glm::vec2 aMin, aMax, bMin, bMax;
+  if (!UiProbe::TextInk(line.words[1], aMin, aMax, failure) || !UiProbe::TextInk(line.words[2], bMin, bMax, failure))
+    return false;
+  if (aMax.x <= bMin.x || bMax.x <= aMin.x || aMax.y <= bMin.y || bMax.y <= aMin.y) return true;
+  failure = fmt::format("{} ({:.0f},{:.0f})-({:.0f},{:.0f}) overlaps {} ({:.0f},{:.0f})-({:.0f},{:.0f})", line.words[1],
+                        aMin.x, aMin.y, aMax.x, aMax.y, line.words[2], bMin.x, bMin.y, bMax.x, bMax.y);
+  return false;
+}
+
 [[maybe_unused]] const bool registered = [] {
+  PlaytestHooks::AddCommand("apart", &Apart);
   PlaytestHooks::AddCommand("points", &Points);
   PlaytestHooks::AddCommand("die", &Die);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {

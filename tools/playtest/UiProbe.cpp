@@ -161,6 +161,26 @@ std::vector<std::string> UiProbe::MisfitTexts() {
   return misfits;
 }
 
+bool UiProbe::TextInk(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure) {
+  for (Label* label : VisibleLabels()) {
+    if (!EndsWithName(label->GetGameObject().GetTransform().Path(), name)) continue;
+    const RectTransform* rect = label->GetGameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = rect->RootCanvas();
+    const float density = canvas->ScaleFactor();
+    const TextImage& image = label->Rendered(density);
+    // The image lies from the box's top left, y down, in canvas units; the canvas's y goes up.
+    const Rect area = rect->CanvasRect();
+    const glm::vec2 inkMin = image.topLeft, inkMax = image.topLeft + glm::vec2(image.width, image.height) / density;
+    const glm::vec2 a = canvas->CanvasToScreen({area.min.x + inkMin.x, area.max.y - inkMin.y}),
+                    b = canvas->CanvasToScreen({area.min.x + inkMax.x, area.max.y - inkMax.y});
+    min = glm::min(a, b);
+    max = glm::max(a, b);
+    return true;
+  }
+  failure = "no text on screen is called " + name;
+  return false;
+}
+
 namespace {
 
 // The element's rectangle on the screen, or false off a canvas.

@@ -28,6 +28,9 @@ class UiProbe {
   /// (even at its smallest size when it shrinks), cuts a word across two lines, or shows a text key instead of the
   /// key's text.
   static std::vector<std::string> MisfitTexts();
+  /// The screen rectangle (pixels, top left, y down) of the ink of the label on screen whose path ends with
+  /// `name`, its outline included; false, and why, when no label on screen has that name.
+  static bool TextInk(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure);
   /// "PATH: why" for every control a player sees on the screen that is up but cannot touch: its centre off the
   /// screen, or under other elements with no veil among them over the whole screen or over the whole panel the
   /// control shares with it (a dialog over its own window). Controls that are
