@@ -138,7 +138,15 @@ class JSONFields {
       return std::nullopt;
     } else {
       double number = 0;
-      if (value.is_number_integer()) {
+      if (value.is_number_unsigned()) {
+        // Read as unsigned: past the signed range a signed read would wrap to a negative number.
+        const uint64_t whole = value.get<uint64_t>();
+        if constexpr (std::is_integral_v<V>) {
+          if (whole > static_cast<uint64_t>(std::numeric_limits<V>::max())) return std::nullopt;
+          return static_cast<V>(whole);
+        }
+        number = static_cast<double>(whole);
+      } else if (value.is_number_integer()) {
         const int64_t whole = value.get<int64_t>();
         if constexpr (std::is_integral_v<V>) {
           if (whole < static_cast<int64_t>(std::numeric_limits<V>::lowest()) ||

@@ -46,7 +46,11 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::optional<int32_t> ReadInteger(std::string_view text) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign at most: from_chars takes a '-' of its own, so a '-' after a '+' would pass as a second sign.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
   if (text.empty() || (text.front() == '-' && text.size() == 1)) return std::nullopt;
   int32_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -39,6 +39,16 @@ struct Record {
   }
 };
 
+struct Wide {
+  uint64_t id = 0;
+  int32_t small = 5;
+  template <class V>
+  void JSONMembers(V& v) {
+    v.Field("id", id, {JSONField{}});
+    v.Field("small", small, {JSONField{}});
+  }
+};
+
 class JSONFieldsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,6 +84,14 @@ TEST_F(JSONFieldsTest, ALongerListOrAnUnconvertibleValueChangesNothingAndWarns) 
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "JSONFields.FetchJSONField() warning : can't process field 'name' !!!");
   EXPECT_EQ(lines[2], "JSONFields.FetchJSONField() warning : element size is different 'slots' !!!");
+}
+
+TEST_F(JSONFieldsTest, AWholeNumberPastTheSignedRangeIsReadAsUnsigned) {
+  Wide wide;
+  ASSERT_TRUE(JSONFields::FromJSONString(wide, R"({"id":18446744073709551615,"small":18446744073709551615})"));
+  EXPECT_EQ(wide.id, 18446744073709551615u);
+  EXPECT_EQ(wide.small, 5) << "too large for the member: left as it is";
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST_F(JSONFieldsTest, AnythingButAnObjectIsRefused) {

@@ -49,7 +49,7 @@ TEST(VendraCSVReaderTest, ReadsCellsAsTheSheetMeansThem) {
       {"12", int32_t{12}},          {" +12 ", int32_t{12}},         {"2147483648", 2147483648.0f},
       {"1,000", 1000.0f},           {"-2.5e3", -2500.0f},           {"\"\"quoted\"\"", std::string("quoted")},
       {"say \"\"hi\"\"", std::string("say \"\"hi")}, {"1.2.3", std::string("1.2.3")}, {"", std::string()},
-      {"e5", std::string("e5")},
+      {"e5", std::string("e5")},    {"+-5", std::string("+-5")},    {"-+5", std::string("-+5")},
   };
   for (const Case& c : cases) EXPECT_EQ(VendraCSVReader::ReadCell(c.raw), c.cell) << c.raw;
 }
