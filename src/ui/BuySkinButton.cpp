@@ -70,10 +70,8 @@ void BuySkinButton::SetData(std::string characterId) {
 void BuySkinButton::BuySkinButtonOnClick(ButtonComponent& /*button*/) {
   // A red dragon only lent for a test drive is not the player's yet: it is paid for like a locked one.
   if (_characterId == kRedDragonId && !GameData::Characters::IsCollected(_characterId)) {
-    if (!GameData::Resources::HasEnoughResource(ResourceType::Stars, kRedDragonPrice)) {
-      NotEnoughCrownsScreen::Instance().Appear(ResourceType::Stars);
-      return;
-    }
+    // Short of stars, the check itself has opened the shortage screen.
+    if (!GameData::Resources::HasEnoughResource(ResourceType::Stars, kRedDragonPrice)) return;
     if (GameData::Characters::IsTestDriveActive()) GameController::StopTestDrive();
     GameData::Resources::Charge(Money(ResourceType::Stars, kRedDragonPrice));
     ItemsManager::GiveArmor(_characterId, true, "Shop");

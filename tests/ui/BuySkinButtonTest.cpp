@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/GameDataCharacters.h"
@@ -14,6 +15,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
+#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFixture.h"
 
@@ -79,9 +81,14 @@ TEST_F(BuySkinButtonTest, ARedDragonOnATestDriveIsPaidForLikeALockedOne) {
   card->SetData("red_dragon_armor");
   EXPECT_EQ(price->Text(), "300");
   GameData::Resources::Stars().SetValue(299);
+  const size_t before = PluginBridge::Calls().size();
   Tap();
   EXPECT_EQ(Stars(), 299);
   EXPECT_TRUE(shortage->ActiveSelf());
+  EXPECT_EQ(std::count_if(PluginBridge::Calls().begin() + static_cast<std::ptrdiff_t>(before), PluginBridge::Calls().end(),
+                          [](const PluginBridge::Record& call) { return call.className == RecordingStandIn::kHaptics; }),
+            1)
+      << "the shortage screen opens once";
   EXPECT_FALSE(GameData::Characters::IsCollected("red_dragon_armor"));
   shortage->SetActive(false);
   GameData::Resources::Stars().SetValue(300);
