@@ -431,6 +431,8 @@ void ChestWindow::Hide() {
   SetActive(_timeToUnlockContainer, false);
   SetActive(_hint, false);
   SetActive(_progress, false);
+  // The price is the occupied view's alone: left shown, another chest's price would stand over the next view.
+  SetActive(_unlockPrice, false);
   for (const Ref<ButtonComponent>* button :
        {&_finishNowButton, &_unlockButton, &_discardButton, &_closeButton, &_equipButton})
     ShowButton(*button, false);

@@ -185,6 +185,7 @@ bool Shown(const char* path) {
     lines.emplace_back("chestAccepted", LastAnswer());
     lines.emplace_back("chestWindow", Shown("/Windows/ChestWindow") ? "1" : "0");
     lines.emplace_back("parallelWindow", Shown("/Windows/ParallelUnlock") ? "1" : "0");
+    lines.emplace_back("chestPrice", Shown("/Windows/ChestWindow/Panel/Price") ? "1" : "0");
     ChestNotices(lines);
     const Wallet3 now = Balances();
     const Wallet3 gain{now.coins - Mark().coins, now.crowns - Mark().crowns, now.stars - Mark().stars};
