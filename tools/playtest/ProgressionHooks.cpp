@@ -1,13 +1,15 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
 // whether its blocker is up, whether the quests tutorial is done, how far the king's shop list is scrolled and how
-// many spell prices the padlocks of the tower screen hide, as `print state` lines, and profiles of a
-// returning player.
+// many spell prices the padlocks of the tower screen hide, as `print state` lines, profiles of a returning player,
+// and the stored tower level set as a restore would leave it.
 #include <cmath>
 #include <string>
 
 #include "PlaytestHooks.h"
+#include "Script.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataQuests.h"
+#include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
 #include "platform/canvas/Canvas.h"
@@ -71,6 +73,22 @@ bool TowerGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
   return true;
 }
 
+// `towerlevel N`: the stored tower level becomes N, even beyond the levels the price list knows, as a copy of the
+// progress saved by a build with a longer list leaves it. Given before the first wait, the game boots with it.
+bool TowerLevel(const ScriptLine& line, std::string& failure) {
+  int level = -1;
+  if (line.words.size() == 2) {
+    try {
+      level = std::stoi(line.words[1]);
+    } catch (...) {
+      level = -1;
+    }
+  }
+  if (level < 0) return (failure = "towerlevel takes a whole number, 0 or more"), false;
+  GameData::Tower::CurrentLevel().SetValue(SecureInt32(level));
+  return true;
+}
+
 // On the open tower screen, the shown spell prices over which a shown padlock lies; "-" while it is closed.
 std::string PricesUnderLocks() {
   const TowerScreen* screen = GameObject::FindObjectOfType<TowerScreen>();
@@ -113,6 +131,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
   PlaytestHooks::AddCommand("returning", &Returning);
   PlaytestHooks::AddCommand("kinggift", &KingGift);
   PlaytestHooks::AddCommand("towergift", &TowerGift);
+  PlaytestHooks::AddCommand("towerlevel", &TowerLevel);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
     SlotLines(lines);
