@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/data/GameDataResources.h"
 #include "online/server/ServerFixture.h"
 #include "online/sync/GameProgress.h"
+#include "online/sync/ProgressSavingSystem.h"
 
 namespace korvath {
 namespace {
@@ -243,6 +245,27 @@ TEST_F(ClientTest, ARerouteIsTakenOnlyAsAnHttpAddressAndAnEmptyAnswerIsAskedAgai
   FramesUntil([&] { return taken.has_value(); });
   EXPECT_EQ(taken, false);
   EXPECT_EQ(TheClient().ServerAddress(), server.Base());
+}
+
+// The cloud copy is loaded and saved only under a signed-in account: signed out, nothing goes out under a null id.
+TEST_F(ClientTest, TheCloudCopyIsReachedOnlyWhileSignedIn) {
+  SocialProgressSavingSystem storage;
+  const auto exchange = [&] {
+    std::optional<bool> loaded, saved;
+    std::optional<GameProgress> copy;
+    storage.Load([&](bool ok, std::optional<GameProgress> progress) { loaded = ok, copy = std::move(progress); });
+    storage.Save(GameProgress::Empty(), [&](bool ok) { saved = ok; });
+    FramesUntil([&] { return loaded && saved; });
+    return std::tuple(loaded, copy.has_value(), saved);
+  };
+  const int hits = _loopback->hits;
+  EXPECT_EQ(exchange(), std::tuple(std::optional(false), false, std::optional(false)));
+  EXPECT_EQ(_loopback->hits, hits) << "nothing is sent";
+  EXPECT_TRUE(TakeErrors().empty());
+
+  SignIn();
+  EXPECT_EQ(exchange(), std::tuple(std::optional(true), true, std::optional(true)));
+  EXPECT_EQ(_loopback->hits, hits + 2);
 }
 
 }  // namespace

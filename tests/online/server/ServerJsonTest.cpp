@@ -3,6 +3,7 @@
 #include "core/ExtentionMethods.h"
 #include "online/server/ServerModels.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace korvath {
@@ -44,6 +45,28 @@ TEST(ServerJsonTest, APlayerIndexPastTheResultsKeepsTheTournamentWithNoEntry) {
   EXPECT_EQ(read->CurrentTournament->TournamentId, 54);
   EXPECT_EQ(ExtentionMethods::GetPlayerLeagueIndex(*read->CurrentTournament), 0);
   EXPECT_EQ(ExtentionMethods::GetLeagueResultsStarter(*read->CurrentTournament, 0), 1);
+}
+
+// An answer its readers could not walk safely is no answer at all; the well-formed one beside them reads.
+TEST(ServerJsonTest, ATournamentAnswerMissingWhatItsReadersIndexIsUnreadable) {
+  const std::string row = R"({"Username":"Ada","CharacterId":1,"Score":7})";
+  const auto answer = [&](std::string_view thresholds, std::string_view results, std::string_view top) {
+    return fmt::format(R"({{"CurrentTournament":{{"TournamentId":5,"ObjectiveId":0,)"
+                       R"("FinishDateTime":"2026-03-01T12:00:00","LeagueThresholds":{},"Results":{},)"
+                       R"("PlayerIndex":0,"PlayerPosition":1,"PlayerReward":0,"HasBooster":false}},)"
+                       R"("TopResultData":{},"TotalTrophies":0}})",
+                       thresholds, results, top);
+  };
+  ASSERT_TRUE(GetTournamentInfoResponseModel::FromJson(answer("[0,5,15,30]", "[" + row + "]", "[2,1]")));
+  const std::string cases[] = {
+      answer("[0,5,15,30]", "null", "[2,1]"),
+      answer("[0,5,15,30]", "[" + row + ",null]", "[2,1]"),
+      answer("[0,5,15]", "[" + row + "]", "[2,1]"),
+      answer("null", "[" + row + "]", "[2,1]"),
+      answer("[0,5,15,30]", "[" + row + "]", "[2]"),
+  };
+  for (const std::string& text : cases) EXPECT_FALSE(GetTournamentInfoResponseModel::FromJson(text)) << text;
+  EXPECT_FALSE(DoubleRewardResponseModel::FromJson(R"({"TournamentPlayerData":{"TournamentId":5,"Results":null}})"));
 }
 
 }  // namespace
