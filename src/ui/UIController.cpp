@@ -372,6 +372,9 @@ void UIController::GameOver() {
   HidePauseButton();
   if (_gameOverScreen) _gameOverScreen->TryToActivate();
   Activate(_energyBarInst, false);
+  // The round is over: its weapons would lie over the game-over screen's progress toward the next rescue. The
+  // next round shows them again.
+  if (_weaponPalette) _weaponPalette->Hide();
 }
 
 void UIController::GameReset() {
