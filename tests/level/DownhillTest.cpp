@@ -244,5 +244,39 @@ TEST_F(DownhillTest, TheIceLessonSlowsTheWorldNearTheIceAndGivesTheTimeBack) {
   });
 }
 
+// Told to dash at the ice with no dash left, the hero stays put in a stopped world: the sensor drops the ice as
+// passed, which gives the time back and calls the hint again for the next block.
+TEST_F(DownhillTest, TheIceLessonGivesTheTimeBackWhenTheCalledDashIsRefused) {
+  Launch([] {
+    static int passed = 0;
+    IceObstacleTutorialTracker::ObstacleDefeated.Add(+[](bool broken) { passed += broken ? 0 : 1; });
+    CharacterController& hero = Boot(false);
+    hero.Rigidbody->SetBodyType(RigidbodyType2D::Kinematic);
+    for (int dash = 0; dash < 5; ++dash) {
+      hero.Dash();
+      Frames(20);
+    }
+    ASSERT_EQ(hero.SlidingDashesLeft(), 0);
+    auto& tracker = *Place("tutorial/ice_tracker", hero.GetTransform().Position()).GetComponent<IceObstacleTutorialTracker>();
+    tracker.GetTransform().SetParent(&hero.GetTransform(), true);
+    const glm::vec2 at = hero.Rigidbody->Position();
+    Place("downhill/ice_obstacle", {at.x + 6, at.y, 0});
+    for (const float distance : {4.5f, 1.0f}) {
+      hero.Rigidbody->SetPosition({at.x + 6 - distance, at.y});
+      Frames(2);
+    }
+    ASSERT_TRUE(tracker.IsTracking());
+    ASSERT_EQ(Time::TimeScale(), 0);
+    hero.Dash();
+    tracker.DashRequested();
+    EXPECT_FALSE(hero.IsDashing);
+    EXPECT_FALSE(tracker.IsTracking());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(passed, 1);
+    Frames(2);
+    EXPECT_EQ(Time::TimeScale(), 1) << "the dropped ice slows nothing any more";
+  });
+}
+
 }  // namespace
 }  // namespace korvath

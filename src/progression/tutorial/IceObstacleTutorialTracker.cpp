@@ -27,6 +27,12 @@ void IceObstacleTutorialTracker::Describe(Fields& fields) {
 
 bool IceObstacleTutorialTracker::IsTracking() const { return static_cast<bool>(_iceObstacle); }
 
+void IceObstacleTutorialTracker::DashRequested() {
+  if (!_iceObstacle || _isDashed) return;
+  Forget();
+  ExtentionMethods::SafeInvoke(ObstacleDefeated, false);
+}
+
 void IceObstacleTutorialTracker::OnEnable() {
   _iceObstacle = {};
   _isCriticalRangeReached = false;

@@ -20,6 +20,9 @@ class IceObstacleTutorialTracker final : public Component {
   static inline Event<bool> ObstacleDefeated;
 
   bool IsTracking() const;
+  /// The hero was just told to dash at the ice. When no dash came of it (none left, or a wall jump), the obstacle
+  /// is dropped as though he had passed it and the time comes back, so that the world does not stand still.
+  void DashRequested();
 
   void Describe(Fields& fields) override;
 

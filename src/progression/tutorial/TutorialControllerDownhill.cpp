@@ -105,7 +105,10 @@ void TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached() {
 
 void TutorialController::DownhillIceObstacleHintButtonOnClick(ButtonComponent&) {
   RemoveIceHint();
-  if (CharacterController* hero = GameController::PlayerCharacter()) hero->Dash();
+  CharacterController* hero = GameController::PlayerCharacter();
+  if (!hero) return;
+  hero->Dash();
+  if (auto* tracker = hero->GetGameObject().GetComponentInChildren<IceObstacleTutorialTracker>()) tracker->DashRequested();
 }
 
 void TutorialController::RemoveIceHint() {
