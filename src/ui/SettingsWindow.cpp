@@ -1,11 +1,15 @@
 #include "ui/SettingsWindow.h"
 
 #include "channel/BannerLayout.h"
+#include "channel/ChannelHelper.h"
+#include "core/data/GameDataProgressSynchronization.h"
 #include "core/data/GameDataSettings.h"
 #include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "online/social/SocialNetworksManager.h"
+#include "online/sync/ProgressSavingManager.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
@@ -32,6 +36,11 @@ void SettingsWindow::Describe(Fields& fields) {
   fields("_creditsButton", _creditsButton).Optional();
   fields("_creditsWindow", _creditsWindow).Optional();
   fields("_rateUsButton", _rateUsButton).Optional();
+  fields("_orientationToggle", _orientationToggle).Optional();
+  fields("_hapticFeedbackToggle", _hapticFeedbackToggle).Optional();
+  fields("_saveProgressToggle", _saveProgressToggle).Optional();
+  fields("_loginButton", _loginButton).Optional();
+  fields("_loginOutButton", _loginOutButton).Optional();
 }
 
 void SettingsWindow::Awake() {
@@ -45,6 +54,12 @@ void SettingsWindow::OnEnable() {
   _soundToggle->State().SetValue(!GameData::Settings::IsSoundsTurnedOff());
   _musicToggle->State().SetValue(!GameData::Settings::IsMusicTurnedOff());
   if (_bloodToggle) _bloodToggle->State().SetValue(!GameData::Settings::IsBloodTurnedOff());
+  if (_orientationToggle)
+    _orientationToggle->State().SetValue(GameData::Settings::ScreenOrientation() != ScreenOrientation::AutoRotation);
+  if (_saveProgressToggle)
+    _saveProgressToggle->State().SetValue(GameData::ProgressSynchronization::GameProgressIsSyncActivated());
+  if (_hapticFeedbackToggle)
+    _hapticFeedbackToggle->State().SetValue(!GameData::Settings::IsHapticFeedbackTurnedOff());
   _soundToggle->State().Changed.Add(this, &SettingsWindow::SoundToggleOnChanged);
   _musicToggle->State().Changed.Add(this, &SettingsWindow::MusicToggleOnChanged);
   if (_bloodToggle) _bloodToggle->State().Changed.Add(this, &SettingsWindow::BloodToggleOnChanged);
@@ -52,6 +67,18 @@ void SettingsWindow::OnEnable() {
   if (_privacyButton) _privacyButton->Clicked.Add(this, &SettingsWindow::PrivacyButtonOnClick);
   if (_creditsButton) _creditsButton->Clicked.Add(this, &SettingsWindow::CreditsButtonOnClick);
   if (_rateUsButton) _rateUsButton->Clicked.Add(this, &SettingsWindow::RateUsButtonOnClick);
+  if (_loginButton) _loginButton->Clicked.Add(this, &SettingsWindow::LoginButtonOnClick);
+  if (_loginOutButton) _loginOutButton->Clicked.Add(this, &SettingsWindow::LoginOutButtonOnClick);
+  if (_orientationToggle) _orientationToggle->State().Changed.Add(this, &SettingsWindow::OrientationToggleOnChanged);
+  if (_hapticFeedbackToggle)
+    _hapticFeedbackToggle->State().Changed.Add(this, &SettingsWindow::HapticFeedbackToggleOnChanged);
+  if (_saveProgressToggle)
+    _saveProgressToggle->State().Changed.Add(this, &SettingsWindow::SaveProgressToggleOnChanged);
+  // These controls are kept out of the shown window.
+  for (ToggleComponent* toggle : {_hapticFeedbackToggle.Get(), _orientationToggle.Get(), _saveProgressToggle.Get()})
+    if (toggle) toggle->GetGameObject().SetActive(false);
+  for (Button* button : {_loginButton.Get(), _loginOutButton.Get()})
+    if (button) button->GetGameObject().SetActive(false);
 }
 
 void SettingsWindow::OnDisable() {
@@ -62,6 +89,14 @@ void SettingsWindow::OnDisable() {
   if (_privacyButton) _privacyButton->Clicked.Remove(this, &SettingsWindow::PrivacyButtonOnClick);
   if (_creditsButton) _creditsButton->Clicked.Remove(this, &SettingsWindow::CreditsButtonOnClick);
   if (_rateUsButton) _rateUsButton->Clicked.Remove(this, &SettingsWindow::RateUsButtonOnClick);
+  if (_loginButton) _loginButton->Clicked.Remove(this, &SettingsWindow::LoginButtonOnClick);
+  if (_loginOutButton) _loginOutButton->Clicked.Remove(this, &SettingsWindow::LoginOutButtonOnClick);
+  if (_orientationToggle)
+    _orientationToggle->State().Changed.Remove(this, &SettingsWindow::OrientationToggleOnChanged);
+  if (_hapticFeedbackToggle)
+    _hapticFeedbackToggle->State().Changed.Remove(this, &SettingsWindow::HapticFeedbackToggleOnChanged);
+  if (_saveProgressToggle)
+    _saveProgressToggle->State().Changed.Remove(this, &SettingsWindow::SaveProgressToggleOnChanged);
 }
 
 namespace {
@@ -107,5 +142,43 @@ void SettingsWindow::BloodToggleOnChanged(ToggleComponent& /*toggle*/, bool on) 
   GameData::Settings::SetIsBloodTurnedOff(!on);
   GameController::IsNoBlood = !on;
 }
+
+void SettingsWindow::OrientationToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  // On locks the screen the way it is turned now; off lets it turn again.
+  const ScreenOrientation current = Screen::IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+  GameData::Settings::SetScreenOrientation(on ? current : ScreenOrientation::AutoRotation);
+}
+
+void SettingsWindow::HapticFeedbackToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  GameData::Settings::SetIsHapticFeedbackTurnedOff(!on);
+}
+
+void SettingsWindow::SaveProgressToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
+  if (!on) {
+    GameData::ProgressSynchronization::SetGameProgressIsSyncActivated(false);
+    return;
+  }
+  ProgressSavingManager* saving = SocialNetworksManager::Instance().GetProgressSavingManager();
+  if (!saving) {
+    GameData::ProgressSynchronization::SetGameProgressIsSyncActivated(false);
+    _saveProgressToggle->State().SetValue(false);
+    return;
+  }
+  Ref<SettingsWindow> self(this);
+  saving->TryToSyncProgress(true, true, [self](bool result) {
+    GameData::ProgressSynchronization::SetGameProgressIsSyncActivated(result);
+    if (!self || !self->_saveProgressToggle) return;
+    // The answer sets the switch without starting another attempt.
+    ToggleComponent& toggle = *self->_saveProgressToggle;
+    toggle.State().Changed.Remove(self.Get(), &SettingsWindow::SaveProgressToggleOnChanged);
+    toggle.State().SetValue(result);
+    if (self->IsActiveAndEnabled())
+      toggle.State().Changed.Add(self.Get(), &SettingsWindow::SaveProgressToggleOnChanged);
+  });
+}
+
+void SettingsWindow::LoginButtonOnClick() { ChannelHelper::Login(); }
+
+void SettingsWindow::LoginOutButtonOnClick() { ChannelHelper::LoginOut(); }
 
 }  // namespace korvath
