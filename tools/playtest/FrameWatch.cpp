@@ -1,9 +1,12 @@
 // `watch frames`: from then on every frame the playtest runs is timed as a frame on screen would be: the game's own
 // CPU on its thread (logic, physics, animators, particles, sound started) plus gathering and batching the play
-// field's draw list, and the frame's wall time. `print state` then adds `watchedFrames`, `worstFrameMs` (own CPU),
-// `worstFrameWallMs`, `worstFrameBlock` (the block ahead during that frame), `worstFrameDeath` (1 when the hero was
-// dead at its end) and `framesOver16` (frames of more than 16 ms of own CPU). `watch frames` again starts afresh;
-// docs/benchmarks.md keeps what it measured when entering each world.
+// field's draw list, and the frame's wall time. `watch frames drawn` draws every frame on the offscreen display
+// instead, play field and interface, as the game does on screen: the atlas at the screen's density, its pages and
+// every label's and world text's texture made when first drawn, and a capture drawn into a picture of its own;
+// one untimed frame is drawn first, as the game on screen has drawn since its first frame. `print state` then adds
+// `watchedFrames`, `worstFrameMs` (own CPU), `worstFrameWallMs`, `worstFrameBlock` (the block ahead during that frame),
+// `worstFrameDeath` (1 when the hero was dead at its end) and `framesOver16` (frames of more than 16 ms of own CPU).
+// `watch frames` again starts afresh; docs/benchmarks.md keeps what it measured when entering each world.
 #include <fmt/format.h>
 
 #include <ctime>
@@ -34,6 +37,7 @@ struct Watch {
   double worstWallMs = 0;
   std::string worstBlock = "none";
   bool worstDeath = false;
+  bool drawn = false;  // the frame itself drew everything: no draw list of our own
 };
 Watch watch;
 
@@ -52,7 +56,8 @@ std::string BlockAhead() {
 void Observe(double cpuSeconds, double wallSeconds) {
   static DrawList list;
   double drawSeconds = 0;
-  if (const Camera* camera = Camera::Main()) {
+  const Camera* camera = watch.drawn ? nullptr : Camera::Main();
+  if (camera) {
     const double begin = ThreadCpuSeconds();
     list.Begin(camera->GetView(), true);
     Graphics::Get().Collect(list.GetView(), list);
@@ -72,11 +77,20 @@ void Observe(double cpuSeconds, double wallSeconds) {
 }
 
 bool WatchFrames(const ScriptLine& line, std::string& failure) {
-  if (line.words.size() != 2 || line.words[1] != "frames") {
-    failure = "usage: watch frames";
+  const bool drawn = line.words.size() == 3 && line.words[2] == "drawn";
+  if ((line.words.size() != 2 && !drawn) || line.words[1] != "frames") {
+    failure = "usage: watch frames [drawn]";
     return false;
   }
   watch = Watch{true};
+  watch.drawn = drawn;
+  GameProcess::Current().Boot();
+  if (drawn && !Graphics::Get().Drawing()) {
+    // The game on screen has drawn since its first frame: draw one untimed, as it would have.
+    Graphics::Get().SetDrawing(true);
+    GameProcess::Current().RunFrames(1);
+  }
+  Graphics::Get().SetDrawing(drawn);
   GameProcess::Current().SetFrameObserver(Observe);
   return true;
 }
