@@ -168,9 +168,9 @@ GameObject& Instantiate(const GameObject& original, std::optional<glm::vec3> pos
                         Transform* parent = nullptr, bool worldPositionStays = true);
 template <class T>
 T& Instantiate(const T& originalComponent, std::optional<glm::vec3> position = std::nullopt,
-               Transform* parent = nullptr) {
+               Transform* parent = nullptr, bool worldPositionStays = true) {
   const GameObject& source = originalComponent.GetGameObject();
-  GameObject& copy = Instantiate(source, position, parent);
+  GameObject& copy = Instantiate(source, position, parent, worldPositionStays);
   // The copy's components stand in the same order as the original's.
   const auto& components = source.Components();
   for (size_t i = 0; i < components.size(); ++i)

@@ -92,7 +92,7 @@ void CurrentTournamentContent::TournamentPageOnLeagueSwitched() {
   for (int i = 0; singles + i < K - 1; ++i, ++row) {
     if (_additionalRewards.size() <= row)
       _additionalRewards.emplace_back(
-          &Instantiate(*_additionalRewardTemplate, std::nullopt, _additionalRewardsContainter.Get()));
+          &Instantiate(*_additionalRewardTemplate, std::nullopt, _additionalRewardsContainter.Get(), false));
     const int first = keys[static_cast<size_t>(singles + i)];
     const int next = keys[static_cast<size_t>(singles + i + 1)];
     _additionalRewards[row]->SetData(first, next, rewards.at(first));

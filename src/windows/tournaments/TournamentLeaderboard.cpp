@@ -28,8 +28,9 @@ void TournamentLeaderboard::Display(const TournamentPlayerData& data, int league
                          : 0;
   const bool ownLeague = leagueIndex + 1 == playerLeague;
   for (int r = 0; r < MaxLeagueResultsLength; ++r) {
+    // A row keeps its own size in the board: the window may still be scaling in while it is made.
     if (static_cast<int>(_leaderboardRecords.size()) <= r)
-      _leaderboardRecords.emplace_back(&Instantiate(*_recordTemplate, std::nullopt, _container.Get()));
+      _leaderboardRecords.emplace_back(&Instantiate(*_recordTemplate, std::nullopt, _container.Get(), false));
     TournamentLeaderboardRecord& row = *_leaderboardRecords[static_cast<size_t>(r)];
     const bool shown = start + r < count && data.Results[static_cast<size_t>(start + r)].Score >= lowest;
     row.GetGameObject().SetActive(shown);
