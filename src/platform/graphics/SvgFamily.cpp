@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <array>
