@@ -3,7 +3,9 @@
 // the chosen helmet (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants
 // that helmet with its window asked for, as the buy buttons do. `chestHelmetsInPanel` is 1 when every helmet the
 // chest window's row shows lies within the window's panel (`-` without the row on screen). `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
-// second and holds it there a moment before lifting it, as a finger scrolls the helmet strip.
+// second and holds it there a moment before lifting it, as a finger scrolls the helmet strip. `heroAbovePanel` is 1
+// when the hero stands, feet and all, above the top of the open helmet window's panel (`-` while it is closed).
+#include <algorithm>
 #include <string>
 
 #include "GameProcess.h"
@@ -18,9 +20,11 @@
 #include "progression/ItemsManager.h"
 #include "core/settings/GameSettings.h"
 #include "platform/canvas/CanvasImage.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/input/InputEvent.h"
 #include "round/CharacterController.h"
+#include "round/GameController.h"
 #include "ui/UIController.h"
 
 namespace korvath {
@@ -74,6 +78,22 @@ std::string ChestHelmetsInPanel() {
   return "1";
 }
 
+std::string HeroAbovePanel(const UIController* ui) {
+  const CharacterController* hero = GameController::PlayerCharacter();
+  const Camera* camera = Camera::Main();
+  GameObject* root = GameObject::Find("Helmets");
+  Transform* panel = root ? root->GetTransform().Find("ArmorWindow/Dock/Panel") : nullptr;
+  const auto* rect = panel ? panel->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (!ui || !ui->IsArmorWindowOpen() || !hero || !camera || !rect) return "-";
+  Canvas* canvas = rect->RootCanvas();
+  if (!canvas) return "-";
+  canvas->Layout();
+  const Rect drawn = rect->CanvasRect();
+  const float top = std::min(canvas->CanvasToScreen(drawn.min).y, canvas->CanvasToScreen(drawn.max).y);
+  const glm::vec3 feet = hero->GetTransform().Position();
+  return camera->WorldToScreenPoint({feet.x, feet.y}).y <= top ? "1" : "0";
+}
+
 int ShownWeaponIcons() {
   GameObject* root = GameObject::Find("Helmets");
   Transform* row = root ? root->GetTransform().Find("ArmorWindow/Dock/Panel/Weapons") : nullptr;
@@ -93,6 +113,7 @@ int ShownWeaponIcons() {
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
     lines.emplace_back("armorWeapons", std::to_string(ShownWeaponIcons()));
     lines.emplace_back("chestHelmetsInPanel", ChestHelmetsInPanel());
+    lines.emplace_back("heroAbovePanel", HeroAbovePanel(ui));
     // The helmet icons drawn grey, and whether that is exactly the locked helmets' icons.
     int grey = 0;
     bool matches = true;
