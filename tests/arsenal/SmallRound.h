@@ -20,6 +20,7 @@
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
+#include "round/TestRound.h"
 
 namespace korvath {
 
@@ -31,13 +32,7 @@ class SmallRound : public StoreFixture {
     RecordingStandIn::Install();
     GameSettings::SetGameSessionsAmount(5);
     ContentErrors faults;
-    Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-    GameObject* round = Templates::Define("test/round", R"(<object name="GameController">
-  <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
-                  PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank"/>
-</object>)",
-                                          faults);
+    GameObject* round = DefineTestRound(faults);
     EXPECT_TRUE(faults.All().empty());
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(Layer::Ground);

@@ -27,6 +27,7 @@
 #include "round/EnergyBar.h"
 #include "round/EnergyIcon.h"
 #include "round/GameController.h"
+#include "round/TestRound.h"
 
 namespace korvath {
 namespace {
@@ -41,12 +42,7 @@ class DownhillTest : public StoreFixture {
     RecordingStandIn::Install();
     GameSettings::SetGameSessionsAmount(5);
     ContentErrors faults;
-    Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-    GameObject* round = Templates::Define("test/round", R"(<object name="GameController">
-  <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
-                  PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank" _downhillSpeedPoinsCurve="0:20"/>
-</object>)", faults);
+    GameObject* round = DefineTestRound(faults, "", R"(_downhillSpeedPoinsCurve="0:20")");
     EXPECT_TRUE(faults.All().empty());
     if (ground) {
       GameObject& snow = GameObject::Create("Snow");
