@@ -11,8 +11,8 @@
 #include "channel/VendraLogger.h"
 #include "core/PlayerPrefs.h"
 #include "platform/content/Assets.h"
-#include "platform/content/Content.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/Content.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Tables.h"
 #include "platform/support/Md5.h"
@@ -130,9 +130,14 @@ Json ToJson(const JsonRoundTripTest::Test2& t) {
   for (const auto& item : t.listField) list.push_back(ToJson(item));
   Json dict = Json::object();
   for (const auto& [key, item] : t.dictField) dict[key] = ToJson(item);
-  return Json{{"stringField2", t.stringField2}, {"intField2", t.intField2},   {"floatField2", t.floatField2},
-              {"doubleField2", t.doubleField2}, {"ulongField2", t.ulongField2}, {"classField", ToJson(t.classField)},
-              {"listField", list},              {"dictField", dict}};
+  return Json{{"stringField2", t.stringField2},
+              {"intField2", t.intField2},
+              {"floatField2", t.floatField2},
+              {"doubleField2", t.doubleField2},
+              {"ulongField2", t.ulongField2},
+              {"classField", ToJson(t.classField)},
+              {"listField", list},
+              {"dictField", dict}};
 }
 
 void FromJson(const Json& json, JsonRoundTripTest::Test2& t) {

@@ -37,9 +37,9 @@ class SDKPackageManagerSetting final : public Asset {
 
   void Describe(Fields& fields) override;
 
-  bool googlePlay = false, amazon = false, huawei = false, xiaomi = false, oppo = false, vivo = false,
-       samsung = false, oneStore = false, appGallery = false, tapTap = false, steam = false, itch = false,
-       facebookSdk = false, firebaseSdk = false, adjustSdk = false, appsFlyerSdk = false, mediationSdk = false;
+  bool googlePlay = false, amazon = false, huawei = false, xiaomi = false, oppo = false, vivo = false, samsung = false,
+       oneStore = false, appGallery = false, tapTap = false, steam = false, itch = false, facebookSdk = false,
+       firebaseSdk = false, adjustSdk = false, appsFlyerSdk = false, mediationSdk = false;
   int32_t selectedPublisherIndex = 0;
 };
 

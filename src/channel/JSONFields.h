@@ -89,15 +89,15 @@ class JSONFields {
       } else if constexpr (IsRecord<Element>()) {
         for (const Element& element : val) list.push_back(ToJSON(element, url));
       } else {
-        VendraLogger::LogWarning("JSONFields.AddJSONField() warning : can't process array field '" +
-                                 std::string(name) + "' (" + typeid(V).name() + ") !!!");
+        VendraLogger::LogWarning("JSONFields.AddJSONField() warning : can't process array field '" + std::string(name) +
+                                 "' (" + typeid(V).name() + ") !!!");
       }
       json[std::string(name)] = std::move(list);
     } else if constexpr (IsRecord<V>()) {
       json[std::string(name)] = ToJSON(val, url);
     } else {
-      VendraLogger::LogWarning("JSONFields.AddJSONField() warning : can't process field '" + std::string(name) +
-                               "' (" + typeid(V).name() + ") !!!");
+      VendraLogger::LogWarning("JSONFields.AddJSONField() warning : can't process field '" + std::string(name) + "' (" +
+                               typeid(V).name() + ") !!!");
     }
   }
 
@@ -117,7 +117,7 @@ class JSONFields {
   struct IsVector<std::vector<E, A>> : std::true_type {};
   template <class V>
   static constexpr bool IsRecord() {
-    return requires(V& record, Reader& reader) { record.JSONMembers(reader); };
+    return requires(V & record, Reader & reader) { record.JSONMembers(reader); };
   }
 
   /// A JSON value as a simple member type; no value when it does not convert.

@@ -79,9 +79,18 @@ LocalizationController::Internal_Language LocalizationController::FromSystemLang
 }
 
 std::string_view LocalizationController::Name(Internal_Language language) {
-  static constexpr std::string_view names[] = {"English", "German",     "French",  "Italian",
-                                               "Spanish", "Japanese",   "Korean",  "Russian",
-                                               "Portuguese", "Chinese_Simplified", "Chinese_Traditional", "Turkish"};
+  static constexpr std::string_view names[] = {"English",
+                                               "German",
+                                               "French",
+                                               "Italian",
+                                               "Spanish",
+                                               "Japanese",
+                                               "Korean",
+                                               "Russian",
+                                               "Portuguese",
+                                               "Chinese_Simplified",
+                                               "Chinese_Traditional",
+                                               "Turkish"};
   return names[static_cast<int>(language)];
 }
 

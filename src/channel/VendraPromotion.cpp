@@ -153,8 +153,7 @@ void VendraPromotionManager::OnDestroy() {
   if (_customAd) _customAd->Click.Remove(this, &VendraPromotionManager::CustomAdOnClick);
 }
 
-void VendraPromotionManager::SetupCustomAd(const std::string& url, std::string title,
-                                           std::function<void()> callback) {
+void VendraPromotionManager::SetupCustomAd(const std::string& url, std::string title, std::function<void()> callback) {
   VendraPromotionManager& manager = Instance();
   if (!manager._customAd) return;
   manager._customAd->SetTitle(std::move(title));

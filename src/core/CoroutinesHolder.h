@@ -9,7 +9,7 @@
 namespace korvath {
 class Animator;
 class RenderTexture;
-}
+}  // namespace korvath
 
 namespace korvath {
 

@@ -41,10 +41,22 @@ std::string ExtentionMethods::UnescapeCharacters(std::string_view text) {
       continue;
     }
     switch (const char next = text[i + 1]) {
-      case 'r': result += '\r'; ++i; break;
-      case 't': result += '\t'; ++i; break;
-      case 'n': result += '\n'; ++i; break;
-      case '\\': result += '\\'; ++i; break;
+      case 'r':
+        result += '\r';
+        ++i;
+        break;
+      case 't':
+        result += '\t';
+        ++i;
+        break;
+      case 'n':
+        result += '\n';
+        ++i;
+        break;
+      case '\\':
+        result += '\\';
+        ++i;
+        break;
       default:
         Log::Error("Unexpected escape sequence: \\{}", next);
         result += '\\';  // the next character is copied as an ordinary one

@@ -26,8 +26,10 @@ class MonoSingleton : public Component {
       return *_instance;
     }
     for (T* candidate : found) {
-      if (!Object::IsLive(_instanceId)) Register(candidate);
-      else if (candidate != _instance) Destroy(candidate);
+      if (!Object::IsLive(_instanceId))
+        Register(candidate);
+      else if (candidate != _instance)
+        Destroy(candidate);
     }
     return *_instance;
   }

@@ -89,9 +89,7 @@ class ObservableSecureInt32 final : public Observable<SecureInt32> {
   explicit operator int32_t() const { return Value().Decoded(); }
 
  protected:
-  bool AreValuesEquals(const SecureInt32& a, const SecureInt32& b) const override {
-    return a.Decoded() == b.Decoded();
-  }
+  bool AreValuesEquals(const SecureInt32& a, const SecureInt32& b) const override { return a.Decoded() == b.Decoded(); }
 };
 
 /// A float that ignores changes below 1e-7.

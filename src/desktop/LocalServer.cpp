@@ -12,10 +12,10 @@
 #include "core/settings/VersionHandler.h"
 #include "online/server/Client.h"
 #include "online/server/ServerModels.h"
-#include "progression/tournaments/TournamentSettngs.h"
 #include "platform/support/DataFolder.h"
 #include "platform/support/Log.h"
 #include "platform/time/DeviceClock.h"
+#include "progression/tournaments/TournamentSettngs.h"
 
 namespace korvath {
 namespace {
@@ -28,8 +28,8 @@ const std::array<std::map<int, int>, 3> kRewards = {{
     {{0, 40}, {1, 30}, {2, 20}, {3, 10}, {10, 5}},
     {{0, 80}, {1, 60}, {2, 40}, {3, 20}, {10, 10}},
 }};
-constexpr const char* kRivalNames[] = {"Brannoc", "Edda", "Tomsk", "Ylva", "Garrick", "Mireille", "Osk", "Petra",
-                                       "Quill", "Rurik", "Sanne", "Tobin", "Ulla", "Varg", "Wenna", "Xavo"};
+constexpr const char* kRivalNames[] = {"Brannoc", "Edda",  "Tomsk", "Ylva",  "Garrick", "Mireille", "Osk",   "Petra",
+                                       "Quill",   "Rurik", "Sanne", "Tobin", "Ulla",    "Varg",     "Wenna", "Xavo"};
 
 std::unique_ptr<LocalServer>& Installed() {
   static std::unique_ptr<LocalServer> server;
@@ -124,12 +124,15 @@ bool LocalServer::Open(const std::string& path, std::string* error) {
   sqlite3_busy_timeout(_db, 0);
   const bool made =
       Exec("CREATE TABLE IF NOT EXISTS progress(id TEXT PRIMARY KEY, bytes BLOB NOT NULL)") &&
-      Exec("CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', trophies INTEGER "
-           "NOT NULL DEFAULT 0, top_place INTEGER NOT NULL DEFAULT -1, top_league INTEGER NOT NULL DEFAULT 0)") &&
-      Exec("CREATE TABLE IF NOT EXISTS scores(tournament INTEGER, id TEXT, character INTEGER NOT NULL, score "
-           "INTEGER NOT NULL, PRIMARY KEY(tournament, id))") &&
-      Exec("CREATE TABLE IF NOT EXISTS settled(tournament INTEGER, id TEXT, reward INTEGER NOT NULL, boosted "
-           "INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(tournament, id))");
+      Exec(
+          "CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, name TEXT NOT NULL DEFAULT '', trophies INTEGER "
+          "NOT NULL DEFAULT 0, top_place INTEGER NOT NULL DEFAULT -1, top_league INTEGER NOT NULL DEFAULT 0)") &&
+      Exec(
+          "CREATE TABLE IF NOT EXISTS scores(tournament INTEGER, id TEXT, character INTEGER NOT NULL, score "
+          "INTEGER NOT NULL, PRIMARY KEY(tournament, id))") &&
+      Exec(
+          "CREATE TABLE IF NOT EXISTS settled(tournament INTEGER, id TEXT, reward INTEGER NOT NULL, boosted "
+          "INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(tournament, id))");
   if (!made) {
     if (error) *error = fmt::format("the local server cannot set up {}: {}", path, sqlite3_errmsg(_db));
     Close();
@@ -143,16 +146,18 @@ void LocalServer::Close() {
   _db = nullptr;
 }
 
-bool LocalServer::Exec(const char* sql) { return _db && sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool LocalServer::Exec(const char* sql) {
+  return _db && sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 DateTime LocalServer::Now() const { return _clock ? _clock() : DeviceClock::UtcNow(); }
 
 void LocalServer::SetRoutes(const Client& client, std::string base) {
   _base = std::move(base);
-  _routes = {{client.RerouteRoute(), "reroute"},           {client.GetProgressRoute(), "load"},
-             {client.SetProgressRoute(), "save"},          {client.SetUsernameRoute(), "username"},
-             {client.CheckVersionRoute(), "version"},      {client.TournamentsInfoRoute(), "info"},
-             {client.TournamentScoreRoute(), "score"},     {client.BoosterRoute(), "booster"},
+  _routes = {{client.RerouteRoute(), "reroute"},       {client.GetProgressRoute(), "load"},
+             {client.SetProgressRoute(), "save"},      {client.SetUsernameRoute(), "username"},
+             {client.CheckVersionRoute(), "version"},  {client.TournamentsInfoRoute(), "info"},
+             {client.TournamentScoreRoute(), "score"}, {client.BoosterRoute(), "booster"},
              {client.ChargeTrophiesRoute(), "charge"}};
 }
 
@@ -209,7 +214,8 @@ HttpResponse LocalServer::Progress(const std::string& body, bool save) {
   }
   const auto request = SetGameProgressRequestModel::FromJson(body);
   if (!request || !IsAccount(request->Id) || !request->GameProgress) return Answer(400, "");
-  Statement upsert(_db, "INSERT INTO progress(id, bytes) VALUES(?, ?) ON CONFLICT(id) DO UPDATE SET bytes = excluded.bytes");
+  Statement upsert(_db,
+                   "INSERT INTO progress(id, bytes) VALUES(?, ?) ON CONFLICT(id) DO UPDATE SET bytes = excluded.bytes");
   upsert.Bind(1, *request->Id).BindBlob(2, *request->GameProgress);
   if (upsert.Step() != SQLITE_DONE) return Answer(500, "");
   return Answer(200, SetGameProgressResponseModel{true}.ToJson());
@@ -256,8 +262,9 @@ std::string LocalServer::TournamentJson(int tournamentId, const std::string& pla
     rival.score = static_cast<int>((seed >> 8) % 45 * share);
     entries.push_back(std::move(rival));
   }
-  Statement scores(_db, "SELECT scores.id, COALESCE(users.name, ''), character, score FROM scores LEFT JOIN users "
-                        "ON users.id = scores.id WHERE tournament = ?");
+  Statement scores(_db,
+                   "SELECT scores.id, COALESCE(users.name, ''), character, score FROM scores LEFT JOIN users "
+                   "ON users.id = scores.id WHERE tournament = ?");
   scores.Bind(1, static_cast<int64_t>(tournamentId));
   while (scores.Step() == SQLITE_ROW) {
     Entry player{scores.Text(0), scores.Text(1), static_cast<uint8_t>(scores.Int(2)), static_cast<int>(scores.Int(3))};
@@ -382,11 +389,13 @@ HttpResponse LocalServer::TournamentScore(const std::string& body) {
   const auto request = SetTournamentScoreRequestModel::FromJson(body);
   if (!request || !IsAccount(request->Id)) return Answer(400, "");
   if (request->TournamentId != CurrentTournamentId()) return Answer(200, "closed");
-  Statement upsert(_db, "INSERT INTO scores(tournament, id, character, score) VALUES(?, ?, ?, ?) ON "
-                        "CONFLICT(tournament, id) DO UPDATE SET character = CASE WHEN excluded.score > score THEN "
-                        "excluded.character ELSE character END, score = MAX(score, excluded.score)");
+  Statement upsert(_db,
+                   "INSERT INTO scores(tournament, id, character, score) VALUES(?, ?, ?, ?) ON "
+                   "CONFLICT(tournament, id) DO UPDATE SET character = CASE WHEN excluded.score > score THEN "
+                   "excluded.character ELSE character END, score = MAX(score, excluded.score)");
   upsert.Bind(1, static_cast<int64_t>(request->TournamentId)).Bind(2, *request->Id);
-  upsert.Bind(3, static_cast<int64_t>(request->CharacterId)).Bind(4, static_cast<int64_t>(std::max<int16_t>(request->Score, 0)));
+  upsert.Bind(3, static_cast<int64_t>(request->CharacterId))
+      .Bind(4, static_cast<int64_t>(std::max<int16_t>(request->Score, 0)));
   if (upsert.Step() != SQLITE_DONE) return Answer(500, "");
   return Answer(200, "OK");
 }
@@ -403,8 +412,9 @@ HttpResponse LocalServer::Booster(const std::string& body) {
   boost.Bind(1, static_cast<int64_t>(previous)).Bind(2, id);
   bool ok = boost.Step() == SQLITE_DONE;
   if (ok && sqlite3_changes(_db) == 1) {
-    Statement pay(_db, "UPDATE users SET trophies = trophies + (SELECT reward FROM settled WHERE tournament = ? AND "
-                       "id = ?) WHERE id = ?");
+    Statement pay(_db,
+                  "UPDATE users SET trophies = trophies + (SELECT reward FROM settled WHERE tournament = ? AND "
+                  "id = ?) WHERE id = ?");
     pay.Bind(1, static_cast<int64_t>(previous)).Bind(2, id).Bind(3, id);
     ok = pay.Step() == SQLITE_DONE;
   }

@@ -105,8 +105,8 @@ void PublisherStandIn::ShowInterstitial() {
   ++s.interstitialsAsked;
   if (ServiceScreen::IsShown()) return;  // a video or another interstitial is up: this one is dropped
   // The phone's interstitial answers nothing; the placeholder's end is only the end of the hold.
-  auto advert = std::make_shared<RewardedVideoPlaceholder>([](const std::string&) {},
-                                                           RewardedVideoPlaceholder::kInterstitial);
+  auto advert =
+      std::make_shared<RewardedVideoPlaceholder>([](const std::string&) {}, RewardedVideoPlaceholder::kInterstitial);
   if (!ServiceScreen::Show(advert)) return;
   ++s.interstitialsShown;
   s.interstitial = advert;

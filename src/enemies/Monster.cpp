@@ -13,6 +13,7 @@
 #include "enemies/explosions/TntScript.h"
 #include "level/LevelController.h"
 #include "level/SpawnController.h"
+#include "level/princess/DialogScript.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -30,19 +31,18 @@
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
-#include "level/princess/DialogScript.h"
 
 namespace korvath {
 
 KORVATH_COMPONENT(Monster);
 
 namespace {
-constexpr float kHoverAfter = 0.3f;       // seconds of flight before a falling monster may hover
-constexpr float kLandAfter = 0.2f;        // seconds of flight before a contact counts as a landing
-constexpr float kHitCooldown = 0.2f;      // a hero pressing against the side attacks at most this often
-constexpr float kOutOfViewLife = 4;       // accumulated seconds out of view before the monster goes
-constexpr float kBalloonJump = 1.5f;      // a landing on the air balloon makes the next jump this much stronger
-constexpr float kPressForce = -600;       // pushes down onto the hero it landed on
+constexpr float kHoverAfter = 0.3f;   // seconds of flight before a falling monster may hover
+constexpr float kLandAfter = 0.2f;    // seconds of flight before a contact counts as a landing
+constexpr float kHitCooldown = 0.2f;  // a hero pressing against the side attacks at most this often
+constexpr float kOutOfViewLife = 4;   // accumulated seconds out of view before the monster goes
+constexpr float kBalloonJump = 1.5f;  // a landing on the air balloon makes the next jump this much stronger
+constexpr float kPressForce = -600;   // pushes down onto the hero it landed on
 constexpr glm::vec2 kDefaultCenterOfMass{0, 0.66f};
 }  // namespace
 
@@ -236,8 +236,8 @@ void Monster::OnCollisionEnter2D(const Collision2D& collision) {
     if (hero && _isSleeping) BreackSleep();
     if (contact.normal.x > 0 && contact.normal.y == 0) {
       if (!hero || _isHit) continue;
-      CharacterController* attacker = collision.gameObject ? collision.gameObject->GetComponent<CharacterController>()
-                                                           : nullptr;
+      CharacterController* attacker =
+          collision.gameObject ? collision.gameObject->GetComponent<CharacterController>() : nullptr;
       if (!attacker) continue;
       attacker->Attack(this);
       _isHit = true;

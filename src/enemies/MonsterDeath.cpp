@@ -8,20 +8,20 @@
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
-#include "enemies/deaths/DeathEffect.h"
+#include "enemies/HelmScript.h"
+#include "enemies/MageTransformationScript.h"
+#include "enemies/Monster.h"
+#include "enemies/OrcSpeech.h"
+#include "enemies/ParticlesManager.h"
 #include "enemies/deaths/AshesDeathEffect.h"
 #include "enemies/deaths/BloodbathDeathEffect.h"
 #include "enemies/deaths/BubbleDeathEffect.h"
+#include "enemies/deaths/DeathEffect.h"
 #include "enemies/deaths/DefaultDeathEffect.h"
 #include "enemies/deaths/GiftDeathEffect.h"
 #include "enemies/deaths/PixelDeathEffect.h"
 #include "enemies/deaths/RabbitsDeathEffect.h"
 #include "enemies/deaths/RainbowDeathEffect.h"
-#include "enemies/HelmScript.h"
-#include "enemies/MageTransformationScript.h"
-#include "enemies/Monster.h"
-#include "enemies/ParticlesManager.h"
-#include "enemies/OrcSpeech.h"
 #include "enemies/explosions/Explosion.h"
 #include "level/CoinPullScript.h"
 #include "platform/animation/Animator.h"
@@ -65,8 +65,10 @@ void Monster::ReceiveDamage(GameObject* source, WeaponType weaponType, float dam
   const CharacterController* attacker = source ? source->GetComponent<CharacterController>() : nullptr;
   const bool white = (weaponType == WeaponType::Knives && attacker && IsWhiteKnivesHelmet(attacker->Id)) ||
                      GameController::IsNoBlood || HeroWears("santa_armor") || _isSkeleton;
-  if (white) WhiteParticles();
-  else BloodManagerScript::BloodSpawn(Random::Range(6, 14), GetTransform().Position());
+  if (white)
+    WhiteParticles();
+  else
+    BloodManagerScript::BloodSpawn(Random::Range(6, 14), GetTransform().Position());
 
   if (HitPoints <= 0) {
     Death(source, weaponType);
@@ -171,8 +173,10 @@ void Monster::FallDeath(GameObject* source) {
   SetActive(Shield, false);
   for (const Ref<GameObject>* flail : {&_flail, &_flail2}) {
     if (!*flail) continue;
-    if (auto* box = (*flail)->GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-    else (*flail)->SetActive(false);
+    if (auto* box = (*flail)->GetComponent<BoxCollider2D>())
+      box->SetEnabled(false);
+    else
+      (*flail)->SetActive(false);
   }
   if (_selfDeathTrigger) _selfDeathTrigger->GetGameObject().SetActive(false);
   if (_rigidbody) _rigidbody->SetGravityScale(3);

@@ -65,8 +65,10 @@ void MountainOrk::Update() {
 void MountainOrk::SetTrail(bool on) {
   _isSnowTrailOn = on;
   if (!_snowTrailParticles) return;
-  if (on) _snowTrailParticles->Play();
-  else _snowTrailParticles->Stop();
+  if (on)
+    _snowTrailParticles->Play();
+  else
+    _snowTrailParticles->Stop();
 }
 
 void MountainOrk::OnCollisionEnter2D(const Collision2D& collision) { Contact(collision); }

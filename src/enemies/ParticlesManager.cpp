@@ -55,10 +55,11 @@ void ParticlesManager::OnDestroy() {
 
 void ParticlesManager::GameStart() {
   for (const Ref<ParticleSystem>* system :
-       {&_unicorParticles, &_dragonKillParticles, &_bloodCubesParticles, &_yellowCubesParticles, &_whiteCubesParticles,
-        &_heartsParticles, &_princeParticles, &_batsParticles, &_bombSmokeParticles, &_steamParticles,
-        &_explosionParticles, &_bombExplosionParticles, &_tntExplosionParticles, &_whiteBlocksParticles,
-        &_coinParticles, &_ghostCubeParticles, &_iceSplinters, &_iceSplintersCubes, &_woodChips, &_grassParticles})
+       {&_unicorParticles,       &_dragonKillParticles,  &_bloodCubesParticles, &_yellowCubesParticles,
+        &_whiteCubesParticles,   &_heartsParticles,      &_princeParticles,     &_batsParticles,
+        &_bombSmokeParticles,    &_steamParticles,       &_explosionParticles,  &_bombExplosionParticles,
+        &_tntExplosionParticles, &_whiteBlocksParticles, &_coinParticles,       &_ghostCubeParticles,
+        &_iceSplinters,          &_iceSplintersCubes,    &_woodChips,           &_grassParticles})
     if (*system) (*system)->GetGameObject().SetActive(false);
 }
 
@@ -82,18 +83,24 @@ void ParticlesManager::Shot(glm::vec3 pos, int count) {
   const CharacterController* hero = GameController::PlayerCharacter();
   const std::string_view id = hero ? std::string_view(hero->Id) : std::string_view();
   const Ref<ParticleSystem>* system = nullptr;
-  if (id == "chicken_armor" || id == "eagle_armor") system = &_whiteCubesParticles;
-  else if (id == "pac_armor") system = &_yellowCubesParticles;
-  else if (id == "unicorn_armor") system = &_unicorParticles;
+  if (id == "chicken_armor" || id == "eagle_armor")
+    system = &_whiteCubesParticles;
+  else if (id == "pac_armor")
+    system = &_yellowCubesParticles;
+  else if (id == "unicorn_armor")
+    system = &_unicorParticles;
   else if (id == "red_dragon_armor" || id == "sun_knight" || id == "black_dragon") {
     system = &_dragonKillParticles;
     count = kDragonBurst;
-  } else if (id == "romantik_armor") system = &_heartsParticles;
-  else if (id == "prince_armor") system = &_princeParticles;
+  } else if (id == "romantik_armor")
+    system = &_heartsParticles;
+  else if (id == "prince_armor")
+    system = &_princeParticles;
   else if (id == "bat_armor") {
     system = &_batsParticles;
     count = kBatsBurst;
-  } else if (id == "iron_armor") system = &_steamParticles;
+  } else if (id == "iron_armor")
+    system = &_steamParticles;
   if (!system) {
     if (_particles) _particles->Emit(count);
     return;

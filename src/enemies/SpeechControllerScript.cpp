@@ -17,8 +17,9 @@ constexpr float kMockeryTimeout = 10;
 // Keys of the text table; the taunt that stands twice is drawn twice as often.
 const std::vector<std::string>& MockeryTexts() {
   static const std::vector<std::string> keys{
-      "LOL!", "ROFL!",    "Bye Bye!",   "GG!",                 "Facepalm!", "AH-HA-HA!",
-      "FATALITY", "GOD I LOVE MY JOB", "ORKS WINS!", "BEST DAY OF MY LIFE", "Loooser!", "Next Time!"};
+      "LOL!",      "ROFL!",     "Bye Bye!",          "GG!",        "Facepalm!",
+      "AH-HA-HA!", "FATALITY",  "GOD I LOVE MY JOB", "ORKS WINS!", "BEST DAY OF MY LIFE",
+      "Loooser!",  "Next Time!"};
   return keys;
 }
 const std::vector<std::string>& MonsterTaunts() {

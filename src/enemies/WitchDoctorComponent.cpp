@@ -34,7 +34,8 @@ void WitchDoctorComponent::Summon(int count) {
   if (batch <= 0 || _skeletonsPrefs.empty()) return;
   const glm::vec3 origin = GetTransform().Position();
   for (int i = 0; i < batch; ++i) {
-    const Ref<Monster>& skeleton = _skeletonsPrefs[static_cast<size_t>(Random::Range(0, static_cast<int>(_skeletonsPrefs.size())))];
+    const Ref<Monster>& skeleton =
+        _skeletonsPrefs[static_cast<size_t>(Random::Range(0, static_cast<int>(_skeletonsPrefs.size())))];
     if (!skeleton) continue;
     const glm::vec3 offset{Random::Range(1.9f, 2.8f), 0, Random::Range(-0.4f, -0.2f)};
     Monster& summoned = Instantiate(*skeleton, origin + offset);

@@ -13,7 +13,7 @@ namespace korvath {
 KORVATH_COMPONENT(BoulderPartScript);
 
 namespace {
-constexpr int kCubeForce = 400;                 // the fixed sideways range of a blood cube
+constexpr int kCubeForce = 400;  // the fixed sideways range of a blood cube
 constexpr int kUpForceLow = 400, kUpForceHigh = 900;
 constexpr int kTorque = 50;
 constexpr float kMinLifeTime = 0.1f;
@@ -52,8 +52,8 @@ void BoulderPartScript::Shot() {
   if (_boxCollider) _boxCollider->SetEnabled(true);
   _rigidbody->SetVelocity({0, 0});
   LifeTime = Random::Range(kMinLifeTime, MaxLifeTime);
-  const float sideways = _isBloodCube ? static_cast<float>(Random::Range(-kCubeForce, kCubeForce))
-                                      : Random::Range(-VertForce, VertForce);
+  const float sideways =
+      _isBloodCube ? static_cast<float>(Random::Range(-kCubeForce, kCubeForce)) : Random::Range(-VertForce, VertForce);
   const float up = static_cast<float>(Random::Range(kUpForceLow, kUpForceHigh));
   _rigidbody->AddForce({sideways, up});
   _rigidbody->AddTorque(static_cast<float>(Random::Range(-kTorque, kTorque)));

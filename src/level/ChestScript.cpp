@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "arsenal/weapons/Weapon.h"
 #include "core/ExtentionMethods.h"
 #include "core/Layers.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataSettings.h"
-#include "arsenal/weapons/Weapon.h"
 #include "level/CoinPullScript.h"
 #include "level/DayNightSpritesController.h"
 #include "platform/animation/Animator.h"

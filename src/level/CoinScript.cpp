@@ -74,8 +74,10 @@ void CoinScript::ReturnToStart() {
   }
   CoinPrice = 1;
   if (CoinPullScript* pool = CoinPullScript::Instance()) {
-    if (_isSmallCoin) pool->ReturnSmallCoin(*this);
-    else pool->ReturnBigCoin(*this);
+    if (_isSmallCoin)
+      pool->ReturnSmallCoin(*this);
+    else
+      pool->ReturnBigCoin(*this);
   }
   GetGameObject().SetActive(false);
 }

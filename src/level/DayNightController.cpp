@@ -151,8 +151,10 @@ void DayNightController::TintParticles(const Color& tint, float factor) {
     ParticleSystem* system = entry.first.Get();
     if (!system) continue;
     const MinMaxGradient lerped = GetLerpedMinMaxGradient(entry.second, tint, factor);
-    if (system->ColorOverLifetimeEnabled()) system->SetColorOverLifetime(lerped);
-    else system->SetStartColor(lerped);
+    if (system->ColorOverLifetimeEnabled())
+      system->SetColorOverLifetime(lerped);
+    else
+      system->SetStartColor(lerped);
   }
 }
 
@@ -201,9 +203,7 @@ MinMaxGradient DayNightController::GetLerpedMinMaxGradient(const MinMaxGradient&
       result.colorMax = Color::Lerp(base.colorMax, tint, factor);
       result.colorMin = result.colorMax;
       break;
-    case MinMaxGradient::Mode::Gradient:
-      result.gradientMax = LerpGradient(base.gradientMax, tint, factor);
-      break;
+    case MinMaxGradient::Mode::Gradient: result.gradientMax = LerpGradient(base.gradientMax, tint, factor); break;
     case MinMaxGradient::Mode::TwoGradients:
       result.gradientMin = LerpGradient(base.gradientMin, tint, factor);
       result.gradientMax = LerpGradient(base.gradientMax, tint, factor);
@@ -213,9 +213,7 @@ MinMaxGradient DayNightController::GetLerpedMinMaxGradient(const MinMaxGradient&
       result.colorMin = Color::Lerp(base.colorMin, tint, factor);
       result.colorMax = Color::Lerp(base.colorMax, tint, factor);
       break;
-    default:
-      Log::Error("Unexpected color mode: {}", static_cast<int>(base.mode));
-      return {};
+    default: Log::Error("Unexpected color mode: {}", static_cast<int>(base.mode)); return {};
   }
   return result;
 }

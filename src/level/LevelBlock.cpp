@@ -2,10 +2,10 @@
 
 #include "arsenal/followers/FollowerType.h"
 #include "core/data/GameDataFollowers.h"
+#include "level/BridgeScript.h"
 #include "level/DayNightSpritesController.h"
 #include "level/GiftChest.h"
 #include "level/GoldSpawnPoint.h"
-#include "level/BridgeScript.h"
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
 #include "level/volcano/LavaBridgeScript.h"

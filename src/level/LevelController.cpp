@@ -4,8 +4,8 @@
 
 #include "arsenal/followers/FollowersData.h"
 #include "core/CoroutinesHolder.h"
-#include "core/data/GameDataFollowers.h"
 #include "core/ExtentionMethods.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataTower.h"
 #include "enemies/ParticlesManager.h"
 #include "level/BackgroundObject.h"
@@ -31,15 +31,15 @@ namespace korvath {
 KORVATH_COMPONENT(LevelController);
 
 namespace {
-constexpr float kTeleportDelay = 1.25f;    // from standing in the portal to the new world
-constexpr float kHeroFadeDelay = 0.6f;     // the hero dissolves first
-constexpr float kHeroShowDelay = 0.75f;    // and shows again at the other end of the Volcano trip
+constexpr float kTeleportDelay = 1.25f;  // from standing in the portal to the new world
+constexpr float kHeroFadeDelay = 0.6f;   // the hero dissolves first
+constexpr float kHeroShowDelay = 0.75f;  // and shows again at the other end of the Volcano trip
 constexpr float kPortalEffectLife = 4;
-constexpr float kWorldHeight = 100;        // another world's road is laid far above Summerland's
+constexpr float kWorldHeight = 100;  // another world's road is laid far above Summerland's
 constexpr int kFadeParticles = 20;
-constexpr float kMoonDepth = 79;           // just before the far hills, behind the dead trees
-constexpr float kSeaDepth = 60;            // in front of the far islands, behind every block
-const glm::vec3 kSeaOffset(0, -2, 0);      // the sea's crest under the first Tropics block
+constexpr float kMoonDepth = 79;                            // just before the far hills, behind the dead trees
+constexpr float kSeaDepth = 60;                             // in front of the far islands, behind every block
+const glm::vec3 kSeaOffset(0, -2, 0);                       // the sea's crest under the first Tropics block
 const glm::vec3 kFirstShipsAt[] = {{5, 0, 2}, {20, 0, 2}};  // the first background objects out at sea
 }  // namespace
 
@@ -143,8 +143,7 @@ void LevelController::SetCurrentBlock() {
   const WorldName world = CurrentWorldName().Value();
   const WorldData* data = CurrentWorldData();
   if (!data) return;
-  const bool bossWorld = world == WorldName::Summerland || world == WorldName::Tropics ||
-                         world == WorldName::Ghostland;
+  const bool bossWorld = world == WorldName::Summerland || world == WorldName::Tropics || world == WorldName::Ghostland;
   bool rescue = false;
   if (world == WorldName::Volcano) {
     SetNextStandartBlock(++_volcanoLengthCounter > 2 ? 1 : 0);
@@ -428,8 +427,8 @@ void LevelController::WorldTeleport(WorldName destination) {
       if (_isBossTime) ++_spawnedBossesCount;  // the boss that was due is not met in the cave
       PrepareWorld(WorldName::Volcano);
       _volcanoLengthCounter = 0;
-      if (CurrentBlock) MakePortalEffect(_portalFromSummerlandPref, CurrentBlock->GetTransform().Position() +
-                                                                       glm::vec3(0, -1, 1));
+      if (CurrentBlock)
+        MakePortalEffect(_portalFromSummerlandPref, CurrentBlock->GetTransform().Position() + glm::vec3(0, -1, 1));
       if (hero) hero->StopShooting = true;
       GameController::isGameStarted = false;
       activateLater();
@@ -562,8 +561,7 @@ void LevelController::FalligDef() {
 }
 void LevelController::SetRigidBody() {
   if (_cameraMover) _cameraMover->SetRigidBody();
-  if (CharacterController* hero = GameController::PlayerCharacter())
-    _characterTransform = &hero->GetTransform();
+  if (CharacterController* hero = GameController::PlayerCharacter()) _characterTransform = &hero->GetTransform();
 }
 
 }  // namespace korvath

@@ -51,8 +51,7 @@ void LevelController::ShowIntroBlock(int introBlockNum) {
 void LevelController::EndIntro() {
   GameController::Instance().IsIntroPlayed = true;
   // The rig clears the number on reaching the spot point, so every intro that got there counts here.
-  if (_introBlockN == 0)
-    FollowersManager::SetNextIntroTime(DeviceClock::Now().AddSeconds(kFollowerIntroPeriod));
+  if (_introBlockN == 0) FollowersManager::SetNextIntroTime(DeviceClock::Now().AddSeconds(kFollowerIntroPeriod));
   if (UIController* ui = UIController::Instance()) {
     ui->ShowStartMenu();
     if (GameObject* line = ui->UnlockLine()) line->SetActive(false);

@@ -65,7 +65,9 @@ void SpawnController::Start() {
   CharacterController::Died.Add(this, &SpawnController::CharacterControllerOnDied);
 }
 
-void SpawnController::OnDestroy() { CharacterController::Died.Remove(this, &SpawnController::CharacterControllerOnDied); }
+void SpawnController::OnDestroy() {
+  CharacterController::Died.Remove(this, &SpawnController::CharacterControllerOnDied);
+}
 
 GameObject* SpawnController::ChooseSpawn(int phase, glm::vec3& position) {
   // A locked chest comes first.

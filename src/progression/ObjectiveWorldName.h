@@ -19,9 +19,12 @@ enum class ObjectiveWorldName {
 template <>
 struct EnumNames<ObjectiveWorldName> {
   static constexpr std::pair<const char*, ObjectiveWorldName> values[] = {
-      {"Undefined", ObjectiveWorldName::Undefined}, {"Summerland", ObjectiveWorldName::Summerland},
-      {"Volcano", ObjectiveWorldName::Volcano},     {"Tropics", ObjectiveWorldName::Tropics},
-      {"Ghostland", ObjectiveWorldName::Ghostland}, {"Downhill", ObjectiveWorldName::Downhill},
+      {"Undefined", ObjectiveWorldName::Undefined},
+      {"Summerland", ObjectiveWorldName::Summerland},
+      {"Volcano", ObjectiveWorldName::Volcano},
+      {"Tropics", ObjectiveWorldName::Tropics},
+      {"Ghostland", ObjectiveWorldName::Ghostland},
+      {"Downhill", ObjectiveWorldName::Downhill},
       {"Any", ObjectiveWorldName::Any},
   };
 };

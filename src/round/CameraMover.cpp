@@ -21,14 +21,14 @@ namespace korvath {
 KORVATH_COMPONENT(CameraMover);
 
 namespace {
-constexpr float kRiseSpeed = 3;         // up to the tower's top between rounds
+constexpr float kRiseSpeed = 3;  // up to the tower's top between rounds
 constexpr float kRiseAboveTower = 1.4f;
-constexpr float kCatchUpSpeed = 4;      // back into the height band from below
+constexpr float kCatchUpSpeed = 4;  // back into the height band from below
 constexpr float kHiddenCatchUpSpeed = 10;
 constexpr float kIntroGain = 2.5f;
-constexpr float kIntroFlightTime = 5;   // at most, to the intro block
-constexpr float kIntroStop = 2;         // the pause starts this short of the spot point
-constexpr float kFlightTime = 1;        // seconds to the tower and back
+constexpr float kIntroFlightTime = 5;  // at most, to the intro block
+constexpr float kIntroStop = 2;        // the pause starts this short of the spot point
+constexpr float kFlightTime = 1;       // seconds to the tower and back
 constexpr float kTowerHeightDelta = 8;
 constexpr float kTowerDistDelta = 0.6f;
 }  // namespace
@@ -144,8 +144,10 @@ void CameraMover::StandardFollow() {
   const bool volcano = LevelController::CurrentWorldName().Value() == WorldName::Volcano;
   if (_isRising && !volcano) {
     const std::optional<glm::vec3> tower = TowerTarget();
-    if (!tower || rig.y >= tower->y + kRiseAboveTower) _isRising = false;
-    else _vertSpeed = kRiseSpeed;
+    if (!tower || rig.y >= tower->y + kRiseAboveTower)
+      _isRising = false;
+    else
+      _vertSpeed = kRiseSpeed;
     return;
   }
   const float e = hero.y + _heighCorrectDelta - rig.y;
@@ -168,12 +170,18 @@ void CameraMover::SlidingFollow(float dt) {
   const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
   const CharacterController* hero = Hero();
   const bool dashing = hero && hero->IsDashing;
-  if (c.x < h.x + o.x && !dashing) CurSpeed = v.x + (o.x + h.x - c.x);
-  else if (c.x > h.x + o.x + 2) CurSpeed = v.x - (c.x - h.x + o.x + 2);
-  else if (!dashing) CurSpeed = v.x;
-  if (c.y > h.y + o.y) _vertSpeed = v.y - std::abs(o.y + h.y - c.y);
-  else if (c.y < h.y + o.y - 2) _vertSpeed = v.y + std::abs(c.y - h.y + o.y - 2);
-  else _vertSpeed = v.y;
+  if (c.x < h.x + o.x && !dashing)
+    CurSpeed = v.x + (o.x + h.x - c.x);
+  else if (c.x > h.x + o.x + 2)
+    CurSpeed = v.x - (c.x - h.x + o.x + 2);
+  else if (!dashing)
+    CurSpeed = v.x;
+  if (c.y > h.y + o.y)
+    _vertSpeed = v.y - std::abs(o.y + h.y - c.y);
+  else if (c.y < h.y + o.y - 2)
+    _vertSpeed = v.y + std::abs(c.y - h.y + o.y - 2);
+  else
+    _vertSpeed = v.y;
   _followSpeed = glm::vec3(CurSpeed, _vertSpeed, 0);
   GetTransform().SetPosition(c + _followSpeed * dt);
 }
@@ -232,9 +240,12 @@ void CameraMover::IntroReturn(float dt) {
 void CameraMover::HeightCorrection(float dt) {
   Transform& rig = GetTransform();
   _curPos = rig.Position();
-  if (_curPos.y > -0.95f) rig.SetPosition(_curPos - glm::vec3(0, dt, 0));
-  else if (_curPos.y < -1.05f) rig.SetPosition(_curPos + glm::vec3(0, dt, 0));
-  else _isHeightCor = false;
+  if (_curPos.y > -0.95f)
+    rig.SetPosition(_curPos - glm::vec3(0, dt, 0));
+  else if (_curPos.y < -1.05f)
+    rig.SetPosition(_curPos + glm::vec3(0, dt, 0));
+  else
+    _isHeightCor = false;
 }
 
 void CameraMover::GameStart() {
@@ -264,8 +275,10 @@ void CameraMover::GameplayCameraOnOrientationChanged() {
     const glm::vec3 rig = GetTransform().Position();
     GetTransform().SetPosition({_characterTransform->Position().x + 2, rig.y, 2});
   }
-  if (GameController::isGameStarted) DistDelta = portrait ? 4 : 6;
-  else DistDelta = portrait ? 1.5f : 4;
+  if (GameController::isGameStarted)
+    DistDelta = portrait ? 4 : 6;
+  else
+    DistDelta = portrait ? 1.5f : 4;
 }
 
 void CameraMover::WorldTeleport(WorldName destination) {

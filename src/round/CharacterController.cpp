@@ -1,13 +1,16 @@
 #include "round/CharacterController.h"
 
-#include "core/data/GameDataTower.h"
-#include "core/EnumText.h"
-#include "platform/support/Log.h"
 #include "arsenal/spells/Scroll.h"
+#include "arsenal/weapons/Weapon.h"
+#include "arsenal/weapons/WeaponPalette.h"
+#include "arsenal/weapons/WeaponsController.h"
 #include "core/CoroutinesHolder.h"
+#include "core/EnumText.h"
 #include "core/ExtentionMethods.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataSettings.h"
+#include "core/data/GameDataTower.h"
+#include "level/ChestScript.h"
 #include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -21,15 +24,11 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/support/Log.h"
 #include "platform/support/Random.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
-#include "level/LevelController.h"
 #include "ui/UIController.h"
-#include "arsenal/weapons/Weapon.h"
-#include "arsenal/weapons/WeaponPalette.h"
-#include "arsenal/weapons/WeaponsController.h"
-#include "level/ChestScript.h"
 
 namespace korvath {
 
@@ -78,9 +77,7 @@ std::vector<Weapon*> CharacterController::AvailableWeapons() const {
   return weapons;
 }
 
-Weapon* CharacterController::GetActiveWeapon() const {
-  return _weapons ? _weapons->Active() : nullptr;
-}
+Weapon* CharacterController::GetActiveWeapon() const { return _weapons ? _weapons->Active() : nullptr; }
 
 void CharacterController::Awake() {
   _cachedTransform = &GetTransform();

@@ -98,7 +98,8 @@ void CharacterController::AdjustColor(WorldName world) {
   if (_weapons) _weapons->AdjustColor(tint->WeaponColor());
   if (_shortTrail) {
     const Gradient& trail = _shortTrail->ColorGradient();
-    _shortTrail->SetColorGradient(Gradient({{tint->CharacterColor(), 0}, {tint->CharacterColor(), 1}}, trail.AlphaKeys()));
+    _shortTrail->SetColorGradient(
+        Gradient({{tint->CharacterColor(), 0}, {tint->CharacterColor(), 1}}, trail.AlphaKeys()));
   }
   if (auto* effects = GetComponent<EffectController>()) effects->AdjustColor(*tint);
 }
@@ -128,13 +129,16 @@ void CharacterController::FireOnDashEnd() {
   Weapon* held = _weapons ? _weapons->Active() : nullptr;
   if (!held) return;
   switch (held->Type()) {
-    case WeaponType::Knives: case WeaponType::Axe: case WeaponType::ThrowingSpears: case WeaponType::Rockets:
-    case WeaponType::Shurikens: case WeaponType::Pistol: case WeaponType::Blunderbuss: case WeaponType::Cannon:
-    case WeaponType::StakeGun:
-      held->Use();
-      break;
-    default:
-      break;  // the melee weapons and the bomb answer the hero's events themselves
+    case WeaponType::Knives:
+    case WeaponType::Axe:
+    case WeaponType::ThrowingSpears:
+    case WeaponType::Rockets:
+    case WeaponType::Shurikens:
+    case WeaponType::Pistol:
+    case WeaponType::Blunderbuss:
+    case WeaponType::Cannon:
+    case WeaponType::StakeGun: held->Use(); break;
+    default: break;  // the melee weapons and the bomb answer the hero's events themselves
   }
 }
 
@@ -142,12 +146,14 @@ void CharacterController::FireOnBumpEnd() {
   Weapon* held = _weapons ? _weapons->Active() : nullptr;
   if (!held) return;
   switch (held->Type()) {
-    case WeaponType::Knives: case WeaponType::Rockets: case WeaponType::Shurikens: case WeaponType::Pistol:
-    case WeaponType::Blunderbuss: case WeaponType::Cannon: case WeaponType::StakeGun:
-      held->Use();
-      break;
-    default:
-      break;
+    case WeaponType::Knives:
+    case WeaponType::Rockets:
+    case WeaponType::Shurikens:
+    case WeaponType::Pistol:
+    case WeaponType::Blunderbuss:
+    case WeaponType::Cannon:
+    case WeaponType::StakeGun: held->Use(); break;
+    default: break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "arsenal/spells/Scroll.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
+#include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -13,7 +14,6 @@
 #include "round/EnergyBar.h"
 #include "round/Exclamations.h"
 #include "round/GameController.h"
-#include "level/LevelController.h"
 
 namespace korvath {
 

@@ -29,8 +29,10 @@ void EnergyBar::UpdateEnergy(int energy) {
   for (int i = 0; i < static_cast<int>(_energyIcons.size()); ++i) {
     EnergyIcon* icon = _energyIcons[static_cast<size_t>(i)].Get();
     if (!icon) continue;
-    if (i < energy) icon->Charged();
-    else icon->Wasted();
+    if (i < energy)
+      icon->Charged();
+    else
+      icon->Wasted();
   }
 }
 

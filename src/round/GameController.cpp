@@ -1,14 +1,13 @@
 #include "round/GameController.h"
 
+#include "arsenal/followers/FollowersManager.h"
 #include "channel/ChannelHelper.h"
 #include "core/CoroutinesHolder.h"
 #include "core/ExtentionMethods.h"
 #include "core/PlayerPrefs.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
-#include "arsenal/followers/FollowersManager.h"
 #include "core/data/GameDataFollowers.h"
-#include "level/princess/GirlScript.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataSettings.h"
 #include "core/data/GameDataTower.h"
@@ -16,24 +15,25 @@
 #include "core/texts/LocalizationText.h"
 #include "core/texts/TextLocalizator.h"
 #include "enemies/ParticlesManager.h"
-#include "online/analytics/GameAnalytics.h"
 #include "level/ChestScript.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
-#include "level/tower/HeroTower.h"
 #include "level/SpawnController.h"
+#include "level/princess/GirlScript.h"
+#include "level/tower/HeroTower.h"
+#include "online/analytics/GameAnalytics.h"
 #include "online/analytics/StatisticsTracker.h"
 #include "online/server/Client.h"
 #include "online/server/ServerModels.h"
 #include "online/sharing/ShareLastMomentsWindow.h"
 #include "online/social/NativeLeaderboards.h"
-#include "progression/TutorialStage.h"
-#include "progression/tutorial/TutorialController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/Application.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
+#include "progression/TutorialStage.h"
+#include "progression/tutorial/TutorialController.h"
 #include "round/CharacterController.h"
 #include "round/ExclamScript.h"
 #include "round/InputManager.h"
@@ -212,9 +212,7 @@ bool GameController::AllLaterHelmetsUnlocked() {
   return true;
 }
 
-void GameController::CacheHeroForCamera() {
-  LevelController::Instance().SetRigidBody();
-}
+void GameController::CacheHeroForCamera() { LevelController::Instance().SetRigidBody(); }
 
 CharacterController* GameController::FindHelmet(std::string_view id) {
   for (const Ref<CharacterController>& helmet : GameSettings::CharactersList())

@@ -30,7 +30,8 @@ void GameController::ClientOnReceivedSetHighscoreResponse(std::optional<SetHighs
     return;
   }
   GameData::SetWorldHighscore(*world, model->SetValue);
-  if (UIController && UIController->BestScore()) UIController->BestScore()->SetParams({std::to_string(model->SetValue)});
+  if (UIController && UIController->BestScore())
+    UIController->BestScore()->SetParams({std::to_string(model->SetValue)});
 }
 
 }  // namespace korvath

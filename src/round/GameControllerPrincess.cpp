@@ -16,9 +16,9 @@
 namespace korvath {
 
 namespace {
-constexpr float kFirstRescuePause = 5;   // the hero and the princess stand together before the reset
-constexpr float kShareDelay = 2;         // after the reset, before the moment is captured
-constexpr double kLongAbsence = 3600;    // device seconds away after which she may be stolen
+constexpr float kFirstRescuePause = 5;  // the hero and the princess stand together before the reset
+constexpr float kShareDelay = 2;        // after the reset, before the moment is captured
+constexpr double kLongAbsence = 3600;   // device seconds away after which she may be stolen
 }  // namespace
 
 void GameController::FollowerSaving() {

@@ -10,30 +10,30 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
+#include "level/LevelBlock.h"
 #include "level/LevelController.h"
 #include "online/analytics/GameAnalytics.h"
 #include "online/social/NativeLeaderboards.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "progression/tutorial/TutorialLevelController.h"
-#include "level/LevelBlock.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/MusicScript.h"
-#include "ui/ScoreScript.h"
 #include "ui/PiggyBankBonus.h"
+#include "ui/ScoreScript.h"
 #include "ui/UIController.h"
 
 namespace korvath {
 
 namespace {
 
-constexpr float kOfferDelay = 1;          // seconds of game time before the revive offer shows
-constexpr float kGameOverDelay = 1;       // before the game-over screen, after a death
-constexpr float kDeclinedDelay = 0.1f;    // before the game-over screen, after a declined offer
+constexpr float kOfferDelay = 1;        // seconds of game time before the revive offer shows
+constexpr float kGameOverDelay = 1;     // before the game-over screen, after a death
+constexpr float kDeclinedDelay = 0.1f;  // before the game-over screen, after a declined offer
 constexpr float kTutorialLoopDelay = 0.7f;
 constexpr float kTapTextDelay = 1.5f;
-constexpr int kPhaseForRevive = 1;        // a revive is offered above this phase in Volcano and Summerland
+constexpr int kPhaseForRevive = 1;  // a revive is offered above this phase in Volcano and Summerland
 
 // The largest threshold the score passes, largest first.
 constexpr std::pair<int, const char*> kScoreEvents[] = {

@@ -9,9 +9,9 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
@@ -78,7 +78,9 @@ void GameplayCamera::SetPosition(glm::vec3 position) { GetTransform().SetPositio
 glm::vec3 GameplayCamera::CameraOffset() const { return _camera->GetTransform().LocalPosition(); }
 void GameplayCamera::SetCameraOffset(glm::vec3 offset) { _camera->GetTransform().SetLocalPosition(offset); }
 
-float GameplayCamera::DefaultSizeNow() const { return _currentOrientationParams->DefaultSize()[LevelController::CurrentWorldName().Value()]; }
+float GameplayCamera::DefaultSizeNow() const {
+  return _currentOrientationParams->DefaultSize()[LevelController::CurrentWorldName().Value()];
+}
 
 void GameplayCamera::UpdateCameraParams(bool force) {
   const CameraOrientationParams* wanted = Screen::Width() < Screen::Height() ? &_portraitParams : &_landscapeParams;

@@ -5,9 +5,9 @@
 
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameDataSettings.h"
+#include "level/LevelController.h"
 #include "level/WorldName.h"
 #include "platform/audio/AudioSource.h"
-#include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/time/Time.h"
@@ -58,8 +58,10 @@ void MusicScript::Update() {
 // Not clamped at the target: the volume settles within one step of it.
 void MusicScript::Glide(AudioSource& track, float target, float rate, float step) {
   const float volume = track.Volume();
-  if (volume < target) track.SetVolume(volume + rate * step);
-  else if (volume > target) track.SetVolume(volume - rate * step);
+  if (volume < target)
+    track.SetVolume(volume + rate * step);
+  else if (volume > target)
+    track.SetVolume(volume - rate * step);
 }
 
 void MusicScript::GameStart() {

@@ -1,6 +1,5 @@
 #include "ui/BackButtonHandler.h"
 
-
 #include <algorithm>
 
 #include "channel/ChannelHelper.h"

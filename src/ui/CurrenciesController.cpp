@@ -43,7 +43,8 @@ void CurrenciesController::StarsOnChanging(SecureInt32 oldValue, SecureInt32 new
 void CurrenciesController::Show(Label* label, SecureInt32 oldValue, SecureInt32 newValue) {
   if (label) label->SetText(std::to_string(newValue.Decoded()));
   // Spending changes the number in silence.
-  if (newValue.Decoded() - oldValue.Decoded() > 0 && UiAudioManager::Instance()) UiAudioManager::PlayCollectShopCurrency();
+  if (newValue.Decoded() - oldValue.Decoded() > 0 && UiAudioManager::Instance())
+    UiAudioManager::PlayCollectShopCurrency();
 }
 
 }  // namespace korvath

@@ -21,16 +21,19 @@
 #include "platform/scene/GameObject.h"
 #include "platform/support/Random.h"
 #include "platform/time/TrustedClock.h"
+#include "progression/quests/QuestModel.h"
+#include "progression/quests/QuestsManager.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/ButtonComponent.h"
 #include "ui/BuySkinButton.h"
+#include "ui/FollowUsComponent.h"
 #include "ui/HeartsPanel.h"
 #include "ui/KingRewardButton.h"
-#include "ui/FollowUsComponent.h"
 #include "ui/LastMoments.h"
 #include "ui/RateButton.h"
 #include "ui/ReviveOffer.h"
+#include "ui/RoundProgressView.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
@@ -38,9 +41,6 @@
 #include "windows/DailyOffer.h"
 #include "windows/Leaderboard.h"
 #include "windows/LockedChestsDescriptions.h"
-#include "ui/RoundProgressView.h"
-#include "progression/quests/QuestModel.h"
-#include "progression/quests/QuestsManager.h"
 #include "windows/quests/QuestsWindow.h"
 
 namespace korvath {
@@ -95,7 +95,8 @@ void GameOverScreen::OnDestroy() { GameController::Reset.Remove(this, &GameOverS
 
 void GameOverScreen::OnEnable() {
   if (_restartButton) _restartButton->Click.Add(this, &GameOverScreen::RestartOnClick);
-  if (_shareLastMomentsWindow) _shareLastMomentsWindow->Closed.Add(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
+  if (_shareLastMomentsWindow)
+    _shareLastMomentsWindow->Closed.Add(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
   if (_shareButton) _shareButton->Click.Add(this, &GameOverScreen::ShareButtonOnClick);
   if (_leaderboardButton) _leaderboardButton->Click.Add(this, &GameOverScreen::LeaderboardButtonOnClick);
 }
@@ -370,11 +371,10 @@ void GameOverScreen::Hide(bool immediately) {
   if (_lastMoments) _lastMoments->Hide();
   SetActive(_centralButtons, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
-  for (ButtonComponent* offer : {static_cast<ButtonComponent*>(_kingRewardButton.Get()),
-                                 static_cast<ButtonComponent*>(_buySkinButton.Get()),
-                                 static_cast<ButtonComponent*>(_buyPiggyBankButton.Get()),
-                                 static_cast<ButtonComponent*>(_watchAdButton.Get()),
-                                 static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
+  for (ButtonComponent* offer :
+       {static_cast<ButtonComponent*>(_kingRewardButton.Get()), static_cast<ButtonComponent*>(_buySkinButton.Get()),
+        static_cast<ButtonComponent*>(_buyPiggyBankButton.Get()), static_cast<ButtonComponent*>(_watchAdButton.Get()),
+        static_cast<ButtonComponent*>(_dailyCrownsOffer.Get())})
     if (offer) offer->Hide(true);
   SetActive(_premiumPacksView, false);
   SetActive(_testDriveButtonsContainer, false);

@@ -52,8 +52,8 @@ void KingRewardButton::Update() {
   Progress().SetValue(_interval > 0 ? static_cast<float>(1 - remaining / _interval) : 1.0f);
   if (!_timeoutLabel) return;
   const auto whole = static_cast<int64_t>(remaining > 0 ? remaining : 0);
-  _timeoutLabel->SetText(TextFormat::Format(_format, {static_cast<int>(whole / 3600 % 24),
-                                                      static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
+  _timeoutLabel->SetText(TextFormat::Format(
+      _format, {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
 }
 
 void KingRewardButton::IsFilledOnChanged(bool flag) {

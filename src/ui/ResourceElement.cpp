@@ -25,9 +25,7 @@ namespace {
 constexpr float kArrivalDistance = 25;
 
 void LightImpact() { HapticFeedback::Trigger(HapticType::ImpactLight); }
-void Credit(ObservableSecureInt32& wallet, int amount) {
-  wallet.SetValue(static_cast<int32_t>(wallet) + amount);
-}
+void Credit(ObservableSecureInt32& wallet, int amount) { wallet.SetValue(static_cast<int32_t>(wallet) + amount); }
 }  // namespace
 
 void ResourceElement::Describe(Fields& fields) { fields("_speedCurve", _speedCurve); }
@@ -54,8 +52,7 @@ void ResourceElement::Update() {
   const glm::vec3 offset = _targetRectTransform->GetTransform().Position() - transform.Position();
   const float distance = glm::length(offset);
   if (distance > 0) {
-    const float step =
-        std::min(distance, _speedCurve.Evaluate(static_cast<float>(Time::RealNow() - _startTimestamp)));
+    const float step = std::min(distance, _speedCurve.Evaluate(static_cast<float>(Time::RealNow() - _startTimestamp)));
     transform.SetPosition(transform.Position() + offset / distance * step);
   }
   if (glm::length(_targetRectTransform->GetTransform().Position() - transform.Position()) < kArrivalDistance) Arrive();
@@ -63,12 +60,8 @@ void ResourceElement::Update() {
 
 void ResourceElement::Arrive() {
   switch (_resourceType) {
-    case korvath::ResourceType::Stars:
-      Credit(GameData::Resources::Stars(), _actualResourceValue);
-      break;
-    case korvath::ResourceType::Crowns:
-      Credit(GameData::Resources::Crowns(), _actualResourceValue);
-      break;
+    case korvath::ResourceType::Stars: Credit(GameData::Resources::Stars(), _actualResourceValue); break;
+    case korvath::ResourceType::Crowns: Credit(GameData::Resources::Crowns(), _actualResourceValue); break;
     case korvath::ResourceType::Coins:
       UIController::AddCoin(_actualResourceValue);
       Credit(GameData::Resources::Coins(), _actualResourceValue);

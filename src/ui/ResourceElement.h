@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/scene/Event.h"
 #include "core/ResourceType.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Event.h"
 #include "platform/scene/Ref.h"
 #include "platform/support/AnimationCurve.h"
 

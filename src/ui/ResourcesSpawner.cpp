@@ -67,9 +67,7 @@ ResourceElement* ResourcesSpawner::SpawnElement(ResourceType resourceType, int a
       original = _starElement.Get();
       target = _starsIconRectTransform.Get();
       break;
-    default:
-      Log::Error("Undefined ResourceType: {}", EnumText(resourceType));
-      return nullptr;
+    default: Log::Error("Undefined ResourceType: {}", EnumText(resourceType)); return nullptr;
   }
   if (!original || !target) return nullptr;
   ResourceElement& element = Instantiate(*original);

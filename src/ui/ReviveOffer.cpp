@@ -1,6 +1,5 @@
 #include "ui/ReviveOffer.h"
 
-
 #include "core/Money.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTutorial.h"
@@ -21,11 +20,11 @@
 #include "round/InputManager.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/HeartsPanel.h"
+#include "ui/RoundProgressView.h"
 #include "ui/ScoreScript.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
 #include "windows/NotEnoughCrownsScreen.h"
-#include "ui/RoundProgressView.h"
 
 namespace korvath {
 
@@ -74,9 +73,7 @@ int ReviveOffer::AdventurePrice(int basePrice, int revives) {
   return price;
 }
 
-bool ReviveOffer::IsAdButtonAvailable() const {
-  return _adButtonAvailableBack && _adButtonAvailableBack->ActiveSelf();
-}
+bool ReviveOffer::IsAdButtonAvailable() const { return _adButtonAvailableBack && _adButtonAvailableBack->ActiveSelf(); }
 
 void ReviveOffer::SetIsAdButtonAvailable(bool available) {
   SetActive(_adButtonAvailableBack, available);
@@ -193,7 +190,7 @@ void ReviveOffer::AdOnClick() {
     if (!_adUnavailableHint) return;
     _adUnavailableHint->GetGameObject().SetActive(true);
     _adUnavailableHint->SetLocalizationKey(GameController::Points.Decoded() >= 200 ? _maxAdPointsReached
-                                                                                    : _videoNotLoaded);
+                                                                                   : _videoNotLoaded);
     return;
   }
   if (_revivePrice >= kAdPriceLimit && _adUnavailableHint) _adUnavailableHint->GetGameObject().SetActive(false);

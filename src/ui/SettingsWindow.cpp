@@ -4,11 +4,11 @@
 #include "channel/ChannelHelper.h"
 #include "core/data/GameDataProgressSynchronization.h"
 #include "core/data/GameDataSettings.h"
+#include "online/social/SocialNetworksManager.h"
+#include "online/sync/ProgressSavingManager.h"
 #include "platform/canvas/Button.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
-#include "online/social/SocialNetworksManager.h"
-#include "online/sync/ProgressSavingManager.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "round/GameController.h"
@@ -58,8 +58,7 @@ void SettingsWindow::OnEnable() {
     _orientationToggle->State().SetValue(GameData::Settings::ScreenOrientation() != ScreenOrientation::AutoRotation);
   if (_saveProgressToggle)
     _saveProgressToggle->State().SetValue(GameData::ProgressSynchronization::GameProgressIsSyncActivated());
-  if (_hapticFeedbackToggle)
-    _hapticFeedbackToggle->State().SetValue(!GameData::Settings::IsHapticFeedbackTurnedOff());
+  if (_hapticFeedbackToggle) _hapticFeedbackToggle->State().SetValue(!GameData::Settings::IsHapticFeedbackTurnedOff());
   _soundToggle->State().Changed.Add(this, &SettingsWindow::SoundToggleOnChanged);
   _musicToggle->State().Changed.Add(this, &SettingsWindow::MusicToggleOnChanged);
   if (_bloodToggle) _bloodToggle->State().Changed.Add(this, &SettingsWindow::BloodToggleOnChanged);
@@ -72,8 +71,7 @@ void SettingsWindow::OnEnable() {
   if (_orientationToggle) _orientationToggle->State().Changed.Add(this, &SettingsWindow::OrientationToggleOnChanged);
   if (_hapticFeedbackToggle)
     _hapticFeedbackToggle->State().Changed.Add(this, &SettingsWindow::HapticFeedbackToggleOnChanged);
-  if (_saveProgressToggle)
-    _saveProgressToggle->State().Changed.Add(this, &SettingsWindow::SaveProgressToggleOnChanged);
+  if (_saveProgressToggle) _saveProgressToggle->State().Changed.Add(this, &SettingsWindow::SaveProgressToggleOnChanged);
   // These controls are kept out of the shown window.
   for (ToggleComponent* toggle : {_hapticFeedbackToggle.Get(), _orientationToggle.Get(), _saveProgressToggle.Get()})
     if (toggle) toggle->GetGameObject().SetActive(false);
@@ -91,8 +89,7 @@ void SettingsWindow::OnDisable() {
   if (_rateUsButton) _rateUsButton->Clicked.Remove(this, &SettingsWindow::RateUsButtonOnClick);
   if (_loginButton) _loginButton->Clicked.Remove(this, &SettingsWindow::LoginButtonOnClick);
   if (_loginOutButton) _loginOutButton->Clicked.Remove(this, &SettingsWindow::LoginOutButtonOnClick);
-  if (_orientationToggle)
-    _orientationToggle->State().Changed.Remove(this, &SettingsWindow::OrientationToggleOnChanged);
+  if (_orientationToggle) _orientationToggle->State().Changed.Remove(this, &SettingsWindow::OrientationToggleOnChanged);
   if (_hapticFeedbackToggle)
     _hapticFeedbackToggle->State().Changed.Remove(this, &SettingsWindow::HapticFeedbackToggleOnChanged);
   if (_saveProgressToggle)
@@ -130,7 +127,8 @@ void SettingsWindow::SoundToggleOnChanged(ToggleComponent& /*toggle*/, bool on) 
   GameData::Settings::SetIsSoundsTurnedOff(!on);
   UiAudioManager::UpdateState();
   // Inactive players too, so that a sound switched on later starts at the right volume.
-  for (SoundSilentModeHelper* helper : GameObject::FindObjectsOfType<SoundSilentModeHelper>(true)) helper->UpdateState();
+  for (SoundSilentModeHelper* helper : GameObject::FindObjectsOfType<SoundSilentModeHelper>(true))
+    helper->UpdateState();
 }
 
 void SettingsWindow::MusicToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
@@ -145,7 +143,8 @@ void SettingsWindow::BloodToggleOnChanged(ToggleComponent& /*toggle*/, bool on) 
 
 void SettingsWindow::OrientationToggleOnChanged(ToggleComponent& /*toggle*/, bool on) {
   // On locks the screen the way it is turned now; off lets it turn again.
-  const ScreenOrientation current = Screen::IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+  const ScreenOrientation current =
+      Screen::IsPortrait() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
   GameData::Settings::SetScreenOrientation(on ? current : ScreenOrientation::AutoRotation);
 }
 

@@ -9,8 +9,8 @@
 #include "ui/KingRewardButton.h"
 #include "ui/UIController.h"
 #include "windows/BuyItemConfirmationDialog.h"
-#include "windows/ShopItem.h"
 #include "windows/KingsChestWindow.h"
+#include "windows/ShopItem.h"
 
 namespace korvath {
 
@@ -90,8 +90,10 @@ void ShopController::HideShop() { HideShop(false); }
 void ShopController::HideShop(bool dontShowStartMenu) {
   CloseScreen();
   if (_position == "in" && _uiController) {
-    if (dontShowStartMenu) _uiController->RolldownBotPanel();
-    else _uiController->ShowStartMenu();
+    if (dontShowStartMenu)
+      _uiController->RolldownBotPanel();
+    else
+      _uiController->ShowStartMenu();
   } else if (_position == "over") {
     SetActive(_botPanel, false);
   }

@@ -17,8 +17,8 @@ class ShopItem;
 class UIController;
 
 /// The king's shop: the screen with the currency counters, a row for each entry of the shop's catalogue and the
-/// king's reward button, which opens the king's free chest once it is due. "in" hides the start menu while the shop is open and brings it back on closing;
-/// "over" shows the bottom panel beside it instead.
+/// king's reward button, which opens the king's free chest once it is due. "in" hides the start menu while the shop is
+/// open and brings it back on closing; "over" shows the bottom panel beside it instead.
 class ShopController final : public Component {
  public:
   bool IsOpen() const { return _isOpen; }

@@ -7,28 +7,28 @@
 #include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/settings/GameSettings.h"
-#include "platform/canvas/Label.h"
-#include "platform/time/TrustedClock.h"
-#include "progression/packs/PremiumPackManager.h"
-#include "windows/packs/PremiumPack.h"
-#include "windows/packs/PremiumPackWindow.h"
-#include "progression/tournaments/TournamentSettngs.h"
-#include "ui/ButtonComponent.h"
-#include "windows/UpdateAvailabilityWindow.h"
-#include "windows/followers/FollowerButton.h"
-#include "windows/tournaments/TournamentsWindow.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/Label.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
+#include "platform/time/TrustedClock.h"
+#include "progression/packs/PremiumPackManager.h"
 #include "progression/quests/QuestsManager.h"
+#include "progression/tournaments/TournamentSettngs.h"
 #include "progression/tutorial/TutorialController.h"
 #include "round/GameController.h"
+#include "ui/ButtonComponent.h"
 #include "ui/TimeoutLabel.h"
 #include "ui/UIController.h"
+#include "windows/UpdateAvailabilityWindow.h"
+#include "windows/followers/FollowerButton.h"
+#include "windows/packs/PremiumPack.h"
+#include "windows/packs/PremiumPackWindow.h"
 #include "windows/quests/QuestsButton.h"
 #include "windows/quests/QuestsWindow.h"
+#include "windows/tournaments/TournamentsWindow.h"
 
 namespace korvath {
 
@@ -59,7 +59,8 @@ void StartMenuScreen::Awake() {
   for (PremiumPackWindow* window : PackWindows())
     if (window) window->Closed.Add(this, &StartMenuScreen::PackWindowOnClosed);
   PremiumPack::PackApplied.Add(this, &StartMenuScreen::PremiumPackOnPackApplied);
-  if (UIController* director = UIController::Instance(); director && _questsButton) _questsButton->Initialize(*director);
+  if (UIController* director = UIController::Instance(); director && _questsButton)
+    _questsButton->Initialize(*director);
 }
 
 void StartMenuScreen::OnDestroy() {
@@ -115,9 +116,7 @@ void StartMenuScreen::PremiumPackOnPackApplied(PremiumPack& pack) {
   }
 }
 
-void StartMenuScreen::Update() {
-  UpdateTempOfferCountdown();
-}
+void StartMenuScreen::Update() { UpdateTempOfferCountdown(); }
 
 void StartMenuScreen::UpdateTempOfferCountdown() {
   if (!_tempOfferButton || !_tempOfferButton->GetGameObject().ActiveSelf()) return;

@@ -2,14 +2,15 @@
 // buys and selects helmets, and the new-helmet window that announces a helmet just won.
 #include <algorithm>
 
+#include "arsenal/weapons/Weapon.h"
 #include "core/CoroutinesHolder.h"
+#include "core/Money.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
 #include "level/LevelController.h"
-#include "arsenal/weapons/Weapon.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
@@ -26,11 +27,10 @@
 #include "round/GameplayCamera.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
-#include "ui/ShopController.h"
 #include "ui/ScrollInterface.h"
+#include "ui/ShopController.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
-#include "core/Money.h"
 #include "windows/LockedChestDescription.h"
 #include "windows/LockedChestsDescriptions.h"
 #include "windows/NotEnoughCrownsScreen.h"
@@ -67,7 +67,8 @@ bool IsTournamentHelmet(const std::string& id) {
   const LockedChestDescription* tournament = descriptions ? (*descriptions)[LockedChestRarity::Tournament] : nullptr;
   if (!tournament) return false;
   const auto& helmets = tournament->Helmets();
-  return std::any_of(helmets.begin(), helmets.end(), [&](const Ref<CharacterController>& h) { return h && h->Id == id; });
+  return std::any_of(helmets.begin(), helmets.end(),
+                     [&](const Ref<CharacterController>& h) { return h && h->Id == id; });
 }
 
 Animator* AnimatorOf(const Ref<GameObject>& object) { return object ? object->GetComponent<Animator>() : nullptr; }
@@ -96,8 +97,8 @@ void UIController::StartArmorWindow() {
 }
 
 float UIController::ArmorStripOffset(int index, float viewport, float strip) {
-  const float x = viewport * 0.5f - HelmetIconWidth * static_cast<float>(index + 1) -
-                  HelmetsSpacing * static_cast<float>(index);
+  const float x =
+      viewport * 0.5f - HelmetIconWidth * static_cast<float>(index + 1) - HelmetsSpacing * static_cast<float>(index);
   // A strip narrower than the viewport rests at its left end.
   return std::min(std::max(x, viewport - strip), 0.0f);
 }
@@ -128,8 +129,8 @@ void UIController::ShowArmor() {
     Transform& transform = icon->GetTransform();
     if (transform.ChildCount() > 0) transform.Child(0).GetGameObject().SetActive(!unlocked);
     if (transform.ChildCount() > 1)
-      transform.Child(1).GetGameObject().SetActive(
-          unlocked && helmet->Id != selected && GameData::Characters::GetPlayedRoundCount(helmet->Id) == 0);
+      transform.Child(1).GetGameObject().SetActive(unlocked && helmet->Id != selected &&
+                                                   GameData::Characters::GetPlayedRoundCount(helmet->Id) == 0);
     icon->SetMaterial(unlocked ? GameSettings::UIDefaultMaterial() : GameSettings::UIGrayscaleMaterial());
   }
   PlayArmorWindow("WindowAppear");

@@ -53,8 +53,8 @@ void WatchAdButton::Update() {
   Progress().SetValue(period > 0 ? static_cast<float>(1 - remaining / period) : 1.0f);
   if (!_timeoutLabel) return;
   const auto whole = static_cast<int64_t>(remaining > 0 ? remaining : 0);
-  _timeoutLabel->SetText(TextFormat::Format(_format, {static_cast<int>(whole / 3600 % 24),
-                                                      static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
+  _timeoutLabel->SetText(TextFormat::Format(
+      _format, {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
 }
 
 void WatchAdButton::IsFilledOnChanged(bool flag) {

@@ -149,12 +149,11 @@ void ChestPanel::SlotOnClick(ButtonComponent& button) {
       slot->State().SetValue(ChestSlot::SlotState::Empty);
       break;
     case ChestSlot::SlotState::UnlockInProgress:
-      _chestWindow->DisplayUnlockInProgressState(description, GameData::LockedChests::GetUnlockDateTime(index),
-                                                 [index] {
-                                                   GameData::LockedChests::GetChestSlotState(index).SetValue(
-                                                       ChestSlot::SlotState::Empty);
-                                                   PushNotifications::Instance().CancelLockedChestNotification(index);
-                                                 });
+      _chestWindow->DisplayUnlockInProgressState(
+          description, GameData::LockedChests::GetUnlockDateTime(index), [index] {
+            GameData::LockedChests::GetChestSlotState(index).SetValue(ChestSlot::SlotState::Empty);
+            PushNotifications::Instance().CancelLockedChestNotification(index);
+          });
       break;
     case ChestSlot::SlotState::Occupied:
       _chestWindow->DisplayOccupiedState(
@@ -164,12 +163,9 @@ void ChestPanel::SlotOnClick(ButtonComponent& button) {
             if (GameData::LockedChests::GetChestSlotState(index).Value() == ChestSlot::SlotState::Occupied)
               ChestSlot::StartUnlocking(index, description);
           },
-          [index] {
-            GameData::LockedChests::GetChestSlotState(index).SetValue(ChestSlot::SlotState::Empty);
-          });
+          [index] { GameData::LockedChests::GetChestSlotState(index).SetValue(ChestSlot::SlotState::Empty); });
       break;
-    case ChestSlot::SlotState::Empty:
-      break;
+    case ChestSlot::SlotState::Empty: break;
   }
 }
 

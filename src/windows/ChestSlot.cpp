@@ -59,8 +59,8 @@ void ChestSlot::Initialize(int slotIndex, int slotsCount) {
   _slotsCount = slotsCount;
   _state = &GameData::LockedChests::GetChestSlotState(slotIndex);
   if (_state->Value() != SlotState::Empty) {
-    _description = (*LockedChestsDescriptions::Instance())
-                       [GameData::LockedChests::GetLockedChestRarityBySlotIndex(slotIndex)];
+    _description =
+        (*LockedChestsDescriptions::Instance())[GameData::LockedChests::GetLockedChestRarityBySlotIndex(slotIndex)];
     if (_description && _chest) _chest->SetSprite(_description->ChestSprite().Get());
   }
   UpdateState();
@@ -81,8 +81,7 @@ void ChestSlot::SetChest(LockedChestRarity rarity) {
 }
 
 void ChestSlot::StartUnlocking(int slotIndex, const LockedChestDescription& description) {
-  GameData::LockedChests::SetUnlockDateTime(slotIndex,
-                                            TrustedClock::Now().AddSeconds(description.UnlockTime()));
+  GameData::LockedChests::SetUnlockDateTime(slotIndex, TrustedClock::Now().AddSeconds(description.UnlockTime()));
   GameData::LockedChests::GetChestSlotState(slotIndex).SetValue(SlotState::UnlockInProgress);
   if (description.Type() != LockedChestRarity::Tutorial)
     PushNotifications::Instance().TryScheduleLockedChestNotification(slotIndex);
@@ -91,7 +90,8 @@ void ChestSlot::StartUnlocking(int slotIndex, const LockedChestDescription& desc
 void ChestSlot::UpdateState() {
   if (!_state) return;
   const SlotState state = _state->Value();
-  for (size_t i = 0; i < _backgrounds.size(); ++i) SetActive(_backgrounds[i], static_cast<int>(i) == static_cast<int>(state));
+  for (size_t i = 0; i < _backgrounds.size(); ++i)
+    SetActive(_backgrounds[i], static_cast<int>(i) == static_cast<int>(state));
   HideAdButton();
   const bool roundStarted = GameController::isGameStarted;
   auto showChest = [this](bool shown) {
@@ -215,8 +215,10 @@ void ChestSlot::OnDisable() {
 
 void ChestSlot::CoinsOnChanged(SecureInt32 /*coins*/) {
   if (!_state || _state->Value() != SlotState::Occupied) return;
-  if (IsStartNowByAdAvailable()) ShowAdButton("Start now");
-  else HideAdButton();
+  if (IsStartNowByAdAvailable())
+    ShowAdButton("Start now");
+  else
+    HideAdButton();
 }
 
 void ChestSlot::ProgressOnFinished() {

@@ -1,5 +1,6 @@
 #include "windows/ChestWindow.h"
 
+#include "arsenal/weapons/Weapon.h"
 #include "core/CoroutinesHolder.h"
 #include "core/HapticFeedback.h"
 #include "core/data/GameDataCharacters.h"
@@ -20,7 +21,6 @@
 #include "platform/text/TextFormat.h"
 #include "progression/ItemsManager.h"
 #include "progression/TutorialStage.h"
-#include "arsenal/weapons/Weapon.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
@@ -54,8 +54,10 @@ void SetActive(const Ref<T>& component, bool active) {
 }
 void ShowButton(const Ref<ButtonComponent>& button, bool shown) {
   if (!button) return;
-  if (shown) button->Show();
-  else button->Hide(true);
+  if (shown)
+    button->Show();
+  else
+    button->Hide(true);
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ void ChestWindow::OnDisable() {
   if (_discardButton) _discardButton->Click.Remove(this, &ChestWindow::DiscardButtonOnClick);
   if (_parallelChestsUnlockWindow)
     _parallelChestsUnlockWindow->ParallelUnlockBecameAvailable.Remove(this,
-                                                                     &ChestWindow::ParallelUnlockBecameAvailable);
+                                                                      &ChestWindow::ParallelUnlockBecameAvailable);
   if (_progress && _progressSubscribed) _progress->Finished.Remove(this, &ChestWindow::ProgressOnFinished);
   _progressSubscribed = false;
 }
@@ -333,9 +335,8 @@ void ChestWindow::ProgressOnFinished() {
 
 void ChestWindow::DisplayUnlockedState(const LockedChestDescription& description) {
   _description = &description;
-  const Ref<CharacterController> helmet = description.Type() == LockedChestRarity::Tutorial
-                                              ? description.TryGetNewHelmet()
-                                              : description.GetRandomHelmet();
+  const Ref<CharacterController> helmet =
+      description.Type() == LockedChestRarity::Tutorial ? description.TryGetNewHelmet() : description.GetRandomHelmet();
   const bool isNew = helmet && !GameData::Characters::IsCollected(helmet->Id);
   if (helmet && GameData::TutorialStage() == TutorialStage::LockedChestInProgress)
     GameData::Tutorial::SetTutorialChestCharacterId(helmet->Id);
@@ -408,7 +409,8 @@ void ChestWindow::CreditStars(int& pending) {
   pending = 0;
   // The stars fly one by one from the window's stars to the counter, each credited as it arrives; a scene
   // without the fly-in credits them at once.
-  RectTransform* origin = _starsRewardLabel ? _starsRewardLabel->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  RectTransform* origin =
+      _starsRewardLabel ? _starsRewardLabel->GetGameObject().GetComponent<RectTransform>() : nullptr;
   if (origin && GameObject::FindObjectOfType<ResourcesSpawner>())
     ResourcesSpawner::SpawnResourceElements(ResourceType::Stars, stars, 1, *origin);
   else

@@ -99,8 +99,8 @@ class ChestWindow final : public Component {
   const LockedChestDescription* _description = nullptr;
   RoutineHandle _firstResourcesBatchPointer;
   RoutineHandle _secondResourcesBatchPointer;
-  int _firstBatchStars = 0;   // stars of the first batch not yet credited
-  int _secondBatchStars = 0;  // and of the second
+  int _firstBatchStars = 0;               // stars of the first batch not yet credited
+  int _secondBatchStars = 0;              // and of the second
   std::vector<RoutineHandle> _viewSteps;  // the timed steps of the view shown; Hide cancels them all
   Callback _onStartUnlockClickedCallback;
   Callback _onDiscardedCallback;

@@ -49,8 +49,8 @@ void DailyOffer::AdManagerOnAdFinished(std::string tag) {
   if (!_spawnRect) return;
   for (RewardInformation& reward : _rewards) {
     reward.RecalculateResourceAmount();
-    ResourcesSpawner::SpawnResourceElements(reward.GetResourceType(), reward.ResourceAmount(),
-                                            reward.ElementCapacity(), *_spawnRect);
+    ResourcesSpawner::SpawnResourceElements(reward.GetResourceType(), reward.ResourceAmount(), reward.ElementCapacity(),
+                                            *_spawnRect);
   }
 }
 

@@ -28,8 +28,10 @@ void HelmetsRow::SetCharacters(const std::vector<Ref<CharacterController>>& helm
     if (!view && _helmetViewTemplate && _content) {
       view = &Instantiate(*_helmetViewTemplate, std::nullopt, &_content->GetTransform());
       view->Hide(true);
-      if (i < _made.size()) _made[i] = view;
-      else _made.push_back(view);
+      if (i < _made.size())
+        _made[i] = view;
+      else
+        _made.push_back(view);
     }
     if (!view) continue;
     view->SetCharacter(*helmet, true);

@@ -113,8 +113,10 @@ void KingsChestWindow::OpenChest() {
     if (!self) return;
     KingsChestWindow& window = *self;
     if (ButtonComponent* close = window.CloseButton()) {
-      if (showReminder) close->Hide(true);
-      else close->Show();
+      if (showReminder)
+        close->Hide(true);
+      else
+        close->Show();
     }
     if (window._rewardsSpawnRect) {
       window.DisplayReward(window._rewards, *window._rewardsSpawnRect, false);
@@ -169,8 +171,8 @@ void KingsChestWindow::Update() {
   const auto whole = static_cast<int64_t>(remaining);
   if (_nextRewardTimeLabel)
     _nextRewardTimeLabel->SetText(TextFormat::Format(
-        _nextRewardTimeFormat, {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60),
-                                static_cast<int>(whole % 60)}));
+        _nextRewardTimeFormat,
+        {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
 }
 
 void KingsChestWindow::ReminderYesOnClick(ButtonComponent& /*button*/) { Answer(true); }

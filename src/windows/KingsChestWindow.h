@@ -59,8 +59,8 @@ class KingsChestWindow final : public RewardWindow {
   Ref<RectTransform> _rewardsSpawnRect;
   Ref<BackButtonHandler> _backButtonHandler;
   bool _openStartMenu = false;
-  bool _rewardsShown = false;    // this opening's rewards have set off
-  bool _doublingPaid = false;    // this opening's doubling was watched (it pays once)
+  bool _rewardsShown = false;     // this opening's rewards have set off
+  bool _doublingPaid = false;     // this opening's doubling was watched (it pays once)
   bool _doublingPending = false;  // watched before the rewards set off: it follows them
   RoutineHandle _rewardFlight;
   RoutineHandle _opening;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/canvas/CanvasImage.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/canvas/Label.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/Time.h"
 #include "platform/time/TrustedClock.h"
@@ -56,12 +56,12 @@ void LockedChestUnlockProgress::Step() {
     return;
   }
   const double remaining = DateTime::TotalSeconds(_finalTimestamp - now);
-  if (_fillImage)
-    _fillImage->SetFillAmount(_unlockTime > 0 ? static_cast<float>(1 - remaining / _unlockTime) : 1.0f);
+  if (_fillImage) _fillImage->SetFillAmount(_unlockTime > 0 ? static_cast<float>(1 - remaining / _unlockTime) : 1.0f);
   const auto whole = static_cast<int64_t>(remaining);
   if (_timeoutLabel)
     _timeoutLabel->SetText(TextFormat::Format(
-        _format, {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
+        _format,
+        {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60), static_cast<int>(whole % 60)}));
   _price = PriceFor(remaining);
   if (_unlockPrice) _unlockPrice->SetText(std::to_string(_price));
 }

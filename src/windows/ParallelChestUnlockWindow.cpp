@@ -33,8 +33,10 @@ void ParallelChestUnlockWindow::Awake() {
 
 void ParallelChestUnlockWindow::OnEnable() {
   if (_watchAdButton) {
-    if (AdManager::Instance().IsRewardedVideoAdReady()) _watchAdButton->Show();
-    else _watchAdButton->Hide(true);
+    if (AdManager::Instance().IsRewardedVideoAdReady())
+      _watchAdButton->Show();
+    else
+      _watchAdButton->Hide(true);
   }
   if (_priceLabel) _priceLabel->SetText(std::to_string(GameSettings::ParallelChestUnlockPrice()));
   if (_subscribed) return;

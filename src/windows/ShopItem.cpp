@@ -54,8 +54,10 @@ void ShopItem::OnDisable() { Subscribe(false); }
 void ShopItem::Subscribe(bool subscribed) {
   if (subscribed == _subscribed || (subscribed && !_confirmationDialog)) return;
   _subscribed = subscribed;
-  if (subscribed) Click.Add(this, &ShopItem::ShopItemOnClick);
-  else Click.Remove(this, &ShopItem::ShopItemOnClick);
+  if (subscribed)
+    Click.Add(this, &ShopItem::ShopItemOnClick);
+  else
+    Click.Remove(this, &ShopItem::ShopItemOnClick);
 }
 
 void ShopItem::ShopItemOnClick(ButtonComponent& /*button*/) {

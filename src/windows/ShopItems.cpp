@@ -1,7 +1,7 @@
 #include "windows/ShopItems.h"
 
-#include "platform/content/Tables.h"
 #include "platform/content/Fields.h"
+#include "platform/content/Tables.h"
 #include "platform/graphics/Sprite.h"
 
 namespace korvath {

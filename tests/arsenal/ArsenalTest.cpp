@@ -29,8 +29,6 @@
 #include "arsenal/weapons/CannonWeapon.h"
 #include "arsenal/weapons/Rockets.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
-#include "level/DayNightSpritesController.h"
-#include "level/tower/HeroTower.h"
 #include "core/EnumText.h"
 #include "core/Layers.h"
 #include "core/data/GameDataTower.h"
@@ -38,6 +36,8 @@
 #include "desktop/RecordingStandIn.h"
 #include "enemies/Monster.h"
 #include "enemies/explosions/Explosion.h"
+#include "level/DayNightSpritesController.h"
+#include "level/tower/HeroTower.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
@@ -280,10 +280,14 @@ TEST_F(ArsenalTest, EachSummoningSpellKillsAnOrcWithWhatItSummons) {
     double seconds;
   };
   const std::vector<Case> cases{
-      {SpellType::DragonStorm, {6}, 2},        {SpellType::GreatHammer, {4}, 2},
-      {SpellType::SoulEater, {5}, 6},          {SpellType::OrbOfVoid, {-1.2f}, 4},
-      {SpellType::SharpStar, {1.5f}, 4},       {SpellType::FireFly, {1.5f}, 4},
-      {SpellType::StormButterfly, {-1.1f}, 5}, {SpellType::FireCrystal, {1.5f}, 4},
+      {SpellType::DragonStorm, {6}, 2},
+      {SpellType::GreatHammer, {4}, 2},
+      {SpellType::SoulEater, {5}, 6},
+      {SpellType::OrbOfVoid, {-1.2f}, 4},
+      {SpellType::SharpStar, {1.5f}, 4},
+      {SpellType::FireFly, {1.5f}, 4},
+      {SpellType::StormButterfly, {-1.1f}, 5},
+      {SpellType::FireCrystal, {1.5f}, 4},
       {SpellType::ArmageddonSphere, {1.5f, 4, 6.5f, 9}, 10},
   };
   for (const Case& spell : cases) {
@@ -300,8 +304,9 @@ TEST_F(ArsenalTest, EachSummoningSpellKillsAnOrcWithWhatItSummons) {
       }
       hero.PickUpScroll(Spell(spell.type));
       Frames(2);
-      Scroll* made = SpellsData::GetElementBySpellType(spell.type)->Value().IsPassive() ? hero.PassiveSpells().front().Get()
-                                                                                          : hero.ActiveScroll();
+      Scroll* made = SpellsData::GetElementBySpellType(spell.type)->Value().IsPassive()
+                         ? hero.PassiveSpells().front().Get()
+                         : hero.ActiveScroll();
       ASSERT_NE(made, nullptr);
       if (!made->IsPassive()) hero.UseScroll();
       for (double passed = 0; passed < spell.seconds; passed += 0.5) {
@@ -374,9 +379,9 @@ TEST_F(ArsenalTest, TheSoulEaterGrowsWithItsKillsUpToItsLimit) {
     SoulEater& beast = *GameObject::FindObjectOfType<SoulEater>();
     const float bite = hero.PassiveSpells().front()->Damage();
     const float scale = beast.GetTransform().LocalScale().x;
-    for (auto [kill, multiplier, grown] : {std::tuple{1, 0.25f, 1.25f}, std::tuple{2, 0.5f, 1.5625f},
-                                           std::tuple{3, 0.75f, 1.953125f}, std::tuple{4, 1.0f, 2.44140625f},
-                                           std::tuple{5, 1.0f, 2.44140625f}}) {
+    for (auto [kill, multiplier, grown] :
+         {std::tuple{1, 0.25f, 1.25f}, std::tuple{2, 0.5f, 1.5625f}, std::tuple{3, 0.75f, 1.953125f},
+          std::tuple{4, 1.0f, 2.44140625f}, std::tuple{5, 1.0f, 2.44140625f}}) {
       SCOPED_TRACE(kill);
       Monster& orc = MouthlessOrc(hero.GetTransform().Position().x + 20);
       orc.HitPoints = 1;

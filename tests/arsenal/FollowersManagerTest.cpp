@@ -68,8 +68,10 @@ TEST_F(FollowersManagerTest, AnIntroIsDueWhileItsTimeHasComeAndOneOfTheFiveIsMis
         {"a month that is none", "13/01/2026 10:00:00", true},
     };
     for (const Case& c : cases) {
-      if (c.stored) PlayerPrefs::SetString("NextIntroTime", *c.stored);
-      else PlayerPrefs::DeleteKey("NextIntroTime");
+      if (c.stored)
+        PlayerPrefs::SetString("NextIntroTime", *c.stored);
+      else
+        PlayerPrefs::DeleteKey("NextIntroTime");
       EXPECT_EQ(FollowersManager::IsIntroTime(), c.due) << c.what;
       EXPECT_EQ(manager.CheckFollowers(), c.due) << c.what;
     }

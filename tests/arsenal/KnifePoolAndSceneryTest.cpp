@@ -42,7 +42,8 @@ TEST_F(KnifePoolAndSceneryTest, ThePoolHandsOutItsFiftyShellsInTurn) {
   Define("test/pooled_knife", R"(<object name="Knife" position="0 0 0" rotation="30">
   <ThrowingKnifeShellScript LifeTime="100"/>
 </object>)");
-  GameObject& pool = Make("test/knife_pool", R"(<object name="Pool"><KnifesPull _knife="test/pooled_knife"/></object>)");
+  GameObject& pool =
+      Make("test/knife_pool", R"(<object name="Pool"><KnifesPull _knife="test/pooled_knife"/></object>)");
   Frames(1);
   KnifesPull& pull = *pool.GetComponent<KnifesPull>();
   ASSERT_EQ(pull.Knifes.size(), 50u);

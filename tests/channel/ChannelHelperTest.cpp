@@ -8,15 +8,15 @@
 #include <string>
 
 #include "channel/SDKFactory.h"
-#include "channel/VendraPromotion.h"
 #include "channel/VendraLogger.h"
+#include "channel/VendraPromotion.h"
 #include "platform/canvas/Button.h"
 #include "platform/input/Input.h"
 #include "platform/plugins/PluginBridge.h"
+#include "platform/scene/Routines.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/Time.h"
-#include "platform/scene/Routines.h"
 
 namespace korvath {
 namespace {

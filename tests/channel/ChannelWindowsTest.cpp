@@ -89,11 +89,11 @@ TEST_F(ChannelWindowsTest, MarginsComeOnlyOnVeryElongatedScreens) {
     glm::vec2 screen;
     glm::vec2 offsetMin, offsetMax;
   } cases[] = {
-      {{1080, 2214}, {0, 0}, {0, 0}},       // exactly 2.05: nothing
-      {{1080, 1920}, {0, 0}, {0, 0}},       // ordinary
-      {{1080, 2220}, {20, 40}, {-20, 0}},   // portrait, above 2.05
-      {{2220, 1080}, {60, 0}, {-60, 0}},    // the same turned: below 0.5
-      {{1920, 1080}, {60, 0}, {-60, 0}},    // ordinary again: what was set stays
+      {{1080, 2214}, {0, 0}, {0, 0}},      // exactly 2.05: nothing
+      {{1080, 1920}, {0, 0}, {0, 0}},      // ordinary
+      {{1080, 2220}, {20, 40}, {-20, 0}},  // portrait, above 2.05
+      {{2220, 1080}, {60, 0}, {-60, 0}},   // the same turned: below 0.5
+      {{1920, 1080}, {60, 0}, {-60, 0}},   // ordinary again: what was set stays
   };
   for (const Case& c : cases) {
     Screen::SetSize(c.screen);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -122,7 +122,8 @@ TEST_F(HotUpdateResTest, AHostileManifestWritesNothingOutsideTheDataFolder) {
   const std::vector<std::string> lines = TakeErrors();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.find("refused") != std::string::npos; }),
-            3) << "one refusal a bad name";
+            3)
+      << "one refusal a bad name";
   EXPECT_FALSE(fs::exists(_folder.parent_path() / "escape.txt"));
   EXPECT_FALSE(fs::exists(_folder.parent_path() / "up.txt"));
   EXPECT_EQ(Read("sub/ok.txt"), "fine");

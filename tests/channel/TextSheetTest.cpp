@@ -46,10 +46,18 @@ TEST(VendraCSVReaderTest, ReadsCellsAsTheSheetMeansThem) {
     const char* raw;
     Cell cell;
   } cases[] = {
-      {"12", int32_t{12}},          {" +12 ", int32_t{12}},         {"2147483648", 2147483648.0f},
-      {"1,000", 1000.0f},           {"-2.5e3", -2500.0f},           {"\"\"quoted\"\"", std::string("quoted")},
-      {"say \"\"hi\"\"", std::string("say \"\"hi")}, {"1.2.3", std::string("1.2.3")}, {"", std::string()},
-      {"e5", std::string("e5")},    {"+-5", std::string("+-5")},    {"-+5", std::string("-+5")},
+      {"12", int32_t{12}},
+      {" +12 ", int32_t{12}},
+      {"2147483648", 2147483648.0f},
+      {"1,000", 1000.0f},
+      {"-2.5e3", -2500.0f},
+      {"\"\"quoted\"\"", std::string("quoted")},
+      {"say \"\"hi\"\"", std::string("say \"\"hi")},
+      {"1.2.3", std::string("1.2.3")},
+      {"", std::string()},
+      {"e5", std::string("e5")},
+      {"+-5", std::string("+-5")},
+      {"-+5", std::string("-+5")},
   };
   for (const Case& c : cases) EXPECT_EQ(VendraCSVReader::ReadCell(c.raw), c.cell) << c.raw;
 }
@@ -64,8 +72,8 @@ class TextSheetTest : public testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    TextDatabase::GetInstance().SetData(VendraCSVReader::Parse(
-        "Key,english,german\nplay,Play,Spielen\ntitle,Knights,\n"));
+    TextDatabase::GetInstance().SetData(
+        VendraCSVReader::Parse("Key,english,german\nplay,Play,Spielen\ntitle,Knights,\n"));
     LocalizationController::CurrentLanguage = LocalizationController::Internal_Language::English;
   }
   void TearDown() override {
@@ -77,8 +85,9 @@ class TextSheetTest : public testing::SceneTest {
     ContentErrors faults;
     GameObject* caption = Templates::Define(
         "test/caption_" + key,
-        fmt::format(R"(<object name="Caption"><Label text="designed"/><LocalizedLabel Key="{}" Captialize="{}"/></object>)",
-                    key, capitalise),
+        fmt::format(
+            R"(<object name="Caption"><Label text="designed"/><LocalizedLabel Key="{}" Captialize="{}"/></object>)",
+            key, capitalise),
         faults);
     EXPECT_TRUE(faults.All().empty());
     return *Instantiate(*caption).GetComponent<Label>();

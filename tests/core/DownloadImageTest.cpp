@@ -67,7 +67,8 @@ TEST_F(DownloadImageTest, APngBecomesAPictureAndAnythingElseNone) {
     const char* path;
     const char* firstError;
   };
-  for (const Case& failed : {Case{"huge.png", "refused"}, Case{"page.html", "Not a PNG"}, Case{"down", "WWW Error: "}}) {
+  for (const Case& failed :
+       {Case{"huge.png", "refused"}, Case{"page.html", "Not a PNG"}, Case{"down", "WWW Error: "}}) {
     auto answer = Download(failed.path);
     ASSERT_TRUE(answer) << failed.path << ": the caller always hears back";
     EXPECT_EQ(*answer, nullptr) << failed.path;

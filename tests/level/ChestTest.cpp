@@ -38,7 +38,8 @@ class ChestTest : public StoreFixture {
     GameSettings::SetGameSessionsAmount(5);
     ContentErrors faults;
     GameObject* round = DefineTestRound(
-        faults, R"(<object name="Coins"><CoinPullScript _smallCoinPref="pickups/coin_small" _bigCoinPref="pickups/coin_big"/></object>)");
+        faults,
+        R"(<object name="Coins"><CoinPullScript _smallCoinPref="pickups/coin_small" _bigCoinPref="pickups/coin_big"/></object>)");
     EXPECT_TRUE(faults.All().empty());
     GameObject& ground = GameObject::Create("Ground");
     ground.SetLayer(Layer::Ground);

@@ -107,8 +107,9 @@ TEST_F(DownhillTest, ADashBreaksTheIceWhichKillsAFastSliderWithoutOne) {
       CharacterController& hero = Boot();
       const float x = hero.Rigidbody->Position().x + 8;
       auto& ice = *Place("downhill/ice_obstacle", {x, -3, 0}).GetComponent<IceObstacle>();
-      Slide(hero, c.speed, [&] { return hero.IsDead || ice.IsDestroyed() || hero.Rigidbody->Position().x > x; }, x,
-            c.dash ? 2.6f : -1);
+      Slide(
+          hero, c.speed, [&] { return hero.IsDead || ice.IsDestroyed() || hero.Rigidbody->Position().x > x; }, x,
+          c.dash ? 2.6f : -1);
       Frames(10);
       EXPECT_EQ(ice.IsDestroyed(), c.broken) << c.name;
       EXPECT_EQ(hero.IsDead, c.dead) << c.name;
@@ -127,7 +128,8 @@ TEST_F(DownhillTest, ABrokenBrickBringsDownItsRowAndTheRowsAboveOnly) {
     GameObject& tower = Place("downhill/ice_tower", {10, -3, 0});
     auto& building = *tower.GetComponent<IceBuilding>();
     std::vector<IceBrick*> bricks;
-    for (int i = 0; i < 7; ++i) bricks.push_back(tower.GetTransform().Find("B" + std::to_string(i))->GetGameObject().GetComponent<IceBrick>());
+    for (int i = 0; i < 7; ++i)
+      bricks.push_back(tower.GetTransform().Find("B" + std::to_string(i))->GetGameObject().GetComponent<IceBrick>());
     bricks[2]->Blow(0);
     building.BrickDestroyed(*bricks[2]);
     EXPECT_TRUE(building.Broken);
@@ -182,10 +184,13 @@ TEST_F(DownhillTest, ABlockComesBackWithItsIceWhole) {
 TEST_F(DownhillTest, FiveAirDashesAndTheSixthIsRefused) {
   Launch([] {
     ContentErrors faults;
-    Templates::Define("test/cell", R"(<object name="Cell"><Animator controller="downhill/energy_cell"/><EnergyIcon/></object>)", faults);
+    Templates::Define("test/cell",
+                      R"(<object name="Cell"><Animator controller="downhill/energy_cell"/><EnergyIcon/></object>)",
+                      faults);
     GameObject* bar = Templates::Define("test/bar", R"(<object name="Bar">
   <EnergyBar _energyIconPref="test/cell" _maxEnergy="5"/>
-</object>)", faults);
+</object>)",
+                                        faults);
     ASSERT_TRUE(faults.All().empty());
     CharacterController& hero = Boot(false);
     Instantiate(*bar);
@@ -253,7 +258,8 @@ TEST_F(DownhillTest, TheIceLessonGivesTheTimeBackWhenTheCalledDashIsRefused) {
       Frames(20);
     }
     ASSERT_EQ(hero.SlidingDashesLeft(), 0);
-    auto& tracker = *Place("tutorial/ice_tracker", hero.GetTransform().Position()).GetComponent<IceObstacleTutorialTracker>();
+    auto& tracker =
+        *Place("tutorial/ice_tracker", hero.GetTransform().Position()).GetComponent<IceObstacleTutorialTracker>();
     tracker.GetTransform().SetParent(&hero.GetTransform(), true);
     const glm::vec2 at = hero.Rigidbody->Position();
     Place("downhill/ice_obstacle", {at.x + 6, at.y, 0});

@@ -18,9 +18,7 @@ class LevelBlockTest : public testing::SceneTest {
     SceneTest::TearDown();
   }
   /// The decorations in the scene: each bush carries the one sound player there is.
-  static int Bushes() {
-    return static_cast<int>(GameObject::FindObjectsOfType<AudioSource>().size());
-  }
+  static int Bushes() { return static_cast<int>(GameObject::FindObjectsOfType<AudioSource>().size()); }
 };
 
 // A pooled block is disabled and enabled again on each visit, and a reset disables it: each visit dresses it
@@ -34,7 +32,8 @@ TEST_F(LevelBlockTest, EachVisitDressesTheBlockAfreshWithoutPilingUpDecorations)
   <object name="Exit" position="40 0"/>
   <object name="D0" position="5 0"/>
   <object name="D1" position="20 0"/>
-</object>)", faults);
+</object>)",
+                                       faults);
   ASSERT_TRUE(faults.All().empty());
   GameObject& block = Instantiate(*made);
   Frames(1);

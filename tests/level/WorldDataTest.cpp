@@ -43,7 +43,7 @@ TEST(WorldDataTest, PhaseCandidatesFollowTheMapAndSkipTheLastBlock) {
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {0, -1, {0, 1, 4}}, {0, 1, {0, 4}}, {1, -1, {0, 2}}, {1, 0, {2}},
+      {0, -1, {0, 1, 4}}, {0, 1, {0, 4}}, {1, -1, {0, 2}},  {1, 0, {2}},
       {-1, -1, {3, 4}},   {31, 3, {4}},   {33, -1, {0, 2}},  // phases wrap at 32 bits
       {5, -1, {}},
   };

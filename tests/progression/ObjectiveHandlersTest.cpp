@@ -46,8 +46,8 @@ class ObjectiveHandlersTest : public testing::SceneTest {
   Monster& Orc(const std::string& fields, const std::string& parts = "") {
     ContentErrors faults;
     const std::string name = "test/orc" + std::to_string(_orcs++);
-    GameObject* made = Templates::Define(
-        name, "<object name=\"Orc\"><Monster " + fields + "/>" + parts + "</object>", faults);
+    GameObject* made =
+        Templates::Define(name, "<object name=\"Orc\"><Monster " + fields + "/>" + parts + "</object>", faults);
     EXPECT_TRUE(faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().reason);
     return *Instantiate(*made).GetComponent<Monster>();
   }
@@ -65,13 +65,20 @@ TEST_F(ObjectiveHandlersTest, TheFactoryRefusesUnusedKindsWrongCountsAndPosition
     bool made;
   };
   const std::vector<Case> cases{
-      {ObjectiveType::CompleteCombo, {3}, true},       {ObjectiveType::CompleteCombo, {}, false},
-      {ObjectiveType::CompleteWorld, {0}, true},       {ObjectiveType::Destroy, {10, 20, 6}, true},
-      {ObjectiveType::Destroy, {10, 20}, false},       {ObjectiveType::Destroy, {11, 0, 0}, false},
-      {ObjectiveType::Destroy, {0, 21, 0}, false},     {ObjectiveType::Destroy, {0, 0, 7}, false},
-      {ObjectiveType::Destroy, {-1, 0, 0}, false},     {ObjectiveType::FindChest, {}, true},
-      {ObjectiveType::Dash, {}, true},                 {ObjectiveType::Dash, {1}, false},
-      {ObjectiveType::Unused, {}, false},              {static_cast<ObjectiveType>(42), {}, false},
+      {ObjectiveType::CompleteCombo, {3}, true},
+      {ObjectiveType::CompleteCombo, {}, false},
+      {ObjectiveType::CompleteWorld, {0}, true},
+      {ObjectiveType::Destroy, {10, 20, 6}, true},
+      {ObjectiveType::Destroy, {10, 20}, false},
+      {ObjectiveType::Destroy, {11, 0, 0}, false},
+      {ObjectiveType::Destroy, {0, 21, 0}, false},
+      {ObjectiveType::Destroy, {0, 0, 7}, false},
+      {ObjectiveType::Destroy, {-1, 0, 0}, false},
+      {ObjectiveType::FindChest, {}, true},
+      {ObjectiveType::Dash, {}, true},
+      {ObjectiveType::Dash, {1}, false},
+      {ObjectiveType::Unused, {}, false},
+      {static_cast<ObjectiveType>(42), {}, false},
   };
   for (const Case& c : cases) {
     const auto handler = ObjectiveHandlersFactory::Create(ObjectiveData({"t"}, c.type, c.parameters));

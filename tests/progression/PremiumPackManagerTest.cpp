@@ -28,7 +28,8 @@ class PremiumPackManagerTest : public SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     prefix = "t" + std::to_string(++_run) + "_";
-    for (LockedChestRarity kind : kLockedChestRarities) GameData::LockedChests::SetGatheredLockedChestsCountByRarity(kind, 0);
+    for (LockedChestRarity kind : kLockedChestRarities)
+      GameData::LockedChests::SetGatheredLockedChestsCountByRarity(kind, 0);
     PremiumPackManager::PremiumPackAvailabilityChanged.Add(this, &PremiumPackManagerTest::Changed);
   }
   void TearDown() override {
@@ -39,19 +40,20 @@ class PremiumPackManagerTest : public SceneTest {
   }
   std::string Id(const char* pack) const { return prefix + pack; }
   std::string Pack(const char* field, const char* pack, const char* extra) const {
-    return std::string("<") + field + " _productId=\"" + Id(pack) + "\" _helmetId=\"" + Id(pack) + "_helmet\" " + extra +
-           "><_rewardInformations><item _resourceType=\"Coins\" _minAmount=\"10\" _maxAmount=\"10\"/></_rewardInformations></" +
+    return std::string("<") + field + " _productId=\"" + Id(pack) + "\" _helmetId=\"" + Id(pack) + "_helmet\" " +
+           extra +
+           "><_rewardInformations><item _resourceType=\"Coins\" _minAmount=\"10\" "
+           "_maxAmount=\"10\"/></_rewardInformations></" +
            field + ">";
   }
   /// Wakes the scheduler, as a launch does; `warriorHelmet` false gives the warrior pack none.
   PremiumPackManager& Wake(bool warriorHelmet = true) {
     std::string warrior = Pack("_warriorPack", "warrior", "_offsetTime=\"6\"");
     if (!warriorHelmet) warrior.replace(warrior.find(Id("warrior") + "_helmet"), Id("warrior").size() + 7, "");
-    const std::string xml = "<object name=\"Packs\"><PremiumPackManager>" +
-                            Pack("_tempOffer", "temp", "_expirationTime=\"23\"") +
-                            Pack("_starterPack", "starter", "_offsetTime=\"2\"") + warrior +
-                            Pack("_summerPack", "summer", "") + Pack("_winterPack", "winter", "") +
-                            "</PremiumPackManager></object>";
+    const std::string xml =
+        "<object name=\"Packs\"><PremiumPackManager>" + Pack("_tempOffer", "temp", "_expirationTime=\"23\"") +
+        Pack("_starterPack", "starter", "_offsetTime=\"2\"") + warrior + Pack("_summerPack", "summer", "") +
+        Pack("_winterPack", "winter", "") + "</PremiumPackManager></object>";
     ContentErrors faults;
     GameObject* made = Templates::Define("test/" + prefix, xml, faults);
     EXPECT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());

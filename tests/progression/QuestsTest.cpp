@@ -52,7 +52,8 @@ class QuestsTest : public StoreFixture {
   static void Manager() {
     ContentErrors faults;
     GameObject* made = Templates::Define("test/quests", R"(<object name="QuestsManager">
-  <QuestsManager _maxQuestsCount="3" _hoursBetweenQuests="3" _requiredSessionNumber="3"/></object>)", faults);
+  <QuestsManager _maxQuestsCount="3" _hoursBetweenQuests="3" _requiredSessionNumber="3"/></object>)",
+                                         faults);
     EXPECT_TRUE(faults.All().empty());
     Instantiate(*made);
     Frames(1);

@@ -7,9 +7,10 @@
 
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
-#include "round/TestRound.h"
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
+#include "level/LevelBlock.h"
+#include "level/LevelController.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
@@ -21,9 +22,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
-#include "level/LevelBlock.h"
-#include "level/LevelController.h"
 #include "round/GameController.h"
+#include "round/TestRound.h"
 
 namespace korvath {
 namespace {

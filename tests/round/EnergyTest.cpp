@@ -49,7 +49,8 @@ class EnergyTest : public StoreFixture {
   <GameController PhaseBorders="40, 90, 140" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
                   PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
                   _piggyBankId="piggy_bank" _energyRestoredKey="Energy restored"/>
-</object>)", faults);
+</object>)",
+                                         faults);
     EXPECT_TRUE(faults.All().empty());
     return *Instantiate(*made).GetComponent<GameController>();
   }

@@ -31,7 +31,8 @@ class GameControllerTest : public StoreFixture {
   <GameController PhaseBorders="40, 90, 140" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
                   PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
                   _piggyBankId="piggy_bank"/>
-</object>)", faults);
+</object>)",
+                                         faults);
     EXPECT_TRUE(faults.All().empty());
     GameController& round = *Instantiate(*made).GetComponent<GameController>();
     Frames(1);

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
+#include "core/data/GameDataSettings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/scene/SceneFixture.h"
-#include "core/data/GameDataSettings.h"
 #include "platform/storage/Preferences.h"
 #include "round/MusicScript.h"
 
@@ -26,7 +26,8 @@ class MusicScriptTest : public testing::SceneTest {
   <object name="Running"><AudioSource _volume="0" _loop="true"/></object>
   <object name="Melody"><AudioSource _volume="0.5" _loop="true"/></object>
   <object name="Tropics"><AudioSource _clip="music/tropics" _volume="0" _loop="true" _playOnAwake="false"/></object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_NE(made, nullptr);
     GameObject& music = Instantiate(*made);
     running = music.GetTransform().Find("Running")->GetGameObject().GetComponent<AudioSource>();
@@ -70,7 +71,10 @@ TEST_F(MusicScriptTest, TheMusicSwitchSilencesAndStartsTheWorldsOwnTrack) {
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(Preferences::Open(folder.string()));
   MusicScript& music = *MusicScript::Instance;
-  AudioSource* tropics = MusicScript::Instance->GetGameObject().GetTransform().Find("Tropics")->GetGameObject()
+  AudioSource* tropics = MusicScript::Instance->GetGameObject()
+                             .GetTransform()
+                             .Find("Tropics")
+                             ->GetGameObject()
                              .GetComponent<AudioSource>();
   GameData::Settings::SetIsMusicTurnedOff(true);
   music.UpdateState();

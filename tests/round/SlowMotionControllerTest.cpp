@@ -15,7 +15,8 @@ class SlowMotionControllerTest : public testing::SceneTest {
     ContentErrors faults;
     GameObject* made = Templates::Define("test/slow", R"(<object name="SlowMotion">
   <SlowMotionController _curve="0:0.1 1:0.1" _scalingTime="0.5" _restoringTime="0.5"/>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_NE(made, nullptr);
     Instantiate(*made);
     Frames(1);

@@ -12,10 +12,12 @@ namespace korvath {
 inline GameObject* DefineTestRound(ContentErrors& faults, const std::string& children = "",
                                    const std::string& tuning = "") {
   Templates::Define("test/exclam", R"(<object name="Exclam"><ExclamScript/></object>)", faults);
-  return Templates::Define("test/round", R"(<object name="GameController">
+  return Templates::Define("test/round",
+                           R"(<object name="GameController">
   <GameController PhaseBorders="40, 90" PointsToChest="50" PointsToScroll="100" PointsToThirdPlanObj="30"
                   PointsToThirdPlanObjVolcano="60" Exclam="test/exclam" _piggyBankEarnedGoldMultiplier="1.5"
-                  _piggyBankId="piggy_bank" )" + tuning + "/>\n" + children + "</object>",
+                  _piggyBankId="piggy_bank" )" +
+                               tuning + "/>\n" + children + "</object>",
                            faults);
 }
 

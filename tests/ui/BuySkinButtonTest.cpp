@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "channel/VendraLogger.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataResources.h"
-#include "channel/VendraLogger.h"
 #include "desktop/RecordingStandIn.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/canvas/Button.h"
@@ -27,7 +27,7 @@ class BuySkinButtonTest : public SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    RecordingStandIn::Install();  // the short-of-stars popup pulses
+    RecordingStandIn::Install();    // the short-of-stars popup pulses
     VendraLogger::SetDebug(false);  // the channel's traces of analytics events are error lines
     AnimationLibrary::Get().Clear();
     Content::SetRoot(KORVATH_CONTENT_DIR);
@@ -51,7 +51,8 @@ class BuySkinButtonTest : public SceneTest {
       <object name="Shop" active="false"><RectTransform/></object>
     </object>
   </object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     GameObject& offer = Instantiate(*made);
     card = offer.GetTransform().Find("Card")->GetGameObject().GetComponent<BuySkinButton>();
@@ -85,9 +86,10 @@ TEST_F(BuySkinButtonTest, ARedDragonOnATestDriveIsPaidForLikeALockedOne) {
   Tap();
   EXPECT_EQ(Stars(), 299);
   EXPECT_TRUE(shortage->ActiveSelf());
-  EXPECT_EQ(std::count_if(PluginBridge::Calls().begin() + static_cast<std::ptrdiff_t>(before), PluginBridge::Calls().end(),
-                          [](const PluginBridge::Record& call) { return call.className == RecordingStandIn::kHaptics; }),
-            1)
+  EXPECT_EQ(
+      std::count_if(PluginBridge::Calls().begin() + static_cast<std::ptrdiff_t>(before), PluginBridge::Calls().end(),
+                    [](const PluginBridge::Record& call) { return call.className == RecordingStandIn::kHaptics; }),
+      1)
       << "the shortage screen opens once";
   EXPECT_FALSE(GameData::Characters::IsCollected("red_dragon_armor"));
   shortage->SetActive(false);

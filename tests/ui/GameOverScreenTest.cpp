@@ -34,7 +34,8 @@ class GameOverScreenTest : public StoreFixture {
     <GameOverScreen _restartButton="./Restart"/>
     <object name="Restart" active="false"><Button/><ButtonComponent _button="."/></object>
   </object>
-</object>)", faults);
+</object>)",
+                                         faults);
     EXPECT_TRUE(faults.All().empty());
     GameObject& root = Instantiate(*made);
     Frames(1);

@@ -26,11 +26,12 @@ class HeartsPanelTest : public StoreFixture {
       GameObject* made = Templates::Define("test/hearts", R"(<object name="Hearts">
   <HeartsPanel _recoveryTime="600" _format="{1:D2}:{2:D2}" _maxHeart="3" _buyHeartsConfirmationDialog="./Buy"/>
   <object name="Buy" active="false"/>
-</object>)", faults);
+</object>)",
+                                           faults);
       ASSERT_TRUE(faults.All().empty());
       GameObject& object = Instantiate(*made);
-      GameObject* buy = object.GetTransform().Find("Buy") ? &object.GetTransform().Find("Buy")->GetGameObject()
-                                                          : nullptr;
+      GameObject* buy =
+          object.GetTransform().Find("Buy") ? &object.GetTransform().Find("Buy")->GetGameObject() : nullptr;
       ASSERT_NE(buy, nullptr);
       body(*object.GetComponent<HeartsPanel>(), clock, *buy);
       ClockSource::Install(nullptr);

@@ -33,7 +33,8 @@ class HiddenGameOverOffersTest : public SceneTest {
     <object name="VKontakte"><RectTransform/><CanvasImage/><Button/></object>
     <object name="Weibo"><RectTransform/><CanvasImage/><Button/></object>
   </object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     screen = &Instantiate(*made);
     rate = Find("Rate").GetComponent<RateButton>();

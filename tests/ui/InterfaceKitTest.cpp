@@ -38,7 +38,8 @@ class InterfaceKitTest : public SceneTest {
   <Animator controller="ui/displayable" unscaledTime="true"/>
   <BackButtonHandler/>
   <DisplayableComponent _showHideAnimator="."/>
-</object>)", faults);
+</object>)",
+                                         faults);
     EXPECT_TRUE(faults.All().empty());
     auto& window = *Instantiate(*made).GetComponent<DisplayableComponent>();
     window.GetGameObject().GetComponent<BackButtonHandler>()->SetCloseMethod([this, &window, name, hides] {

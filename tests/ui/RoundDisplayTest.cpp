@@ -153,7 +153,8 @@ TEST_F(RoundDisplayTest, ThePortalBarShowsWhileTheHeroStandsInAPortalForTwoSecon
 // A one-off effect stays for its time of game time after each switch-on, counts nothing while paused, and
 // counts afresh when switched on again.
 TEST_F(RoundDisplayTest, ATimedEffectSwitchesItselfOffAfterItsTime) {
-  GameObject& effect = Make("test/timed_effect", R"(<object name="Flash"><TeleportEffectScript ActiveTimer="1"/></object>)");
+  GameObject& effect =
+      Make("test/timed_effect", R"(<object name="Flash"><TeleportEffectScript ActiveTimer="1"/></object>)");
   Seconds(0.8f);
   EXPECT_TRUE(effect.ActiveSelf());
   Time::SetTimeScale(0);
@@ -175,9 +176,15 @@ class FlyInTest : public RoundDisplayTest {
   void SetUp() override {
     RoundDisplayTest::SetUp();
     PluginBridge::Serve("Haptics", [](std::string_view, const std::vector<std::string>&) { return std::string(); });
-    Define("test/coin", R"(<object name="CoinFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
-    Define("test/crown", R"(<object name="CrownFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
-    Define("test/star", R"(<object name="StarFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
+    Define(
+        "test/coin",
+        R"(<object name="CoinFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
+    Define(
+        "test/crown",
+        R"(<object name="CrownFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
+    Define(
+        "test/star",
+        R"(<object name="StarFly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
     GameObject& ui = Make("test/ui", R"(<object name="UI">
   <RectTransform/>
   <Canvas/>
@@ -217,11 +224,9 @@ TEST_F(FlyInTest, ARewardSplitsIntoIconsThatAddUpToItEvenBelowOneIconsShare) {
     int amount, perElement;
     std::vector<int> amounts;
   } cases[] = {
-      {25, 10, {10, 15}},  // the last icon takes the rest
-      {30, 10, {10, 10, 10}},
-      {5, 10, {5}},  // less than one icon's share still flies, whole
-      {1, 10, {1}},
-      {0, 10, {}},
+      {25, 10, {10, 15}},                    // the last icon takes the rest
+      {30, 10, {10, 10, 10}}, {5, 10, {5}},  // less than one icon's share still flies, whole
+      {1, 10, {1}},           {0, 10, {}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Amounts(ResourcesSpawner::SpawnResourceElements(ResourceType::Stars, c.amount, c.perElement, *area)),

@@ -37,7 +37,8 @@ class SettingsWindowTest : public SceneTest {
   <object name="Cloud" from="ui/switch"/>
   <object name="SignIn"><RectTransform/><CanvasImage/><Button/></object>
   <object name="SignOut"><RectTransform/><CanvasImage/><Button/></object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     window = &Instantiate(*made);
   }

@@ -28,9 +28,9 @@ class FriendsLeaderboardTest : public testing::SceneTest {
   void SetUp() override {
     SceneTest::SetUp();
     Content::SetRoot(KORVATH_CONTENT_DIR);
-    _folder = std::filesystem::temp_directory_path() /
-              ("korvath-friends-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _folder =
+        std::filesystem::temp_directory_path() / ("korvath-friends-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     ContentErrors faults;
@@ -58,7 +58,8 @@ class FriendsLeaderboardTest : public testing::SceneTest {
       </object>
     </object>
   </object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     GameObject& root = Instantiate(*made);
     board = root.GetTransform().Find("Board")->GetGameObject().GetComponent<Leaderboard>();

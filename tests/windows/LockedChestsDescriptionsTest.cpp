@@ -59,9 +59,10 @@ class LockedChestsDescriptionsTest : public testing::SceneTest {
   }
   static std::string Item(const char* type, int stars, const char* coefs = "1", const char* helmets = "hero/default") {
     return std::string("<item _type=\"") + type +
-           "\" _chestTemplate=\"pickups/locked_common\" _title=\"t\" _titleShort=\"s\" _chestSprite=\"pickups/chest_locked\"" + " _starsCount=\"" +
-           std::to_string(stars) + "\" _spawnDelay=\"60\" _phaseSpawnCoefs=\"" + coefs + "\" _helmets=\"" + helmets +
-           "\"/>";
+           "\" _chestTemplate=\"pickups/locked_common\" _title=\"t\" _titleShort=\"s\" "
+           "_chestSprite=\"pickups/chest_locked\"" +
+           " _starsCount=\"" + std::to_string(stars) + "\" _spawnDelay=\"60\" _phaseSpawnCoefs=\"" + coefs +
+           "\" _helmets=\"" + helmets + "\"/>";
   }
 
   std::string _root;

@@ -6,20 +6,20 @@
 
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataLockedChests.h"
+#include "core/data/GameDataPremiumPacks.h"
 #include "core/data/GameDataResources.h"
 #include "platform/animation/AnimationLibrary.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Label.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFixture.h"
-#include "platform/canvas/Label.h"
 #include "platform/time/ClockSource.h"
 #include "platform/time/TrustedClock.h"
-#include "core/data/GameDataPremiumPacks.h"
 #include "progression/packs/PremiumPackManager.h"
 #include "windows/LockedChestRarity.h"
 
@@ -36,21 +36,34 @@ class PremiumPackTest : public SceneTest {
     Content::SetRoot(KORVATH_CONTENT_DIR);
     PluginBridge::Serve("Haptics", [](std::string_view, const std::vector<std::string>&) { return std::string(); });
     id = "card" + std::to_string(++_run);
-    for (LockedChestRarity kind : kLockedChestRarities) GameData::LockedChests::SetGatheredLockedChestsCountByRarity(kind, 0);
+    for (LockedChestRarity kind : kLockedChestRarities)
+      GameData::LockedChests::SetGatheredLockedChestsCountByRarity(kind, 0);
     GameData::LockedChests::SetGatheredLockedChestsCountByRarity(LockedChestRarity::Common, 2);
     for (const char* name : {"test/coin", "test/crown", "test/star"})
-      Define(name, R"(<object name="Fly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
-    const std::string other = "<_rewardInformations><item _resourceType=\"Coins\" _minAmount=\"1\" _maxAmount=\"1\"/></_rewardInformations>";
-    Define("test/packs", "<object name=\"Packs\"><PremiumPackManager><_tempOffer _productId=\"" + id + "\" _helmetId=\"" + id +
-                             "_helmet\" _expirationTime=\"23\"><_rewardInformations>"
-                             "<item _resourceType=\"Coins\" _minAmount=\"100\" _maxAmount=\"300\" _step=\"50\" _elementCapacity=\"50\"/>"
-                             "<item _resourceType=\"Crowns\" _minAmount=\"4\" _maxAmount=\"4\" _elementCapacity=\"1\"/>"
-                             "</_rewardInformations></_tempOffer>"
-                             "<_starterPack _productId=\"" + id + "s\">" + other + "</_starterPack>"
-                             "<_warriorPack _productId=\"" + id + "w\">" + other + "</_warriorPack>"
-                             "<_summerPack _productId=\"" + id + "u\">" + other + "</_summerPack>"
-                             "<_winterPack _productId=\"" + id + "i\">" + other + "</_winterPack>"
-                             "</PremiumPackManager></object>");
+      Define(name,
+             R"(<object name="Fly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
+    const std::string other =
+        "<_rewardInformations><item _resourceType=\"Coins\" _minAmount=\"1\" _maxAmount=\"1\"/></_rewardInformations>";
+    Define(
+        "test/packs",
+        "<object name=\"Packs\"><PremiumPackManager><_tempOffer _productId=\"" + id + "\" _helmetId=\"" + id +
+            "_helmet\" _expirationTime=\"23\"><_rewardInformations>"
+            "<item _resourceType=\"Coins\" _minAmount=\"100\" _maxAmount=\"300\" _step=\"50\" _elementCapacity=\"50\"/>"
+            "<item _resourceType=\"Crowns\" _minAmount=\"4\" _maxAmount=\"4\" _elementCapacity=\"1\"/>"
+            "</_rewardInformations></_tempOffer>"
+            "<_starterPack _productId=\"" +
+            id + "s\">" + other +
+            "</_starterPack>"
+            "<_warriorPack _productId=\"" +
+            id + "w\">" + other +
+            "</_warriorPack>"
+            "<_summerPack _productId=\"" +
+            id + "u\">" + other +
+            "</_summerPack>"
+            "<_winterPack _productId=\"" +
+            id + "i\">" + other +
+            "</_winterPack>"
+            "</PremiumPackManager></object>");
     Define("test/ui", R"(<object name="UI">
   <RectTransform/><Canvas/>
   <ResourcesSpawner _goldIconRectTransform="./Coin" _crownsIconRectTransform="./Crown" _starsIconRectTransform="./Crown"
@@ -59,7 +72,8 @@ class PremiumPackTest : public SceneTest {
   <object name="Crown"><RectTransform anchorMin="1 1" anchorMax="1 1" anchoredPosition="-240 -40" sizeDelta="60 60"/></object>
   <object name="Card" active="false">
     <RectTransform sizeDelta="300 400"/><CanvasImage/><Button/>
-    <PremiumPack _button="." _productId=")" + id + R"(" _coinsCount="./Coins" _crownsCount="./Crowns" _coinsSpawnRect="."
+    <PremiumPack _button="." _productId=")" +
+                          id + R"(" _coinsCount="./Coins" _crownsCount="./Crowns" _coinsSpawnRect="."
                  _crownsSpawnRect="." _timerLabel="./Time" _format="{0:D2}:{1:D2}:{2:D2}" _resourceSpawnInterval="0.5"/>
     <object name="Coins"><RectTransform/><Label/></object>
     <object name="Crowns"><RectTransform/><Label/></object>

@@ -30,8 +30,8 @@ TEST(QuestViewTest, ShownCountIsTheRealCountOnceTheBarHasArrived) {
     int required, counter;
     float progress;
     int shown;
-  } cases[] = {{100, 53, 53.0f / 100.0f, 53}, {100, 53, 0.26f, 26}, {3, 3, 1.0f, 3}, {30, 18, 0.0f, 0},
-               {7, 5, 5.0f / 7.0f, 5}, {100, 29, 29.0f / 100.0f, 29}};
+  } cases[] = {{100, 53, 53.0f / 100.0f, 53}, {100, 53, 0.26f, 26},         {3, 3, 1.0f, 3}, {30, 18, 0.0f, 0},
+               {7, 5, 5.0f / 7.0f, 5},        {100, 29, 29.0f / 100.0f, 29}};
   for (const auto& c : cases)
     EXPECT_EQ(QuestView::ShownCount(c.required, c.counter, c.progress), c.shown) << c.counter << " at " << c.progress;
   EXPECT_EQ(static_cast<int>(100 * (53.0f / 100.0f)), 52) << "the rounding the count must not show";

@@ -28,7 +28,8 @@ class ShopItemTest : public SceneTest {
     Content::SetRoot(KORVATH_CONTENT_DIR);
     PluginBridge::Serve("Haptics", [](std::string_view, const std::vector<std::string>&) { return std::string(); });
     for (const char* name : {"test/coin", "test/crown", "test/star"})
-      Define(name, R"(<object name="Fly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
+      Define(name,
+             R"(<object name="Fly"><RectTransform sizeDelta="64 64"/><ResourceElement _speedCurve="0:40"/></object>)");
     Define("test/row", R"(<object name="Row">
   <RectTransform sizeDelta="150 170"/><CanvasImage/><Button/>
   <ShopItem _button="." _titleResourceCount="./Count" _productIcon="./Icon" _price="./Price"/>
@@ -50,7 +51,8 @@ class ShopItemTest : public SceneTest {
     <BuyItemConfirmationDialog _backButtonHandler="." _shopItem="./Item"/>
     <object name="Item" from="test/row"/>
   </object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     ui = &Instantiate(*made);
     canvas = ui->GetComponent<Canvas>();

@@ -24,10 +24,12 @@ class TournamentLeaderboardTest : public StoreFixture {
   <object name="Name"><Label/></object>
   <object name="Score"><Label/></object>
   <object name="Helmet"><CanvasImage/></object>
-</object>)", faults);
+</object>)",
+                      faults);
     GameObject* board = Templates::Define("test/board", R"(<object name="Board">
   <TournamentLeaderboard _container="." _recordTemplate="test/record"/>
-</object>)", faults);
+</object>)",
+                                          faults);
     EXPECT_TRUE(faults.All().empty());
     return *Instantiate(*board).GetComponent<TournamentLeaderboard>();
   }

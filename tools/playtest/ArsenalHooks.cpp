@@ -7,7 +7,8 @@
 // orc standing (`bumps`), the held weapon, its level and whether its own sound plays, the living orcs whose shield
 // is up, the active spell with its energy, readiness and kills since its last use, the passive spells and their
 // kills, how many of the hero's shots and blasts
-// are in the air, and how many creatures his spells made and shots they sent are about, and whether the portal's charge bar shows.
+// are in the air, and how many creatures his spells made and shots they sent are about, and whether the portal's charge
+// bar shows.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,19 +22,19 @@
 #include "arsenal/projectiles/BombProjectile.h"
 #include "arsenal/projectiles/Cannonball.h"
 #include "arsenal/projectiles/RocketProjectile.h"
-#include "arsenal/spells/Scroll.h"
-#include "arsenal/spells/SpellsData.h"
+#include "arsenal/projectiles/ThrowableProjectile.h"
+#include "arsenal/projectiles/ThrowingKnifeShellScript.h"
+#include "arsenal/projectiles/ThrowingSpearProjectile.h"
 #include "arsenal/spells/DiveScroll.h"
 #include "arsenal/spells/HammerSpell.h"
+#include "arsenal/spells/Scroll.h"
+#include "arsenal/spells/SpellsData.h"
 #include "arsenal/spells/familiars/ArmageddonSphereSpell.h"
 #include "arsenal/spells/familiars/FlyingFollower.h"
 #include "arsenal/spells/summons/DragonStorm.h"
 #include "arsenal/spells/summons/GreatHammerSpell.h"
 #include "arsenal/spells/summons/OrbOfVoidSpell.h"
 #include "arsenal/spells/summons/SoulEaterSpell.h"
-#include "arsenal/projectiles/ThrowableProjectile.h"
-#include "arsenal/projectiles/ThrowingKnifeShellScript.h"
-#include "arsenal/projectiles/ThrowingSpearProjectile.h"
 #include "arsenal/weapons/Weapon.h"
 #include "arsenal/weapons/WeaponsController.h"
 #include "core/EnumText.h"
@@ -44,8 +45,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/content/Templates.h"
 #include "platform/scene/GameObject.h"
-#include "platform/support/Random.h"
 #include "platform/scene/Transform.h"
+#include "platform/support/Random.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/TeleportActivationBar.h"
@@ -75,7 +76,8 @@ bool Place(const ScriptLine& line, std::string& failure) {
   if (!original) return (failure = "no such template: " + line.words[1]), false;
   CharacterController* hero = GameController::PlayerCharacter();
   if (!hero) return (failure = "no hero"), false;
-  const glm::vec3 at = hero->GetTransform().Position() + glm::vec3(std::stof(line.words[2]), std::stof(line.words[3]), 0);
+  const glm::vec3 at =
+      hero->GetTransform().Position() + glm::vec3(std::stof(line.words[2]), std::stof(line.words[3]), 0);
   Instantiate(*original, at);
   return true;
 }
@@ -98,8 +100,8 @@ bool Find(const ScriptLine& line, std::string& failure) {
     CharacterController* hero = GameController::PlayerCharacter();
     if (!hero || hero->IsDead) return (failure = "no living hero"), false;
     lastFind = WeaponType::None;
-    Ref<ChestScript> made(*Instantiate(*chest, hero->GetTransform().Position() + glm::vec3(0, 1, 0))
-                               .GetComponent<ChestScript>());
+    Ref<ChestScript> made(
+        *Instantiate(*chest, hero->GetTransform().Position() + glm::vec3(0, 1, 0)).GetComponent<ChestScript>());
     for (int frame = 0; frame < 120 && made && !made->IsOpen; ++frame) game.RunFrames(1);
     if (!made || !made->IsOpen) return (failure = "the hero did not open the chest set down on him"), false;
     Destroy(made->GetGameObject());  // opened, it would stay where it fell, and the next ones pile up on it
@@ -110,8 +112,8 @@ bool Find(const ScriptLine& line, std::string& failure) {
 }
 
 // `strike SECONDS [FROM TO]`: waits, running frames, until a living orc stands on the ground ahead of the hero,
-// FROM to TO units away (0.8 to 3 by default: within a dash) and at his height (so the hero is down too), and taps the play field then,
-// as a player times a dash into an orc, or a shot at one.
+// FROM to TO units away (0.8 to 3 by default: within a dash) and at his height (so the hero is down too), and taps the
+// play field then, as a player times a dash into an orc, or a shot at one.
 bool Strike(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 2 && line.words.size() != 4) return (failure = "usage: strike SECONDS [FROM TO]"), false;
   const float from = line.words.size() == 4 ? std::stof(line.words[2]) : 0.8f;
@@ -167,7 +169,7 @@ void OnHeroBumped(CharacterController& /*hero*/) { ++bumps; }
 // Subscribed on first use, once the game's statics exist.
 void Listen() {
   static const bool listening = (Monster::Died.Add(&OnMonsterDied), ChestScript::Opened.Add(&OnChestOpened),
-                                    CharacterController::Bumped.Add(&OnHeroBumped), true);
+                                 CharacterController::Bumped.Add(&OnHeroBumped), true);
   (void)listening;
 }
 
@@ -221,8 +223,8 @@ int Summoned() {
 
 // What the spells sent out: the familiars' shots, meteors and their blasts, thrown hammers and ghost axes.
 int SpellShots() {
-  return Count<FollowerProjectile>() + Count<ASMeteor>() + Count<MeteorExplosion>() +
-         Count<HammerSpellProjectile>() + Count<GhostAxeScript>();
+  return Count<FollowerProjectile>() + Count<ASMeteor>() + Count<MeteorExplosion>() + Count<HammerSpellProjectile>() +
+         Count<GhostAxeScript>();
 }
 
 // `silent SECONDS`: runs the game that long and fails at the first frame in which the held weapon sounds or a shot
@@ -265,7 +267,8 @@ void Crowd::Keep(int count) {
   });
   GameObject* orc = Templates::Get("enemies/plain");
   if (!orc || alive >= count) return;
-  crowd.emplace_back(Instantiate(*orc, glm::vec3(at.x + Random::Range(4.0f, 16.0f), at.y + 1.5f, 0)).GetComponent<Monster>());
+  crowd.emplace_back(
+      Instantiate(*orc, glm::vec3(at.x + Random::Range(4.0f, 16.0f), at.y + 1.5f, 0)).GetComponent<Monster>());
 }
 
 namespace {

@@ -19,7 +19,7 @@
 namespace korvath {
 namespace {
 
-constexpr float kIceReach = 3.2f;    // a dash begun this close carries into the ice
+constexpr float kIceReach = 3.2f;  // a dash begun this close carries into the ice
 constexpr float kOrcReach = 2.5f;
 constexpr float kSameHeight = 2.2f;  // what is no further above or below him is in his way
 
@@ -34,7 +34,8 @@ void PrintDownhill(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("dashesLeft", std::to_string(hero ? hero->SlidingDashesLeft() : 0));
   lines.emplace_back("parachute", hero && hero->IsParachuting() ? "1" : "0");
   int whole = 0, broken = 0;
-  for (const DestroyableIce* ice : GameObject::FindObjectsOfType<DestroyableIce>()) (ice->IsDestroyed() ? broken : whole)++;
+  for (const DestroyableIce* ice : GameObject::FindObjectsOfType<DestroyableIce>())
+    (ice->IsDestroyed() ? broken : whole)++;
   lines.emplace_back("ice", std::to_string(whole));
   lines.emplace_back("iceBroken", std::to_string(broken));
   int orcs = 0, dead = 0;

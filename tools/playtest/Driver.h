@@ -33,7 +33,7 @@ class Driver {
 
   PlaytestOptions _options;
   std::vector<std::string> _replayed;  // allow-error and scene commands, given again to each new process
-  std::string _monkeyLeft;  // the seconds a monkey had left when the game quit under it
+  std::string _monkeyLeft;             // the seconds a monkey had left when the game quit under it
   pid_t _child = -1;
   Channel _channel;
 };

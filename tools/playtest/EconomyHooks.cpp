@@ -8,11 +8,11 @@
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataResources.h"
 #include "desktop/NotificationsStandIn.h"
+#include "level/LockedChestLight.h"
 #include "platform/scene/GameObject.h"
+#include "progression/packs/PremiumPackManager.h"
 #include "windows/ChestPanel.h"
 #include "windows/LockedChestRarity.h"
-#include "level/LockedChestLight.h"
-#include "progression/packs/PremiumPackManager.h"
 #include "windows/TextResourceLabel.h"
 #include "windows/packs/PremiumPack.h"
 
@@ -59,9 +59,9 @@ bool Wallet(const ScriptLine& line, std::string& failure) {
   using Resources = GameData::Resources;
   if (line.words.size() == 3) {
     const std::string& name = line.words[1];
-    auto* balance = name == "coins"    ? &Resources::Coins()
-                    : name == "crowns" ? &Resources::Crowns()
-                    : name == "stars"  ? &Resources::Stars()
+    auto* balance = name == "coins"      ? &Resources::Coins()
+                    : name == "crowns"   ? &Resources::Crowns()
+                    : name == "stars"    ? &Resources::Stars()
                     : name == "trophies" ? &Resources::Trophies()
                                          : nullptr;
     try {
@@ -197,10 +197,10 @@ bool Shown(const char* path) {
     lines.emplace_back("chestLights", std::to_string(GameObject::FindObjectsOfType<LockedChestLight>().size()));
     lines.emplace_back("packMarked", Text(PacksMarked()));
     // What the pack cards showed when the wallet was marked has been paid, and nothing besides.
-    lines.emplace_back("packGainShown",
-                       Text(gain) == Text(PacksMarked()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
+    lines.emplace_back("packGainShown", Text(gain) == Text(PacksMarked()) && Text(gain) != Text(Wallet3{}) ? "1" : "0");
     for (const char* window : {"TempOffer", "SummerPack", "WinterPack"})
-      lines.emplace_back(std::string("window") + window, Shown((std::string("/Windows/") + window).c_str()) ? "1" : "0");
+      lines.emplace_back(std::string("window") + window,
+                         Shown((std::string("/Windows/") + window).c_str()) ? "1" : "0");
   });
   return true;
 }();

@@ -3,10 +3,11 @@
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
 // scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
 // started, `barrelHopped` 1 once an armed barrel has risen a quarter of a unit above the lowest it sank to since it was
-// armed (read each frame that a condition is checked), `kittens` the kittens about, and `sleepingOrcs` the sleeping orcs still on the road. `markround`
-// remembers how many helmet companions stand about now; then `roundKills` counts the orcs killed since, and
-// `leftovers` names what a round has left that should have gone with it (`-` for nothing): orcs, kittens,
-// nest-box birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of the mark.
+// armed (read each frame that a condition is checked), `kittens` the kittens about, and `sleepingOrcs` the sleeping
+// orcs still on the road. `markround` remembers how many helmet companions stand about now; then `roundKills` counts
+// the orcs killed since, and `leftovers` names what a round has left that should have gone with it (`-` for nothing):
+// orcs, kittens, nest-box birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of
+// the mark.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -14,18 +15,18 @@
 
 #include "PlaytestHooks.h"
 #include "Script.h"
+#include "arsenal/projectiles/ThrowableProjectile.h"
 #include "core/data/GameDataCharacters.h"
 #include "core/settings/GameSettings.h"
 #include "enemies/Monster.h"
 #include "enemies/SleepingIntroOrk.h"
+#include "enemies/explosions/Explosion.h"
 #include "enemies/explosions/TntScript.h"
 #include "level/SpawnController.h"
+#include "level/princess/DialogScript.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
-#include "arsenal/projectiles/ThrowableProjectile.h"
-#include "enemies/explosions/Explosion.h"
-#include "level/princess/DialogScript.h"
 #include "round/effects/BlackCloudScript.h"
 #include "round/effects/BlessEffectScript.h"
 #include "round/effects/Crown.h"

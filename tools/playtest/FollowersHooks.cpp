@@ -39,9 +39,9 @@
 #include "level/tower/HeroTower.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/storage/Preferences.h"
 #include "platform/time/DeviceClock.h"
-#include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/ScoreScript.h"
@@ -184,7 +184,8 @@ bool KeepUp(const ScriptLine& line, std::string& failure) {
     const Follower* follower = Running();
     hero = GameController::PlayerCharacter();
     if (!follower || !hero || !GameController::isGameStarted) {
-      failure = "the companion or the round was gone at " + std::to_string(GameController::Points.Decoded()) + " points";
+      failure =
+          "the companion or the round was gone at " + std::to_string(GameController::Points.Decoded()) + " points";
       return false;
     }
     const glm::vec3 gap = hero->GetTransform().Position() - follower->GetTransform().Position();
@@ -230,8 +231,10 @@ bool TutorialEnd(const ScriptLine& line, std::string& failure) {
     if (!round || !round->IsTutorial) return true;
     const CharacterController* hero = GameController::PlayerCharacter();
     const std::optional<glm::vec2> point = RoundProbe::FreePoint();
-    if (hero && GameController::isGameStarted && point && RoundProbe::WantsDash(*hero)) game.Tap(*point);
-    else game.RunFrames(1);
+    if (hero && GameController::isGameStarted && point && RoundProbe::WantsDash(*hero))
+      game.Tap(*point);
+    else
+      game.RunFrames(1);
   }
   failure = "the tutorial round was not over within " + line.words[1] + " s";
   return false;

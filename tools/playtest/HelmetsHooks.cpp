@@ -2,9 +2,10 @@
 // (`armorWindow`), which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`)
 // the chosen helmet (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants
 // that helmet with its window asked for, as the buy buttons do. `chestHelmetsInPanel` is 1 when every helmet the
-// chest window's row shows lies within the window's panel (`-` without the row on screen). `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
-// second and holds it there a moment before lifting it, as a finger scrolls the helmet strip. `heroAbovePanel` is 1
-// when the hero stands, feet and all, above the top of the open helmet window's panel (`-` while it is closed).
+// chest window's row shows lies within the window's panel (`-` without the row on screen). `drag X1 Y1 X2 Y2` drags
+// touch 0 across the screen over a third of a second and holds it there a moment before lifting it, as a finger scrolls
+// the helmet strip. `heroAbovePanel` is 1 when the hero stands, feet and all, above the top of the open helmet window's
+// panel (`-` while it is closed).
 #include <algorithm>
 #include <string>
 
@@ -12,17 +13,16 @@
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "core/data/GameDataCharacters.h"
+#include "core/settings/GameSettings.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/RectTransform.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "progression/ItemsManager.h"
-#include "core/settings/GameSettings.h"
-#include "platform/canvas/CanvasImage.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/input/InputEvent.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "progression/ItemsManager.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/UIController.h"
@@ -108,7 +108,8 @@ int ShownWeaponIcons() {
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     const UIController* ui = UIController::Instance();
     lines.emplace_back("armorWindow", ui && ui->IsArmorWindowOpen() ? "1" : "0");
-    lines.emplace_back("previewed", ui && !ui->ArmorWindowSelectedHelmetId().empty() ? ui->ArmorWindowSelectedHelmetId() : "-");
+    lines.emplace_back("previewed",
+                       ui && !ui->ArmorWindowSelectedHelmetId().empty() ? ui->ArmorWindowSelectedHelmetId() : "-");
     lines.emplace_back("newHelmetWindow", ui && ui->IsPurchaseWindowOpen() ? "1" : "0");
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
     lines.emplace_back("armorWeapons", std::to_string(ShownWeaponIcons()));

@@ -2,13 +2,12 @@
 // that switch the desktop's account, sign out and forget the preferences before a launch.
 #include <string>
 
+#include <cstdlib>
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
-#include <cstdlib>
 
 #include "core/data/GameDataTournaments.h"
-#include "progression/tournaments/TournamentManager.h"
 #include "desktop/DesktopSettings.h"
 #include "desktop/LocalServer.h"
 #include "desktop/SignInStandIn.h"
@@ -16,6 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/Preferences.h"
+#include "progression/tournaments/TournamentManager.h"
 
 namespace korvath {
 namespace {

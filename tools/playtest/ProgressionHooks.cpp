@@ -141,8 +141,9 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
     // The king's shop list: 100 shows its top, 0 its bottom.
     GameObject* list = GameObject::Find("/Shop/KingsShop/Screen/Panel/Scroll");
     ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
-    lines.emplace_back("shopScroll",
-                       scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
+    lines.emplace_back(
+        "shopScroll",
+        scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
     lines.emplace_back("pricesUnderLocks", PricesUnderLocks());
   });
   return true;

@@ -129,15 +129,18 @@ bool Bench(const ScriptLine& line, std::string& failure) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count() - drawListWall;
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
-  const auto at = [&](double share) { return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))]; };
+  const auto at = [&](double share) {
+    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(share * sorted.size()))];
+  };
   if (frames.empty()) {
     failure = "no frame of play";
     return false;
   }
-  game.Print(fmt::format("bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
-                         "worstMs={:.3f} realTime={:.1f}x",
-                         frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(),
-                         static_cast<double>(frames.size() + held) / 60 / wall));
+  game.Print(
+      fmt::format("bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
+                  "worstMs={:.3f} realTime={:.1f}x",
+                  frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(),
+                  static_cast<double>(frames.size() + held) / 60 / wall));
   return true;
 }
 

@@ -7,19 +7,19 @@
 #include <glm/vec3.hpp>
 
 #include "PlaytestHooks.h"
+#include "arsenal/weapons/Weapon.h"
 #include "core/EnumText.h"
 #include "core/data/GameData.h"
-#include "platform/scene/GameObject.h"
-#include "platform/graphics/Camera.h"
-#include "platform/input/Screen.h"
-#include "round/CharacterController.h"
-#include "round/GameController.h"
-#include "round/GameplayCamera.h"
-#include "arsenal/weapons/Weapon.h"
 #include "level/ChestScript.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/GameObject.h"
 #include "progression/tutorial/TutorialLevelController.h"
+#include "round/CharacterController.h"
+#include "round/GameController.h"
+#include "round/GameplayCamera.h"
 
 namespace korvath {
 namespace {
@@ -37,7 +37,7 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("gameOver", Flag(round->isGameOver));
   lines.emplace_back("tutorial", Flag(round->IsTutorial));
   lines.emplace_back("goButton", Flag(GameController::IsGoButtonActive()));
-  lines.emplace_back("intro", round->IsIntroPlayed    ? "played"
+  lines.emplace_back("intro", round->IsIntroPlayed     ? "played"
                               : !round->IsIntroPlaying ? "due"
                               : round->IsIntroPause    ? "paused"
                                                        : "flying");
@@ -47,7 +47,7 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   // beaten; "-" without the block.
   const TutorialLevelController* lessons =
       round->LevelBlock_Tutorial ? round->LevelBlock_Tutorial->GetComponent<TutorialLevelController>() : nullptr;
-  lines.emplace_back("lesson", !lessons                              ? "-"
+  lines.emplace_back("lesson", !lessons                               ? "-"
                                : lessons->IsMonstersTutorialCompleted ? "3"
                                : lessons->IsWeaponTutorialCompleted   ? "2"
                                : lessons->IsWeaponTutorialStarted     ? "1"

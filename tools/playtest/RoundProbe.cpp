@@ -34,7 +34,8 @@ constexpr float kLookDown = 14;
 constexpr float kChestHalfWidth = 0.6f;
 constexpr float kChestHeight = 1.0f;  // deeper than any hop: below that is a pit
 constexpr float kHighestHop = 2.5f;
-constexpr float kDashLengthAhead = 2.94f;  // units a dash carries the hero   // a hop rises 2.35 (game.md): a chest's top further below his feet is in a pit
+constexpr float kDashLengthAhead = 2.94f;  // units a dash carries the hero   // a hop rises 2.35 (game.md): a chest's
+                                           // top further below his feet is in a pit
 
 uint32_t SolidMask() { return Physics2D::GetMask({"Ground", "Floor"}); }
 uint32_t MonsterMask() { return Physics2D::GetMask({"Monster", "MonsterAlt"}); }
@@ -125,7 +126,7 @@ std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, flo
 namespace {
 
 constexpr float kStep = 1.0f / 60;
-constexpr int kForesight = 36;  // frames played forward: a dash and the fall or hop after it
+constexpr int kForesight = 36;       // frames played forward: a dash and the fall or hop after it
 constexpr float kHopSpeed = 11.76f;  // a hop's upward speed (2.35 high under three times gravity)
 constexpr float kBumpSpeed = 12;     // an orc that a blow leaves standing throws the hero back so fast
 constexpr float kBumpTime = 0.12f;
@@ -149,7 +150,6 @@ struct Falling {
     vy = hops ? kHopSpeed : 0;
   }
 };
-
 
 // An orc as the careful player reads it: where it is, how it moves, what a blow does to it.
 struct OrcAhead {
@@ -256,9 +256,15 @@ bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
       jumpSpeed = force * kForceStep / body->Mass();
       crouching = crouching || jumpSpeed > 0;
     }
-    orcs.push_back({{low.y, body->Velocity().y, gravity * scale, GroundUnder(x, low.y + 0.1f)}, x,
-                    body->Velocity().x, halfWidth, high.y - low.y, jumpSpeed, armed && monster->HitPoints <= 1,
-                    armedFront, bitingTop});
+    orcs.push_back({{low.y, body->Velocity().y, gravity * scale, GroundUnder(x, low.y + 0.1f)},
+                    x,
+                    body->Velocity().x,
+                    halfWidth,
+                    high.y - low.y,
+                    jumpSpeed,
+                    armed && monster->HitPoints <= 1,
+                    armedFront,
+                    bitingTop});
   }
   if (orcs.empty()) return false;
   if (Killed(hero, dash, orcs, -1)) return true;

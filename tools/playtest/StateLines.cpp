@@ -29,7 +29,7 @@ std::vector<std::pair<std::string, std::string>> StateLines() {
   std::vector<std::pair<std::string, std::string>> lines = {
       {"frame", fmt::format("{}", Time::FrameCount())},    {"time", fmt::format("{:.3f}", Time::Now())},
       {"timeScale", fmt::format("{}", Time::TimeScale())}, {"objects", fmt::format("{}", Scene::ObjectCount())},
-      {"quit", Application::QuitRequested() ? "1" : "0"},         {"rss", ResidentKiB()},
+      {"quit", Application::QuitRequested() ? "1" : "0"},  {"rss", ResidentKiB()},
   };
   for (auto& line : PlaytestHooks::State()) lines.push_back(std::move(line));
   return lines;

@@ -7,10 +7,10 @@
 #include <set>
 
 #include "core/texts/LocalizationText.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/CanvasGroup.h"
 #include "platform/canvas/Graphic.h"
-#include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/Mask.h"
 #include "platform/canvas/PointerHandlers.h"

@@ -3,7 +3,8 @@
 
 namespace korvath {
 
-/// The fay: she flutters above the hero (its Flyer), comes back in a flash when left behind, and strikes with lightning (its Shooter).
+/// The fay: she flutters above the hero (its Flyer), comes back in a flash when left behind, and strikes with lightning
+/// (its Shooter).
 class Fay final : public TeleportingFollower {
  public:
   void ResetPosition() override;

@@ -45,9 +45,8 @@ const FollowersData::DictionaryElement* FollowersData::GetElement(
 }
 
 const FollowersData::DictionaryElement* FollowersData::FirstMissing() {
-  return GetElement([](const DictionaryElement& element) {
-    return !GameData::Followers::GetIsFollowerAvailable(element.Key());
-  });
+  return GetElement(
+      [](const DictionaryElement& element) { return !GameData::Followers::GetIsFollowerAvailable(element.Key()); });
 }
 
 }  // namespace korvath

@@ -64,8 +64,10 @@ void JumpingFollower::Update() {
   Run(Time::DeltaTime());
   if (_isDashing) DashStep();
   const glm::vec2 velocity = _rigidBody->Velocity();
-  if (_wallClimbing) _rigidBody->SetVelocity({velocity.x, _isDashing ? _dashSpeed : _horizontalSpeed});
-  else if (_jumping && !_isDashing) _rigidBody->SetVelocity({_horizontalSpeed, velocity.y});
+  if (_wallClimbing)
+    _rigidBody->SetVelocity({velocity.x, _isDashing ? _dashSpeed : _horizontalSpeed});
+  else if (_jumping && !_isDashing)
+    _rigidBody->SetVelocity({_horizontalSpeed, velocity.y});
 }
 
 void JumpingFollower::Run(float dt) {
@@ -82,8 +84,10 @@ void JumpingFollower::Run(float dt) {
 void JumpingFollower::DashStep() {
   const float step = Time::FixedDeltaTime();
   _curDashTime += step;
-  if (_curDashTime < _dashAccelTime) _dashSpeed += _dashAcceleration * step;
-  else if (_curDashTime > _dashCruiseTime) _dashSpeed -= _dashDeceleration * step;
+  if (_curDashTime < _dashAccelTime)
+    _dashSpeed += _dashAcceleration * step;
+  else if (_curDashTime > _dashCruiseTime)
+    _dashSpeed -= _dashDeceleration * step;
   _rigidBody->SetVelocity({_dashSpeed, 0});
   if (_dashSpeed > 0) return;
   _isDashing = false;
@@ -140,8 +144,10 @@ void JumpingFollower::Touch(const Collision2D& collision) {
     if ((ground && contact.normal.x == 0 && contact.normal.y > 0) ||
         (collision.layer == Layer::Balloon && contact.normal.y > 0)) {
       if (collision.layer == Layer::Balloon) _isBaloonJump = true;
-      if (!_grounded) Grounded();
-      else if (!_pushing && !_jumping) Jump();
+      if (!_grounded)
+        Grounded();
+      else if (!_pushing && !_jumping)
+        Jump();
     }
     if (contact.normal.x < 0 && ground) _wallClimbing = true;
   }

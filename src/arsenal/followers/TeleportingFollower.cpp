@@ -31,8 +31,10 @@ void TeleportingFollower::Update() {
   }
   const glm::vec3 at = GetTransform().Position();
   if (glm::distance(at, owner->GetTransform().Position()) <= _maxDistance) return;
-  if (IsFollowing()) Teleportation();
-  else GetGameObject().SetActive(false);
+  if (IsFollowing())
+    Teleportation();
+  else
+    GetGameObject().SetActive(false);
 }
 
 void TeleportingFollower::Teleportation() {

@@ -118,8 +118,7 @@ void AxeProjectile::Bounce() {
     _rigidbody->SetFreezeRotation(true);
     _rigidbody->SetVelocity({0, 0});
     _rigidbody->SetGravityScale(kBounceGravity);
-    _rigidbody->AddForce(
-        {static_cast<float>(Random::Range(-300, 300)), static_cast<float>(Random::Range(400, 800))});
+    _rigidbody->AddForce({static_cast<float>(Random::Range(-300, 300)), static_cast<float>(Random::Range(400, 800))});
   }
   TurnBackAfter(kBounceTime);
 }

@@ -68,8 +68,10 @@ void ThrowableProjectile::OnTriggerEnter2D(Collider2D& other) {
     monster->ReceiveDamage(_source.Get(), OwningWeaponType(), _damage);
     PlayHitSound();
     if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-    if (monster->IsDisappeared) Bounce();
-    else DestroyProjectile(*monster);
+    if (monster->IsDisappeared)
+      Bounce();
+    else
+      DestroyProjectile(*monster);
     _elapsedLifetime = 0;
     LifeTime = kAfterHitLifetime;
   } else if (object.Layer() == Layer::Barrel) {
@@ -87,8 +89,7 @@ void ThrowableProjectile::Bounce() {
   _rigidbody->SetFreezeRotation(false);
   _rigidbody->SetVelocity({0, 0});
   _rigidbody->SetGravityScale(kBounceGravity);
-  _rigidbody->AddForce(
-      {static_cast<float>(Random::Range(-300, 300)), static_cast<float>(Random::Range(400, 800))});
+  _rigidbody->AddForce({static_cast<float>(Random::Range(-300, 300)), static_cast<float>(Random::Range(400, 800))});
 }
 
 void ThrowableProjectile::DestroyProjectile(Monster& /*monster*/) {

@@ -66,7 +66,8 @@ void HammerSpell::Use() {
   Show(_collider, false);
   Play("HammerIdle");
   if (_hammerProjectilePref) {
-    HammerSpellProjectile& thrown = Instantiate(*_hammerProjectilePref, GetTransform().Position() + glm::vec3(0, 0, -1));
+    HammerSpellProjectile& thrown =
+        Instantiate(*_hammerProjectilePref, GetTransform().Position() + glm::vec3(0, 0, -1));
     thrown._scroll = this;
   }
   Show(_hammer, false);
@@ -99,7 +100,8 @@ void HammerSpellProjectile::OnTriggerEnter2D(Collider2D& other) {
   const bool played = _hitSound && !GameData::Settings::IsSoundsTurnedOff();
   auto* audio = GetComponent<AudioSource>();
   if (object.Layer() == Layer::MonsterAlt || object.Layer() == Layer::Monster) {
-    if (Monster* monster = object.GetComponent<Monster>(); monster && _scroll && _scroll->Hit(*monster) && played && audio)
+    if (Monster* monster = object.GetComponent<Monster>();
+        monster && _scroll && _scroll->Hit(*monster) && played && audio)
       audio->PlayOneShot(*_hitSound);
     GameplayCamera::Shake();
   } else if (object.Layer() == Layer::Barrel) {

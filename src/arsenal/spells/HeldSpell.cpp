@@ -33,8 +33,10 @@ void HeldSpell::InterruptLater(float seconds, RoutineHandle* handle) {
   auto interrupt = [self] {
     if (self) self->Interrupt();
   };
-  if (handle) CoroutinesHolder::AfterSeconds(*handle, seconds, interrupt);
-  else CoroutinesHolder::Instance().AfterSeconds(seconds, interrupt);
+  if (handle)
+    CoroutinesHolder::AfterSeconds(*handle, seconds, interrupt);
+  else
+    CoroutinesHolder::Instance().AfterSeconds(seconds, interrupt);
 }
 
 void HeldSpell::StartPulse(const Ref<GameObject>& collider) {

@@ -1,6 +1,5 @@
 #include "arsenal/spells/Scroll.h"
 
-#include "ui/ScrollInterface.h"
 #include "core/CoroutinesHolder.h"
 #include "core/EnumText.h"
 #include "core/HapticFeedback.h"
@@ -15,6 +14,7 @@
 #include "platform/support/Log.h"
 #include "platform/time/Time.h"
 #include "round/CharacterController.h"
+#include "ui/ScrollInterface.h"
 #include "ui/UIController.h"
 
 namespace korvath {

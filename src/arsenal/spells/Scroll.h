@@ -60,7 +60,9 @@ class Scroll : public Component {
   /// Sets the animator flag "Break".
   static void SetBreak(class Animator* animator, bool value);
   /// `IsReady` again once the energy allows another cast.
-  void ReadyIfEnergy() { if (Energy >= EnergyPerUsage()) IsReady = true; }
+  void ReadyIfEnergy() {
+    if (Energy >= EnergyPerUsage()) IsReady = true;
+  }
 
  private:
   void RefreshDisplay() const;

@@ -30,11 +30,13 @@ void ScrollItem::Describe(Fields& fields) {
 }
 
 void ScrollItem::Start() {
-  _spellData = _isRandomSpell ? GameData::Tower::GetRandomAvailableSpellData()
-                              : SpellsData::GetElementBySpellType(_spellType);
+  _spellData =
+      _isRandomSpell ? GameData::Tower::GetRandomAvailableSpellData() : SpellsData::GetElementBySpellType(_spellType);
   if (!_spellData) {
-    if (_isRandomSpell) Log::Error("Unable to get random available spell!");
-    else Log::Error("Unable to get spell data for spell type: {0}", EnumText(_spellType));
+    if (_isRandomSpell)
+      Log::Error("Unable to get random available spell!");
+    else
+      Log::Error("Unable to get spell data for spell type: {0}", EnumText(_spellType));
     return;
   }
   if (_icon) _icon->SetSprite(_spellData->Value().Icon());

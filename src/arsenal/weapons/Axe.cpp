@@ -37,7 +37,8 @@ void Axe::Use() {
     });
   }
   ++_curProjectiles;
-  _curProjectileNum = _curProjectileNum + 1 >= static_cast<int>(row.AxeProjectileTemplates.size()) ? 0 : _curProjectileNum + 1;
+  _curProjectileNum =
+      _curProjectileNum + 1 >= static_cast<int>(row.AxeProjectileTemplates.size()) ? 0 : _curProjectileNum + 1;
 }
 
 void Axe::OnProjectileDestroyed(AxeProjectile& /*axe*/) {

@@ -16,9 +16,9 @@ namespace korvath {
 KORVATH_COMPONENT(Hammer);
 
 namespace {
-constexpr float kGrowth = 1.08f;       // the head per level
-constexpr float kWaveGrowth = 0.05f;   // the wave per level above 1
-}
+constexpr float kGrowth = 1.08f;      // the head per level
+constexpr float kWaveGrowth = 0.05f;  // the wave per level above 1
+}  // namespace
 
 void Hammer::LevelParameters::Describe(Fields& fields) { fields("_damage", _damage).AtLeast(0); }
 

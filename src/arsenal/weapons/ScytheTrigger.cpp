@@ -1,7 +1,7 @@
 #include "arsenal/weapons/ScytheTrigger.h"
 
-#include "arsenal/weapons/ScytheWeapon.h"
 #include "arsenal/weapons/MeleeHitArea.h"
+#include "arsenal/weapons/ScytheWeapon.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 

@@ -61,8 +61,10 @@ Weapon* WeaponsController::Find(WeaponType type) const {
   for (const Ref<Weapon>& weapon : _weapons)
     if (weapon && weapon->Type() == type) return weapon.Get();
   const std::string_view name = EnumText(type);
-  if (name.empty()) Log::Error("Unexpected weapon type: {0}", static_cast<int>(type));
-  else Log::Error("Unexpected weapon type: {0}", name);
+  if (name.empty())
+    Log::Error("Unexpected weapon type: {0}", static_cast<int>(type));
+  else
+    Log::Error("Unexpected weapon type: {0}", name);
   return nullptr;
 }
 

@@ -81,7 +81,8 @@ void GameData::SetAdventurePortalUnlockTime(DateTime value) {
 
 bool GameData::IsAdventuresPortalLocked() {
   // The key's name says "available" but it has always held the locked flag.
-  if (!isAdventuresPortalLocked) isAdventuresPortalLocked = PlayerPrefs::GetBoolean("IsAdventuresPortalAvailable", true);
+  if (!isAdventuresPortalLocked)
+    isAdventuresPortalLocked = PlayerPrefs::GetBoolean("IsAdventuresPortalAvailable", true);
   return *isAdventuresPortalLocked;
 }
 void GameData::SetIsAdventuresPortalLocked(bool value) {

@@ -1,8 +1,8 @@
 #include "core/data/GameDataFollowers.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
 
 #include "core/PlayerPrefs.h"
 #include "platform/support/Log.h"
@@ -47,8 +47,8 @@ void GameData::Followers::SetSavedFollowers(std::span<const FollowerType> saved)
 Observable<std::optional<FollowerType>>& GameData::Followers::SelectedFollowerType() {
   static auto* observable = [] {
     const int stored = PlayerPrefs::GetInt("SelectedFolowerType", -1);
-    auto* made = new Observable<std::optional<FollowerType>>(stored == -1 ? std::nullopt
-                                                                          : std::optional(FollowerType(stored)));
+    auto* made =
+        new Observable<std::optional<FollowerType>>(stored == -1 ? std::nullopt : std::optional(FollowerType(stored)));
     made->Changed.Add(&SelectedOnChanged);
     return made;
   }();

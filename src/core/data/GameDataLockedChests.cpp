@@ -42,7 +42,8 @@ void GameData::LockedChests::SetLockedChestRarityBySlotIndex(int slotIndex, Lock
 Observable<ChestSlot::SlotState>& GameData::LockedChests::GetChestSlotState(int slotIndex) {
   auto& states = SlotStates();
   const auto wanted = static_cast<size_t>(std::max(slotIndex, 0));  // slots are never negative
-  while (states.size() <= wanted) states.push_back(std::make_unique<SlotStateObservable>(static_cast<int>(states.size())));
+  while (states.size() <= wanted)
+    states.push_back(std::make_unique<SlotStateObservable>(static_cast<int>(states.size())));
   return *states[wanted];
 }
 

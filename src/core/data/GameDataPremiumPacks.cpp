@@ -24,8 +24,10 @@ void GameData::PremiumPacks::SetAvailablePackIds(std::span<const std::string> id
   const std::vector<std::string> copy(ids.begin(), ids.end());
   const auto oldCount = static_cast<size_t>(std::max(0, PlayerPrefs::GetInt("AvailablePacksCount", 0)));
   for (size_t i = 0; i < std::max(oldCount, copy.size()); ++i) {
-    if (i < copy.size()) PlayerPrefs::SetString(PackIdKey(i), copy[i]);
-    else PlayerPrefs::DeleteKey(PackIdKey(i));
+    if (i < copy.size())
+      PlayerPrefs::SetString(PackIdKey(i), copy[i]);
+    else
+      PlayerPrefs::DeleteKey(PackIdKey(i));
   }
   PlayerPrefs::SetInt("AvailablePacksCount", static_cast<int>(copy.size()));
 }
@@ -46,8 +48,10 @@ std::optional<bool> GameData::PremiumPacks::Data::IsAvailable() {
 }
 void GameData::PremiumPacks::Data::SetIsAvailable(std::optional<bool> value) {
   _isAvailable = value;
-  if (value) PlayerPrefs::SetBoolean(Key("_IsAvailable"), *value);
-  else PlayerPrefs::DeleteKey(Key("_IsAvailable"));
+  if (value)
+    PlayerPrefs::SetBoolean(Key("_IsAvailable"), *value);
+  else
+    PlayerPrefs::DeleteKey(Key("_IsAvailable"));
 }
 
 std::optional<DateTime> GameData::PremiumPacks::Data::ExpirationTime() {
@@ -60,8 +64,10 @@ std::optional<DateTime> GameData::PremiumPacks::Data::ExpirationTime() {
 }
 void GameData::PremiumPacks::Data::SetExpirationTime(std::optional<DateTime> value) {
   _expirationTime = value;
-  if (value) PlayerPrefs::SetDateTime(Key("_ExpirationTime"), *value);
-  else PlayerPrefs::DeleteKey(Key("_ExpirationTime"));
+  if (value)
+    PlayerPrefs::SetDateTime(Key("_ExpirationTime"), *value);
+  else
+    PlayerPrefs::DeleteKey(Key("_ExpirationTime"));
 }
 
 DateTime GameData::PremiumPacks::Data::AppearanceTime() {
@@ -83,7 +89,8 @@ void GameData::PremiumPacks::Data::SetNextShowTime(DateTime value) {
 }
 
 DateTime GameData::PremiumPacks::Data::NextTestDriveTime() {
-  if (!_nextTestDriveTime) _nextTestDriveTime = PlayerPrefs::GetDateTime(Key("_NextTestDriveTime"), TrustedClock::Now());
+  if (!_nextTestDriveTime)
+    _nextTestDriveTime = PlayerPrefs::GetDateTime(Key("_NextTestDriveTime"), TrustedClock::Now());
   return *_nextTestDriveTime;
 }
 void GameData::PremiumPacks::Data::SetNextTestDriveTime(DateTime value) {

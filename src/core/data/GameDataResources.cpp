@@ -1,9 +1,9 @@
 #include "core/data/GameDataResources.h"
 
 #include "core/data/GameDataStorage.h"
-#include "windows/NotEnoughCrownsScreen.h"
 #include "platform/support/Log.h"
 #include "platform/time/TrustedClock.h"
+#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 namespace {
@@ -54,8 +54,10 @@ std::optional<DateTime> GameData::Resources::NextEnergyRestoreTime() {
 void GameData::Resources::SetNextEnergyRestoreTime(std::optional<DateTime> value) {
   nextEnergyRestoreTime = value;
   energyRestoreTimeLoaded = true;
-  if (value) Storage::Set(kEnergyRestoreTimeKey, *value);
-  else Storage::DeleteKey(kEnergyRestoreTimeKey);
+  if (value)
+    Storage::Set(kEnergyRestoreTimeKey, *value);
+  else
+    Storage::DeleteKey(kEnergyRestoreTimeKey);
 }
 
 ObservableSecureInt32* GameData::Resources::Find(ResourceType resourceType) {

@@ -54,9 +54,9 @@ void GameData::Tournaments::SetTournamentPlayerData(const std::string& p,
                                                     const std::optional<TournamentPlayerData>& data,
                                                     bool applyTimeOffset) {
   if (!data) {
-    for (std::string_view field : {"TournamentTournamentId", "TournamentObjectiveId", "TournamentFinishDateTime",
-                                   "TournamentPlayerIndex", "TournamentPlayerPosition", "TournamentPlayerReward",
-                                   "TournamentHasBooster", "TournamentRewardStep"})
+    for (std::string_view field :
+         {"TournamentTournamentId", "TournamentObjectiveId", "TournamentFinishDateTime", "TournamentPlayerIndex",
+          "TournamentPlayerPosition", "TournamentPlayerReward", "TournamentHasBooster", "TournamentRewardStep"})
       Storage::DeleteKey(p + std::string(field));
     const int count = Storage::GetInt(p + "TournamentPlayerResultsCount", 0);
     Storage::DeleteKey(p + "TournamentPlayerResultsCount");

@@ -15,10 +15,10 @@ namespace korvath {
 namespace {
 
 constexpr std::array kSpellTypes = {
-    SpellType::MagicSword,   SpellType::MagicSpear, SpellType::Dive,          SpellType::Carnage,
-    SpellType::DragonBreath, SpellType::Mjolnir,    SpellType::GreatHelm,     SpellType::MagicShield,
-    SpellType::DragonStorm,  SpellType::SoulEater,  SpellType::GreatHammer,   SpellType::OrbOfVoid,
-    SpellType::SharpStar,    SpellType::FireFly,    SpellType::StormButterfly, SpellType::FireCrystal,
+    SpellType::MagicSword,       SpellType::MagicSpear, SpellType::Dive,           SpellType::Carnage,
+    SpellType::DragonBreath,     SpellType::Mjolnir,    SpellType::GreatHelm,      SpellType::MagicShield,
+    SpellType::DragonStorm,      SpellType::SoulEater,  SpellType::GreatHammer,    SpellType::OrbOfVoid,
+    SpellType::SharpStar,        SpellType::FireFly,    SpellType::StormButterfly, SpellType::FireCrystal,
     SpellType::ArmageddonSphere,
 };
 

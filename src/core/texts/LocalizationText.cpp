@@ -25,9 +25,18 @@ namespace korvath {
 namespace {
 
 constexpr std::array kSupported = {
-    SystemLanguage::Arabic,  SystemLanguage::Chinese,  SystemLanguage::French,     SystemLanguage::German,
-    SystemLanguage::Italian, SystemLanguage::Japanese, SystemLanguage::Korean,     SystemLanguage::Portuguese,
-    SystemLanguage::Russian, SystemLanguage::Spanish,  SystemLanguage::Turkish,    SystemLanguage::ChineseSimplified,
+    SystemLanguage::Arabic,
+    SystemLanguage::Chinese,
+    SystemLanguage::French,
+    SystemLanguage::German,
+    SystemLanguage::Italian,
+    SystemLanguage::Japanese,
+    SystemLanguage::Korean,
+    SystemLanguage::Portuguese,
+    SystemLanguage::Russian,
+    SystemLanguage::Spanish,
+    SystemLanguage::Turkish,
+    SystemLanguage::ChineseSimplified,
     SystemLanguage::ChineseTraditional,
 };
 
@@ -40,8 +49,10 @@ std::string_view ElementName(SystemLanguage language) {
 std::string InnerText(const pugi::xml_node& element) {
   std::string text;
   for (const pugi::xml_node node : element.children()) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
-    else if (node.type() == pugi::node_element) text += InnerText(node);
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+      text += node.value();
+    else if (node.type() == pugi::node_element)
+      text += InnerText(node);
   }
   return text;
 }

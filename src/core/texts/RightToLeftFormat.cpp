@@ -42,8 +42,10 @@ std::string RightToLeftText(std::string_view source) {
     }
     size_t end = i + 1;
     for (size_t next = end; next < source.size(); ++next) {
-      if (IsDigit(source[next])) end = next + 1;
-      else if (source[next] != ',' && source[next] != '.' && source[next] != ':') break;
+      if (IsDigit(source[next]))
+        end = next + 1;
+      else if (source[next] != ',' && source[next] != '.' && source[next] != ':')
+        break;
     }
     text += ReverseCharacters(source.substr(i, end - i));
     i = end;
@@ -71,8 +73,8 @@ std::string RightToLeftFormat(std::string_view source, const std::vector<FormatA
       continue;
     }
     const std::string pattern = "{0" + text.substr(digitsEnd, close - digitsEnd + 1);
-    std::string piece = index < args.size() ? TextFormat::Format(pattern, {args[index]})
-                                            : TextFormat::Format(pattern, {});
+    std::string piece =
+        index < args.size() ? TextFormat::Format(pattern, {args[index]}) : TextFormat::Format(pattern, {});
     if (!piece.empty() && piece.back() == '%') piece = "%" + piece.substr(0, piece.size() - 1);
     if (piece.find_first_of("0123456789") != std::string::npos) piece = ReverseCharacters(piece);
     text.replace(at, close - at + 1, piece);

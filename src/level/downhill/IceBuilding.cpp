@@ -13,7 +13,7 @@ namespace korvath {
 KORVATH_COMPONENT(IceBuilding);
 
 namespace {
-constexpr float kRowSlack = 0.2f;        // a brick this little lower still counts as the hit brick's row
+constexpr float kRowSlack = 0.2f;         // a brick this little lower still counts as the hit brick's row
 constexpr size_t kSlowMotionBricks = 10;  // only a tall tower may slow the world
 constexpr float kSlowFrom = 0.15f;        // game seconds after the hit
 constexpr float kSlowUntil = 0.4f;

@@ -60,8 +60,10 @@ void IceObstacle::Shatter() {
   SetIsDestroyed(true);
   if (auto* source = GetComponent<AudioSource>(); source && !GameData::Settings::IsSoundsTurnedOff()) source->Play();
   if (!_sprite) return;
-  if (_spriteBroken) _sprite->SetSprite(_spriteBroken.Get());
-  else _sprite->SetEnabled(false);
+  if (_spriteBroken)
+    _sprite->SetSprite(_spriteBroken.Get());
+  else
+    _sprite->SetEnabled(false);
 }
 
 }  // namespace korvath

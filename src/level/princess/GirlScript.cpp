@@ -23,14 +23,14 @@ namespace korvath {
 KORVATH_COMPONENT(GirlScript);
 
 namespace {
-constexpr float kHoverAfter = 0.3f;     // seconds into a hop before the slow fall may begin
-constexpr float kLandAfter = 0.2f;      // a touch from below counts as landing only this far into a hop
-constexpr float kHoverGravity = 0.1f;   // the slow fall; the drop undoes it
-constexpr float kPressForce = 600;      // pushes her down onto a hero she came down on
-constexpr float kFaceSeconds = 4;       // happy and wide-eyed faces last this long
+constexpr float kHoverAfter = 0.3f;    // seconds into a hop before the slow fall may begin
+constexpr float kLandAfter = 0.2f;     // a touch from below counts as landing only this far into a hop
+constexpr float kHoverGravity = 0.1f;  // the slow fall; the drop undoes it
+constexpr float kPressForce = 600;     // pushes her down onto a hero she came down on
+constexpr float kFaceSeconds = 4;      // happy and wide-eyed faces last this long
 constexpr float kInloveSeconds = 1.3f;
-constexpr float kRoundSeconds = 3;      // between rounds the round face gives way to another
-constexpr float kHomeSeconds = 1;       // from the flash to her leaving
+constexpr float kRoundSeconds = 3;  // between rounds the round face gives way to another
+constexpr float kHomeSeconds = 1;   // from the flash to her leaving
 const char* const kCallKey = "Save Princess";
 }  // namespace
 
@@ -223,8 +223,10 @@ void GirlScript::ShowFace(const Ref<GameObject>& shown) {
 }
 
 void GirlScript::RandomFace() {
-  if (Random::Range(0, 2) == 1) InloveFace();
-  else HappyFace();
+  if (Random::Range(0, 2) == 1)
+    InloveFace();
+  else
+    HappyFace();
 }
 
 void GirlScript::HappyFace() {

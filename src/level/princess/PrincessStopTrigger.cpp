@@ -19,7 +19,7 @@ namespace korvath {
 KORVATH_COMPONENT(PrincessStopTrigger);
 
 namespace {
-constexpr float kHomeDelay = 2;   // she waves before she flies home
+constexpr float kHomeDelay = 2;  // she waves before she flies home
 constexpr int kCageBurst = 30;
 }  // namespace
 

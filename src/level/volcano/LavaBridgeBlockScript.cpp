@@ -3,8 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
-#include "platform/scene/GameObject.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace korvath {

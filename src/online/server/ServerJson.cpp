@@ -196,40 +196,53 @@ std::optional<int64_t> JsonReader::Integer(const nlohmann::json& value, int64_t 
 
 void JsonReader::Read(std::string_view name, int& value) {
   if (const nlohmann::json* member = Find(name)) {
-    if (const auto number = Integer(*member, INT32_MIN, INT32_MAX)) value = static_cast<int>(*number);
-    else Fail();
+    if (const auto number = Integer(*member, INT32_MIN, INT32_MAX))
+      value = static_cast<int>(*number);
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, int16_t& value) {
   if (const nlohmann::json* member = Find(name)) {
-    if (const auto number = Integer(*member, INT16_MIN, INT16_MAX)) value = static_cast<int16_t>(*number);
-    else Fail();
+    if (const auto number = Integer(*member, INT16_MIN, INT16_MAX))
+      value = static_cast<int16_t>(*number);
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, uint8_t& value) {
   if (const nlohmann::json* member = Find(name)) {
-    if (const auto number = Integer(*member, 0, 255)) value = static_cast<uint8_t>(*number);
-    else Fail();
+    if (const auto number = Integer(*member, 0, 255))
+      value = static_cast<uint8_t>(*number);
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, bool& value) {
   if (const nlohmann::json* member = Find(name)) {
-    if (member->is_boolean()) value = member->get<bool>();
-    else Fail();
+    if (member->is_boolean())
+      value = member->get<bool>();
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, std::optional<std::string>& value) {
   if (const nlohmann::json* member = Find(name)) {
-    if (member->is_null()) value.reset();
-    else if (member->is_string()) value = member->get<std::string>();
-    else Fail();
+    if (member->is_null())
+      value.reset();
+    else if (member->is_string())
+      value = member->get<std::string>();
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, DateTime& value) {
   if (const nlohmann::json* member = Find(name)) {
     const auto date = member->is_string() ? ParseDate(member->get<std::string>()) : std::nullopt;
-    if (date) value = *date;
-    else Fail();
+    if (date)
+      value = *date;
+    else
+      Fail();
   }
 }
 void JsonReader::Read(std::string_view name, std::optional<std::vector<uint8_t>>& value) {

@@ -9,7 +9,6 @@
 
 #include "online/server/TournamentPlayerData.h"
 
-
 namespace korvath {
 
 /// The records of the game server's API. Requests write themselves as the compact JSON body (`ToJson`, members

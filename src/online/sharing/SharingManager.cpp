@@ -64,8 +64,9 @@ bool SharingManager::Share(const std::shared_ptr<RenderTexture>& renderTexture, 
     Log::Error("Could not write the shared picture {}", path);
     return false;
   }
-  PluginBridge::Call(kShareClass, "ShareImage",
-                     {path, LocalizationText::GetText("KorvathShareTitle"), appLink, "true", std::string(kProviderAuthority)});
+  PluginBridge::Call(
+      kShareClass, "ShareImage",
+      {path, LocalizationText::GetText("KorvathShareTitle"), appLink, "true", std::string(kProviderAuthority)});
   GameAnalytics::NewDesignEvent("ShareButton", GameSettings::GameSessionsAmount());
   return true;
 }

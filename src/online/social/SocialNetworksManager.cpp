@@ -102,13 +102,13 @@ void SocialNetworksManager::OnLoggedInToFacebook(bool flag) {
     if (callback) callback(flag);
 }
 
-void SocialNetworksManager::ProcessFollowWeiboRequest() {
-  FollowUs(GameSettings::WeiboGroupLink(), "FollowUsButton");
-}
+void SocialNetworksManager::ProcessFollowWeiboRequest() { FollowUs(GameSettings::WeiboGroupLink(), "FollowUsButton"); }
 
 void SocialNetworksManager::ProcessFollowVkRequest() { FollowUs(GameSettings::VKontakteGroupLink(), "FollowUsButton"); }
 
-void SocialNetworksManager::ProcessFollowFbRequest() { FollowUs(GameSettings::FacebookGroupLink(), "FollowUsFbButton"); }
+void SocialNetworksManager::ProcessFollowFbRequest() {
+  FollowUs(GameSettings::FacebookGroupLink(), "FollowUsFbButton");
+}
 
 void SocialNetworksManager::ProcessRateRequest() {
   OpenLink(GameSettings::AndroidAppLink());

@@ -85,7 +85,9 @@ std::vector<bool> FlagsOf(std::span<const T> catalogue, const std::vector<T>& he
   return flags;
 }
 
-int32_t Gathered(LockedChestRarity rarity) { return GameData::LockedChests::GetGatheredLockedChestsCountByRarity(rarity); }
+int32_t Gathered(LockedChestRarity rarity) {
+  return GameData::LockedChests::GetGatheredLockedChestsCountByRarity(rarity);
+}
 
 }  // namespace
 
@@ -170,9 +172,10 @@ std::vector<uint8_t> GameProgress::ConvertBooleanArrayToBytes(const std::vector<
 std::vector<uint8_t> GameProgress::ToByteArray() const {
   const std::vector<uint8_t> followers =
       ConvertBooleanArrayToBytes(FlagsOf(GameData::Followers::FollowerTypes(), SavedFollowers));
-  const std::vector<uint8_t> spells = ConvertBooleanArrayToBytes(FlagsOf(GameData::Tower::SpellTypes(), AvailableSpells));
-  const std::vector<uint8_t> helmets = ConvertBooleanArrayToBytes(
-      FlagsOf(std::span<const std::string>(SerializableCharacters()), AvailableHelmetsIds));
+  const std::vector<uint8_t> spells =
+      ConvertBooleanArrayToBytes(FlagsOf(GameData::Tower::SpellTypes(), AvailableSpells));
+  const std::vector<uint8_t> helmets =
+      ConvertBooleanArrayToBytes(FlagsOf(std::span<const std::string>(SerializableCharacters()), AvailableHelmetsIds));
   const size_t F = followers.size(), S = spells.size();
   std::vector<uint8_t> out(84 + F + S + helmets.size(), 0);
   Put<uint16_t>(out, 0, RevisionNumber);

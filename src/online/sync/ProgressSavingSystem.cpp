@@ -68,9 +68,7 @@ void ProgressSavingSystem::Abort() {
 }
 
 std::optional<std::string> SocialProgressSavingSystem::UserId() const { return SocialNetworksManager::AccountId(); }
-std::optional<std::string> SocialProgressSavingSystem::Username() const {
-  return SocialNetworksManager::Username();
-}
+std::optional<std::string> SocialProgressSavingSystem::Username() const { return SocialNetworksManager::Username(); }
 void SocialProgressSavingSystem::CheckAuthentication(std::function<void(bool)> callback) {
   const bool signedIn = SocialNetworksManager::IsAuthenticated(SocialNetworkType::GooglePlayGames) &&
                         SocialNetworksManager::AccountId().has_value();

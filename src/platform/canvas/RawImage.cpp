@@ -18,10 +18,8 @@ void RawImage::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   if (color.a <= 0) return;
   const Rect rect = rectTransform->LocalRect();
   const Transform& transform = GetTransform();
-  const glm::vec2 corners[4] = {transform.TransformPoint(rect.min),
-                                transform.TransformPoint({rect.min.x, rect.max.y}),
-                                transform.TransformPoint(rect.max),
-                                transform.TransformPoint({rect.max.x, rect.min.y})};
+  const glm::vec2 corners[4] = {transform.TransformPoint(rect.min), transform.TransformPoint({rect.min.x, rect.max.y}),
+                                transform.TransformPoint(rect.max), transform.TransformPoint({rect.max.x, rect.min.y})};
   mesh.AddQuad(_texture->Texture(), corners, {0, 0}, {1, 1}, color);
 }
 

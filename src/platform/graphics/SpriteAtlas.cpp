@@ -307,12 +307,13 @@ void SpriteAtlas::Rasterise() {
       glm::ivec2 size = plan.high - plan.low;
       uint32_t* pixels = _pages[static_cast<size_t>(place.page)].pixels.get();
       uint8_t* origin = reinterpret_cast<uint8_t*>(pixels) + place.position.y * stride + place.position.x * 4;
-      cairo_surface_t* surface = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
+      cairo_surface_t* surface =
+          cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
       cairo_t* cairo = cairo_create(surface);
       glm::dvec2 documentOrigin = source.pivot + glm::dvec2(plan.low) / plan.scale;
       if (!_families[family].svg->Render(source, cairo, documentOrigin, plan.scale))
-        failures[family] += fmt::format("{}.svg:{}: sprite '{}' could not be drawn\n", _families[family].name,
-                                        source.line, source.id);
+        failures[family] +=
+            fmt::format("{}.svg:{}: sprite '{}' could not be drawn\n", _families[family].name, source.line, source.id);
       cairo_destroy(cairo);
       cairo_surface_flush(surface);
       cairo_surface_destroy(surface);
@@ -333,7 +334,8 @@ void SpriteAtlas::Rasterise() {
   const size_t withText = order.size();
   for (size_t family = 0; family < _families.size(); ++family)
     if (!_families[family].svg->HasText()) order.push_back(family);
-  Parallel::ForEach(order.size(), [&](size_t k) { drawFamily(order[k]); }, withText);
+  Parallel::ForEach(
+      order.size(), [&](size_t k) { drawFamily(order[k]); }, withText);
   for (const std::string& failure : failures)
     if (!failure.empty()) Log::Error("{}", failure.substr(0, failure.size() - 1));
   for (Entry& entry : _entries) Publish(entry);

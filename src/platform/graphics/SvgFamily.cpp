@@ -214,8 +214,8 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
         if (!root.attribute("viewBox")) root.append_attribute("viewBox");
         family->_own.push_back(std::move(own));
         const Document& made = family->DocumentFor(Entry{.document = static_cast<int>(family->_own.size() - 1)}, 1);
-        if (made.handle && Measure(made.handle, id, made.viewBoxOrigin, made.viewportSize, entry.inkMin,
-                                   entry.inkMax, why)) {
+        if (made.handle &&
+            Measure(made.handle, id, made.viewBoxOrigin, made.viewportSize, entry.inkMin, entry.inkMax, why)) {
           entry.document = static_cast<int>(family->_own.size() - 1);
           measured = true;
         } else {
@@ -224,7 +224,8 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
         }
       }
     }
-    if (!measured && !Measure(whole.handle, id, whole.viewBoxOrigin, whole.viewportSize, entry.inkMin, entry.inkMax, why)) {
+    if (!measured &&
+        !Measure(whole.handle, id, whole.viewBoxOrigin, whole.viewportSize, entry.inkMin, entry.inkMax, why)) {
       error = fmt::format("{}:{}: sprite '{}' cannot be measured: {}", name, entry.line, id, why);
       if (unfiltered) g_object_unref(unfiltered);
       return nullptr;

@@ -14,14 +14,30 @@ struct Collision2D;
 /// caller goes on with the next callback, so a player never sees a crash.
 class ComponentHooks {
  public:
-  static void Awake(Component& c) { Guard(&c, "Awake", [&] { c.Awake(); }); }
-  static void OnEnable(Component& c) { Guard(&c, "OnEnable", [&] { c.OnEnable(); }); }
-  static void Start(Component& c) { Guard(&c, "Start", [&] { c.Start(); }); }
-  static void Update(Component& c) { Guard(&c, "Update", [&] { c.Update(); }); }
-  static void FixedUpdate(Component& c) { Guard(&c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
-  static void LateUpdate(Component& c) { Guard(&c, "LateUpdate", [&] { c.LateUpdate(); }); }
-  static void OnDisable(Component& c) { Guard(&c, "OnDisable", [&] { c.OnDisable(); }); }
-  static void OnDestroy(Component& c) { Guard(&c, "OnDestroy", [&] { c.OnDestroy(); }); }
+  static void Awake(Component& c) {
+    Guard(&c, "Awake", [&] { c.Awake(); });
+  }
+  static void OnEnable(Component& c) {
+    Guard(&c, "OnEnable", [&] { c.OnEnable(); });
+  }
+  static void Start(Component& c) {
+    Guard(&c, "Start", [&] { c.Start(); });
+  }
+  static void Update(Component& c) {
+    Guard(&c, "Update", [&] { c.Update(); });
+  }
+  static void FixedUpdate(Component& c) {
+    Guard(&c, "FixedUpdate", [&] { c.FixedUpdate(); });
+  }
+  static void LateUpdate(Component& c) {
+    Guard(&c, "LateUpdate", [&] { c.LateUpdate(); });
+  }
+  static void OnDisable(Component& c) {
+    Guard(&c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  static void OnDestroy(Component& c) {
+    Guard(&c, "OnDestroy", [&] { c.OnDestroy(); });
+  }
 
   static void OnCollisionEnter2D(Component& c, const Collision2D& k) {
     Guard(&c, "OnCollisionEnter2D", [&] { c.OnCollisionEnter2D(k); });
@@ -41,12 +57,18 @@ class ComponentHooks {
   static void OnTriggerExit2D(Component& c, Collider2D& o) {
     Guard(&c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(o); });
   }
-  static void OnBecameVisible(Component& c) { Guard(&c, "OnBecameVisible", [&] { c.OnBecameVisible(); }); }
-  static void OnBecameInvisible(Component& c) { Guard(&c, "OnBecameInvisible", [&] { c.OnBecameInvisible(); }); }
+  static void OnBecameVisible(Component& c) {
+    Guard(&c, "OnBecameVisible", [&] { c.OnBecameVisible(); });
+  }
+  static void OnBecameInvisible(Component& c) {
+    Guard(&c, "OnBecameInvisible", [&] { c.OnBecameInvisible(); });
+  }
   static void OnApplicationPause(Component& c, bool paused) {
     Guard(&c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
   }
-  static void OnApplicationQuit(Component& c) { Guard(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); }
+  static void OnApplicationQuit(Component& c) {
+    Guard(&c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+  }
 
   /// Runs `call`, logging what escapes it against `component` (which may be null: then only `what` is named).
   template <class F>

@@ -23,8 +23,7 @@ class Ref {
   Ref(T* target) : _target(target), _id(target ? static_cast<const Object*>(target)->Id() : ObjectId{}) {}
   Ref(T& target) : Ref(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   /// The target, or null when the reference is empty or the target has been destroyed.
   T* Get() const { return Object::IsLive(_id) ? _target : nullptr; }

@@ -13,8 +13,8 @@ bool InAlphabet(char c) {
 
 std::string Base64::Encode(std::span<const uint8_t> bytes) {
   std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
-                                      static_cast<int>(bytes.size()));
+  const int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
   text.resize(static_cast<size_t>(written));
   return text;
 }
@@ -31,8 +31,8 @@ bool Base64::IsWellFormed(std::string_view text) {
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text) {
   if (!IsWellFormed(text)) return std::nullopt;
   std::vector<uint8_t> bytes(text.size() / 4 * 3);
-  const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                      static_cast<int>(text.size()));
+  const int decoded =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
   if (decoded < 0) return std::nullopt;
   // The block decoder counts the padding as zero bytes.
   const size_t padding = text.empty() ? 0 : (text.back() == '=') + (text.size() > 1 && text[text.size() - 2] == '=');

@@ -62,6 +62,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
   return ParseNumbers(text);
 }
 
-std::string Color::ToHex() const { return fmt::format("#{:02x}{:02x}{:02x}{:02x}", Byte(r), Byte(g), Byte(b), Byte(a)); }
+std::string Color::ToHex() const {
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", Byte(r), Byte(g), Byte(b), Byte(a));
+}
 
 }  // namespace korvath

@@ -10,9 +10,7 @@
 
 namespace korvath {
 
-size_t Parallel::MaxThreads() {
-  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-}
+size_t Parallel::MaxThreads() { return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8); }
 
 void Parallel::ForEach(size_t count, const std::function<void(size_t)>& work, size_t onCaller) {
   onCaller = std::min(onCaller, count);

@@ -27,11 +27,11 @@ uint32_t Random::Next() {
 int Random::Range(int first, int second) {
   if (first == second) return first;
   // Spans up to 2^32 - 1 wide; the width is taken unsigned so that the extremes do not overflow.
-  const uint64_t width = first < second ? static_cast<uint64_t>(int64_t{second} - first)
-                                        : static_cast<uint64_t>(int64_t{first} - second);
+  const uint64_t width =
+      first < second ? static_cast<uint64_t>(int64_t{second} - first) : static_cast<uint64_t>(int64_t{first} - second);
   const uint64_t draw = ((static_cast<uint64_t>(Next()) << 32) | Next()) % width;
-  const int64_t result = first < second ? int64_t{first} + static_cast<int64_t>(draw)
-                                        : int64_t{first} - static_cast<int64_t>(draw);
+  const int64_t result =
+      first < second ? int64_t{first} + static_cast<int64_t>(draw) : int64_t{first} - static_cast<int64_t>(draw);
   return static_cast<int>(result);
 }
 

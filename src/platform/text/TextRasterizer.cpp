@@ -78,8 +78,10 @@ Shaped Shape(const std::string& plain, bool rightToLeft) {
     }
     size_t end = i + 1;
     for (size_t next = end; next < plain.size(); ++next) {
-      if (IsDigit(plain[next])) end = next + 1;
-      else if (plain[next] != ',' && plain[next] != '.' && plain[next] != ':') break;
+      if (IsDigit(plain[next]))
+        end = next + 1;
+      else if (plain[next] != ',' && plain[next] != '.' && plain[next] != ':')
+        break;
     }
     mark(i, kRightToLeftOverride);
     shaped.text.append(plain, i, end - i);

@@ -34,7 +34,7 @@ struct TextImage {
   float size = 0;                 // the font size used, after shrinking
   int lines = 0;
   bool wordBroken = false;  // a word was cut across two lines for want of room (shrinking avoids it when it can)
-  glm::vec2 extent{0, 0};  // the laid-out text's size, canvas units
+  glm::vec2 extent{0, 0};   // the laid-out text's size, canvas units
 };
 
 /// Shapes and draws label texts with Pango and cairo: fallback across each language's fonts, joining and

@@ -28,7 +28,10 @@ class DateTime {
   constexpr DateTime() = default;
   /// Ticks outside 0..kMaxTicks are clamped.
   constexpr explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
-      : _ticks(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks), _kind(kind) {}
+      : _ticks(ticks < 0           ? 0
+               : ticks > kMaxTicks ? kMaxTicks
+                                   : ticks),
+        _kind(kind) {}
   /// A proleptic Gregorian date; out-of-range fields give the zero date.
   static DateTime FromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                            DateTimeKind kind = DateTimeKind::Unspecified);

@@ -7,8 +7,10 @@ namespace korvath {
 ObjectiveCompleteComboHandler::~ObjectiveCompleteComboHandler() { Activate(false); }
 
 void ObjectiveCompleteComboHandler::Activate(bool flag) {
-  if (flag) Combo::Points().Changed.Add(this, &ObjectiveCompleteComboHandler::ComboPointsOnChanged);
-  else Combo::Points().Changed.Remove(this, &ObjectiveCompleteComboHandler::ComboPointsOnChanged);
+  if (flag)
+    Combo::Points().Changed.Add(this, &ObjectiveCompleteComboHandler::ComboPointsOnChanged);
+  else
+    Combo::Points().Changed.Remove(this, &ObjectiveCompleteComboHandler::ComboPointsOnChanged);
 }
 
 void ObjectiveCompleteComboHandler::ComboPointsOnChanged(int points) {

@@ -7,8 +7,10 @@ namespace korvath {
 ObjectiveCompleteWorldHandler::~ObjectiveCompleteWorldHandler() { Activate(false); }
 
 void ObjectiveCompleteWorldHandler::Activate(bool flag) {
-  if (flag) LevelController::WorldComplete.Add(this, &ObjectiveCompleteWorldHandler::LevelControllerOnWorldComplete);
-  else LevelController::WorldComplete.Remove(this, &ObjectiveCompleteWorldHandler::LevelControllerOnWorldComplete);
+  if (flag)
+    LevelController::WorldComplete.Add(this, &ObjectiveCompleteWorldHandler::LevelControllerOnWorldComplete);
+  else
+    LevelController::WorldComplete.Remove(this, &ObjectiveCompleteWorldHandler::LevelControllerOnWorldComplete);
 }
 
 void ObjectiveCompleteWorldHandler::LevelControllerOnWorldComplete(WorldName world) {

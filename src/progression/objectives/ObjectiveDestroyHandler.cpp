@@ -13,8 +13,10 @@ namespace {
 
 template <class... Args, class T>
 void Listen(bool flag, Event<Args...>& event, T* target, void (T::*method)(Args...)) {
-  if (flag) event.Add(target, method);
-  else event.Remove(target, method);
+  if (flag)
+    event.Add(target, method);
+  else
+    event.Remove(target, method);
 }
 
 }  // namespace
@@ -38,9 +40,7 @@ void ObjectiveDestroyHandler::Activate(bool flag) {
     case DestroyableObjectType::ArmedOrc:
     case DestroyableObjectType::HairyOrc:
     case DestroyableObjectType::HelmetOrc:
-    case DestroyableObjectType::Orc:
-      Listen(flag, Monster::Died, this, &ObjectiveDestroyHandler::MonsterOnDied);
-      break;
+    case DestroyableObjectType::Orc: Listen(flag, Monster::Died, this, &ObjectiveDestroyHandler::MonsterOnDied); break;
     case DestroyableObjectType::Undefined: break;
   }
 }

@@ -7,8 +7,10 @@ namespace korvath {
 ObjectiveFindHandler::~ObjectiveFindHandler() { Activate(false); }
 
 void ObjectiveFindHandler::Activate(bool flag) {
-  if (flag) ChestScript::Opened.Add(this, &ObjectiveFindHandler::ChestScriptOnOpened);
-  else ChestScript::Opened.Remove(this, &ObjectiveFindHandler::ChestScriptOnOpened);
+  if (flag)
+    ChestScript::Opened.Add(this, &ObjectiveFindHandler::ChestScriptOnOpened);
+  else
+    ChestScript::Opened.Remove(this, &ObjectiveFindHandler::ChestScriptOnOpened);
 }
 
 void ObjectiveFindHandler::ChestScriptOnOpened(ChestScript& /*chest*/, CharacterController& /*hero*/,

@@ -9,8 +9,8 @@
 
 #include "progression/objectives/ObjectiveCompleteComboHandler.h"
 #include "progression/objectives/ObjectiveCompleteWorldHandler.h"
-#include "progression/objectives/ObjectiveData.h"
 #include "progression/objectives/ObjectiveDashHandler.h"
+#include "progression/objectives/ObjectiveData.h"
 #include "progression/objectives/ObjectiveDestroyHandler.h"
 #include "progression/objectives/ObjectiveFindHandler.h"
 
@@ -47,25 +47,31 @@ Builder Counted(size_t count, Builder builder) {
 
 const std::map<ObjectiveType, Builder>& Functors() {
   static const auto* functors = new std::map<ObjectiveType, Builder>{
-      {ObjectiveType::CompleteCombo, Counted(1, [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
-         return std::make_unique<ObjectiveCompleteComboHandler>(p[0]);
-       })},
-      {ObjectiveType::CompleteWorld, Counted(1, [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
-         return std::make_unique<ObjectiveCompleteWorldHandler>(static_cast<WorldName>(p[0]));
-       })},
-      {ObjectiveType::Destroy, Counted(3, [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
-         const auto kind = ObjectiveHandlersFactory::ToDestroyableObjectType(p[0]);
-         const auto death = ObjectiveHandlersFactory::ToDeathType(p[1]);
-         const auto world = ObjectiveHandlersFactory::ToObjectiveWorldName(p[2]);
-         if (!kind || !death || !world) return nullptr;
-         return std::make_unique<ObjectiveDestroyHandler>(*kind, *death, *world);
-       })},
-      {ObjectiveType::FindChest, Counted(0, [](const Parameters&) -> std::unique_ptr<IObjectiveHandler> {
-         return std::make_unique<ObjectiveFindHandler>();
-       })},
-      {ObjectiveType::Dash, Counted(0, [](const Parameters&) -> std::unique_ptr<IObjectiveHandler> {
-         return std::make_unique<ObjectiveDashHandler>();
-       })},
+      {ObjectiveType::CompleteCombo, Counted(1,
+                                             [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
+                                               return std::make_unique<ObjectiveCompleteComboHandler>(p[0]);
+                                             })},
+      {ObjectiveType::CompleteWorld, Counted(1,
+                                             [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
+                                               return std::make_unique<ObjectiveCompleteWorldHandler>(
+                                                   static_cast<WorldName>(p[0]));
+                                             })},
+      {ObjectiveType::Destroy, Counted(3,
+                                       [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
+                                         const auto kind = ObjectiveHandlersFactory::ToDestroyableObjectType(p[0]);
+                                         const auto death = ObjectiveHandlersFactory::ToDeathType(p[1]);
+                                         const auto world = ObjectiveHandlersFactory::ToObjectiveWorldName(p[2]);
+                                         if (!kind || !death || !world) return nullptr;
+                                         return std::make_unique<ObjectiveDestroyHandler>(*kind, *death, *world);
+                                       })},
+      {ObjectiveType::FindChest, Counted(0,
+                                         [](const Parameters&) -> std::unique_ptr<IObjectiveHandler> {
+                                           return std::make_unique<ObjectiveFindHandler>();
+                                         })},
+      {ObjectiveType::Dash, Counted(0,
+                                    [](const Parameters&) -> std::unique_ptr<IObjectiveHandler> {
+                                      return std::make_unique<ObjectiveDashHandler>();
+                                    })},
   };
   return *functors;
 }
@@ -81,9 +87,7 @@ std::unique_ptr<IObjectiveHandler> ObjectiveHandlersFactory::Create(const Object
 std::optional<DestroyableObjectType> ObjectiveHandlersFactory::ToDestroyableObjectType(int enumIndex) {
   return MemberAt<DestroyableObjectType>(enumIndex);
 }
-std::optional<DeathType> ObjectiveHandlersFactory::ToDeathType(int enumIndex) {
-  return MemberAt<DeathType>(enumIndex);
-}
+std::optional<DeathType> ObjectiveHandlersFactory::ToDeathType(int enumIndex) { return MemberAt<DeathType>(enumIndex); }
 std::optional<ObjectiveWorldName> ObjectiveHandlersFactory::ToObjectiveWorldName(int enumIndex) {
   return MemberAt<ObjectiveWorldName>(enumIndex);
 }

@@ -34,9 +34,12 @@ enum class DestroyableObjectType : int32_t {
 template <>
 struct EnumNames<ObjectiveType> {
   static constexpr std::pair<const char*, ObjectiveType> values[] = {
-      {"CompleteCombo", ObjectiveType::CompleteCombo}, {"CompleteWorld", ObjectiveType::CompleteWorld},
-      {"Destroy", ObjectiveType::Destroy},             {"FindChest", ObjectiveType::FindChest},
-      {"Unused", ObjectiveType::Unused},               {"Dash", ObjectiveType::Dash},
+      {"CompleteCombo", ObjectiveType::CompleteCombo},
+      {"CompleteWorld", ObjectiveType::CompleteWorld},
+      {"Destroy", ObjectiveType::Destroy},
+      {"FindChest", ObjectiveType::FindChest},
+      {"Unused", ObjectiveType::Unused},
+      {"Dash", ObjectiveType::Dash},
   };
 };
 

@@ -34,7 +34,8 @@ int QuestsDescriptions::GetRandomQuestId() {
       if (table->_data[i].RequiredHighscore() < highscore && std::find(used.begin(), used.end(), id) == used.end())
         candidates.push_back(id);
     }
-    if (!candidates.empty()) return candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    if (!candidates.empty())
+      return candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     GameData::Quests::ClearUnavailableQuestIds(QuestsManager::MaxQuestsCount());
   }
   Log::Error("Unable to provide a valid random QuestId!");

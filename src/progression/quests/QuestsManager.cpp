@@ -5,8 +5,8 @@
 #include "core/settings/GameSettings.h"
 #include "online/notifications/IPushNotifier.h"
 #include "online/notifications/PushNotifications.h"
-#include "platform/content/Fields.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/Fields.h"
 #include "platform/support/Log.h"
 #include "platform/time/TrustedClock.h"
 #include "progression/quests/QuestModel.h"
@@ -154,7 +154,8 @@ void QuestsManager::FinilizeQuest(int index) {
 
 void QuestsManager::OnDestroy() {
   MonoSingleton::OnDestroy();
-  if (_isListeningForAvailability) GameController::RoundStarted.Remove(this, &QuestsManager::GameControllerOnRoundStarted);
+  if (_isListeningForAvailability)
+    GameController::RoundStarted.Remove(this, &QuestsManager::GameControllerOnRoundStarted);
   if (_isWaitingForRoundEnd) GameController::RoundFinished.Remove(this, &QuestsManager::GameControllerOnRoundFinished);
   DisposeModels();
 }

@@ -63,7 +63,8 @@ void IceObstacleTutorialTracker::SetTimeScale(float scale) {
 
 void IceObstacleTutorialTracker::Forget() {
   _iceObstacle = {};
-  if (_isDashWatched) CharacterController::Dashed.Remove(this, &IceObstacleTutorialTracker::CharacterControllerOnDashed);
+  if (_isDashWatched)
+    CharacterController::Dashed.Remove(this, &IceObstacleTutorialTracker::CharacterControllerOnDashed);
   _isDashWatched = false;
   if (_isSlowing) SetTimeScale(1);
 }

@@ -2,28 +2,28 @@
 
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
-#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
-#include "platform/time/TrustedClock.h"
 #include "online/analytics/GameAnalytics.h"
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/canvas/ScrollView.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
+#include "platform/time/TrustedClock.h"
 #include "progression/TutorialStage.h"
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestsManager.h"
-#include "round/CharacterController.h"
-#include "platform/canvas/ScrollView.h"
 #include "round/CameraMover.h"
+#include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/InputManager.h"
 #include "ui/DisplayableComponent.h"
@@ -37,9 +37,9 @@
 #include "windows/KingsChestWindow.h"
 #include "windows/LockedChestRarity.h"
 #include "windows/ParallelChestUnlockWindow.h"
-#include "windows/tower/TowerScreen.h"
-#include "windows/quests/QuestsWindow.h"
 #include "windows/quests/QuestRewardWindow.h"
+#include "windows/quests/QuestsWindow.h"
+#include "windows/tower/TowerScreen.h"
 
 namespace korvath {
 
@@ -66,7 +66,9 @@ bool IsTutorialChestInSlot() {
   return false;
 }
 
-QuestsWindow* TheQuestsWindow() { return UIController::Instance() ? UIController::Instance()->QuestsWindow() : nullptr; }
+QuestsWindow* TheQuestsWindow() {
+  return UIController::Instance() ? UIController::Instance()->QuestsWindow() : nullptr;
+}
 }  // namespace
 
 void TutorialController::Describe(Fields& fields) {
@@ -131,7 +133,8 @@ void TutorialController::Start() {
 void TutorialController::OnDestroy() {
   CameraMover::ZoomedIn.Remove(this, &TutorialController::CameraMoverOnZoomedIn);
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
-  if (_isRewardWatched) RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
+  if (_isRewardWatched)
+    RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   if (_questRewardWindow) _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
   UnwatchChestSlots();
   InputManager::TouchStarted.Remove(this, &TutorialController::InputManagerOnTouchStarted);
@@ -143,9 +146,7 @@ void TutorialController::OnDestroy() {
   UnwatchTracker();
 }
 
-int TutorialController::CollectedHelmetsCount() {
-  return static_cast<int>(GameData::Characters::Collected().size());
-}
+int TutorialController::CollectedHelmetsCount() { return static_cast<int>(GameData::Characters::Collected().size()); }
 
 bool TutorialController::IsBlocker(const GameObject* object) {
   return object && _blockerObject && object == _blockerObject.Get();
@@ -195,9 +196,7 @@ void TutorialController::Dispatch() {
   switch (GameData::TutorialStage()) {
     case TutorialStage::None:
     case TutorialStage::KingsShopComplete:
-    case TutorialStage::ReviveStartScreen:
-      ChooseNextTutorial();
-      return;
+    case TutorialStage::ReviveStartScreen: ChooseNextTutorial(); return;
     case TutorialStage::KingsShop:
       if (GameData::NextGiftTime().Value() > TrustedClock::Now()) {
         SetStage(TutorialStage::None);
@@ -205,9 +204,7 @@ void TutorialController::Dispatch() {
       }
       ShowShopButton();
       return;
-    case TutorialStage::Helmets:
-      ShowHelmetsButton();
-      return;
+    case TutorialStage::Helmets: ShowHelmetsButton(); return;
     case TutorialStage::Quests: {
       QuestsWindow* window = TheQuestsWindow();
       if (window && window->IsShown()) {
@@ -241,14 +238,9 @@ void TutorialController::Dispatch() {
       }
       return;
     }
-    case TutorialStage::Tower:
-      ShowTowerButton("Tower_Tutorial_Open_Button_Highlighted");
-      return;
-    case TutorialStage::TowerGetFreeSpell:
-      ShowTowerButton("Tower_Tutorial_Open_Button_2nd_Highlighted");
-      return;
-    case TutorialStage::TowerWatchNewSpell:
-      return;
+    case TutorialStage::Tower: ShowTowerButton("Tower_Tutorial_Open_Button_Highlighted"); return;
+    case TutorialStage::TowerGetFreeSpell: ShowTowerButton("Tower_Tutorial_Open_Button_2nd_Highlighted"); return;
+    case TutorialStage::TowerWatchNewSpell: return;
     case TutorialStage::LockedChestSlots:
       if (IsMenuGateOpen())
         HighlightChestSlot(ChestSlot::SlotState::Occupied, true, "LockedChests_Tutorial_Chest_Slot_Highlighted");
@@ -259,7 +251,8 @@ void TutorialController::Dispatch() {
                            "LockedChests_Tutorial_Unlocked_Chest_Slot_Highlighted");
       return;
     case TutorialStage::ReviveGameOverScreen:
-      if (GameSettings::GameSessionsAmount() < GameSettings::ReviveUnlockRound() || GameData::Tutorial::IsReviveUsed()) {
+      if (GameSettings::GameSessionsAmount() < GameSettings::ReviveUnlockRound() ||
+          GameData::Tutorial::IsReviveUsed()) {
         // The free revive cannot come any more: the stage would hold back every later tutorial.
         Log::Error("Preventing ReviveTutorial blocking");
         SetStage(TutorialStage::None);
@@ -271,11 +264,8 @@ void TutorialController::Dispatch() {
     case TutorialStage::Followers:
       if (IsMenuGateOpen()) ShowFollowersButton();
       return;
-    case TutorialStage::AdventuresPortal:
-      ShowStartAdventure();
-      return;
-    default:
-      return;
+    case TutorialStage::AdventuresPortal: ShowStartAdventure(); return;
+    default: return;
   }
 }
 

@@ -238,7 +238,7 @@ class TutorialController final : public Component {
   bool _isWorldWatched = false;
   bool _isTrackerWatched = false;
 
-  std::map<uint64_t, PreviousParentInfo> _previousParentInfos;  // by the lifted transform's id
+  std::map<uint64_t, PreviousParentInfo> _previousParentInfos;                      // by the lifted transform's id
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom
   std::vector<Ref<ChestSlot>> _watchedSlots;
   bool _isRewardWatched = false;

@@ -20,7 +20,8 @@ using Downhill = GameData::Tutorial::Downhill;
 
 bool IsUpright() { return Screen::Height() >= Screen::Width(); }
 bool IsSecondHintDue() {
-  return Downhill::SecondOrientationHintDisplayTime() < TrustedClock::UtcNow() && !Downhill::IsSecondOrientationHintShown();
+  return Downhill::SecondOrientationHintDisplayTime() < TrustedClock::UtcNow() &&
+         !Downhill::IsSecondOrientationHintShown();
 }
 }  // namespace
 
@@ -45,8 +46,10 @@ void TutorialController::CurrentWorldNameOnChanged(WorldName world) {
   if (!Downhill::IsIceObstacleTutorialComplete() && _iceObstacleTutorialTracker && hero) {
     Instantiate(*_iceObstacleTutorialTracker, std::nullopt, &hero->GetTransform(), false);
     UnwatchTracker();
-    IceObstacleTutorialTracker::CriticalRangeReached.Add(this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
-    IceObstacleTutorialTracker::ObstacleDefeated.Add(this, &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
+    IceObstacleTutorialTracker::CriticalRangeReached.Add(
+        this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
+    IceObstacleTutorialTracker::ObstacleDefeated.Add(this,
+                                                     &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
     _isTrackerWatched = true;
   }
   if (IsUpright()) {
@@ -86,7 +89,8 @@ void TutorialController::DismissOrientationHint() {
     return;
   }
   Downhill::SetIsFirstOrientationHintShown(true);
-  Downhill::SetSecondOrientationHintDisplayTime(TrustedClock::UtcNow().AddSeconds(_downhillSecondOrientationDisplayTimeOffset));
+  Downhill::SetSecondOrientationHintDisplayTime(
+      TrustedClock::UtcNow().AddSeconds(_downhillSecondOrientationDisplayTimeOffset));
 }
 
 // Turning the device sideways answers the hint as a tap would.
@@ -95,9 +99,11 @@ void TutorialController::WatchOrientation() {
 }
 
 void TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached() {
-  IceObstacleTutorialTracker::CriticalRangeReached.Remove(this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
+  IceObstacleTutorialTracker::CriticalRangeReached.Remove(
+      this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
   if (!_downhillIceObstacleHintButtonTemplate || !_content || _downhillIceObstacleHintButton) return;
-  ButtonComponent& button = Instantiate(*_downhillIceObstacleHintButtonTemplate, std::nullopt, &_content->GetTransform());
+  ButtonComponent& button =
+      Instantiate(*_downhillIceObstacleHintButtonTemplate, std::nullopt, &_content->GetTransform());
   _downhillIceObstacleHintButton = &button;
   button.Show();
   button.Click.Add(this, &TutorialController::DownhillIceObstacleHintButtonOnClick);
@@ -108,7 +114,8 @@ void TutorialController::DownhillIceObstacleHintButtonOnClick(ButtonComponent&) 
   CharacterController* hero = GameController::PlayerCharacter();
   if (!hero) return;
   hero->Dash();
-  if (auto* tracker = hero->GetGameObject().GetComponentInChildren<IceObstacleTutorialTracker>()) tracker->DashRequested();
+  if (auto* tracker = hero->GetGameObject().GetComponentInChildren<IceObstacleTutorialTracker>())
+    tracker->DashRequested();
 }
 
 void TutorialController::RemoveIceHint() {
@@ -121,19 +128,24 @@ void TutorialController::RemoveIceHint() {
 
 void TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated(bool broken) {
   if (broken) {
-    IceObstacleTutorialTracker::ObstacleDefeated.Remove(this, &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
+    IceObstacleTutorialTracker::ObstacleDefeated.Remove(
+        this, &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
     Downhill::SetIsIceObstacleTutorialComplete(true);
   } else {
-    IceObstacleTutorialTracker::CriticalRangeReached.Remove(this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
-    IceObstacleTutorialTracker::CriticalRangeReached.Add(this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
+    IceObstacleTutorialTracker::CriticalRangeReached.Remove(
+        this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
+    IceObstacleTutorialTracker::CriticalRangeReached.Add(
+        this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
   }
   RemoveIceHint();
 }
 
 void TutorialController::UnwatchTracker() {
   if (!_isTrackerWatched) return;
-  IceObstacleTutorialTracker::CriticalRangeReached.Remove(this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
-  IceObstacleTutorialTracker::ObstacleDefeated.Remove(this, &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
+  IceObstacleTutorialTracker::CriticalRangeReached.Remove(
+      this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
+  IceObstacleTutorialTracker::ObstacleDefeated.Remove(
+      this, &TutorialController::IceObstacleTutorialTrackerOnObstacleDefeated);
   _isTrackerWatched = false;
 }
 

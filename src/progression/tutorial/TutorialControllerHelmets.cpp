@@ -98,7 +98,8 @@ void TutorialController::LiftTutorialHelmet(const std::string& helmetId) {
   if (index >= icons.size() || !icons[index]) return;
   _highlightedHelmetButton = icons[index]->GetGameObject().GetComponent<Button>();
   if (!_highlightedHelmetButton) return;
-  if (Animator* animator = _highlightedHelmetButton->GetGameObject().GetComponent<Animator>()) animator->SetEnabled(false);
+  if (Animator* animator = _highlightedHelmetButton->GetGameObject().GetComponent<Animator>())
+    animator->SetEnabled(false);
   _highlightedHelmetButton->Clicked.Remove(this, &TutorialController::OnHelmetSelected);
   _highlightedHelmetButton->Clicked.Add(this, &TutorialController::OnHelmetSelected);
   Lift(HelmetSlot(*_highlightedHelmetButton));
@@ -121,7 +122,8 @@ void TutorialController::UseHelmetButtonOnClick() {
   _useHelmetButton->Clicked.Remove(this, &TutorialController::UseHelmetButtonOnClick);
   PutBack(*_useHelmetButton);
   if (_highlightedHelmetButton)
-    if (Animator* animator = _highlightedHelmetButton->GetGameObject().GetComponent<Animator>()) animator->SetEnabled(true);
+    if (Animator* animator = _highlightedHelmetButton->GetGameObject().GetComponent<Animator>())
+      animator->SetEnabled(true);
   HideBlocker();
   SetStage(TutorialStage::None);
   Send("Helmets_Tutorial_Use_Helmet_Button_Click");

@@ -101,7 +101,7 @@ void TutorialController::TakeQuestRewardButtonOnClick() {
 }
 
 void TutorialController::QuestRewardWindowOnRewardReceived(std::string_view windowType,
-                                                            const std::vector<RewardInformation>& /*rewards*/) {
+                                                           const std::vector<RewardInformation>& /*rewards*/) {
   if (windowType != "QuestRewardWindow") return;
   RewardWindow::RewardReceived.Remove(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   _isRewardWatched = false;

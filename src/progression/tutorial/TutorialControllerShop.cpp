@@ -69,7 +69,7 @@ void TutorialController::KingRewardButtonOnClick(ButtonComponent& button) {
 }
 
 void TutorialController::KingsRewardWindowOnRewardReceived(std::string_view windowType,
-                                                            const std::vector<RewardInformation>& /*rewards*/) {
+                                                           const std::vector<RewardInformation>& /*rewards*/) {
   if (windowType != "KingsChestWindow") return;
   RewardWindow::RewardReceived.Remove(this, &TutorialController::KingsRewardWindowOnRewardReceived);
   _isKingsRewardWatched = false;

@@ -49,7 +49,8 @@ void TutorialController::OpenTowerScreenButtonOnClick() {
   const TutorialStage stage = GameData::TutorialStage();
   if (stage == TutorialStage::Tower) {
     if (!_buildTowerLevelButton)
-      if (TowerLevelBlock* block = FindFirstTowerLevel()) _buildTowerLevelButton = Ref<ButtonComponent>(block->BuildButton());
+      if (TowerLevelBlock* block = FindFirstTowerLevel())
+        _buildTowerLevelButton = Ref<ButtonComponent>(block->BuildButton());
     if (!_buildTowerLevelButton) {
       Log::Error("Unable to find TowerLevelBlock! Terminating tutorial");
       SetStage(TutorialStage::None);

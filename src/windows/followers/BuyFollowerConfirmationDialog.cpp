@@ -74,7 +74,8 @@ void BuyFollowerConfirmationDialog::TestDriveButtonOnClick(ButtonComponent&) {
 void BuyFollowerConfirmationDialog::AdManagerOnAdFinished(std::string tag) {
   if (!_description || tag != TestDriveTag()) return;
   const FollowerType type = _description->Key();
-  GameData::Followers::SetNextTestDriveTime(TrustedClock::Now().AddSeconds(GameSettings::FollowersTestDriveTimeOffset()));
+  GameData::Followers::SetNextTestDriveTime(
+      TrustedClock::Now().AddSeconds(GameSettings::FollowersTestDriveTimeOffset()));
   if (_testDriveButton) _testDriveButton->Hide(false);
   GameData::Followers::SetTestDriveFollowerType(type);
   GameData::Followers::SelectedFollowerType().SetValue(type);

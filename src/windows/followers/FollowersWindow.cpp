@@ -23,7 +23,8 @@ void FollowersWindow::Describe(Fields& fields) {
 void FollowersWindow::Awake() {
   Window::Awake();
   Ref<FollowersWindow> self(this);
-  if (_backButtonHandler) _backButtonHandler->SetCloseMethod([self] {
+  if (_backButtonHandler)
+    _backButtonHandler->SetCloseMethod([self] {
       if (self) self->Hide(false);
     });
 }

@@ -16,8 +16,8 @@ KORVATH_COMPONENT(DefaultPremiumPacksView);
 void DefaultPremiumPacksView::Describe(Fields& fields) { fields("_premiumPacks", _premiumPacks).NotEmpty(); }
 
 void DefaultPremiumPacksView::Awake() {
-  PremiumPackManager::PremiumPackAvailabilityChanged.Add(this,
-                                                         &DefaultPremiumPacksView::PremiumPackManagerOnAvailabilityChanged);
+  PremiumPackManager::PremiumPackAvailabilityChanged.Add(
+      this, &DefaultPremiumPacksView::PremiumPackManagerOnAvailabilityChanged);
 }
 
 void DefaultPremiumPacksView::OnDestroy() {
@@ -35,8 +35,9 @@ void DefaultPremiumPacksView::OnEnable() {
 
 void DefaultPremiumPacksView::PremiumPackManagerOnAvailabilityChanged(const PremiumPackDescription& pack,
                                                                       bool available) {
-  auto active = std::find_if(_activePremiumPacks.begin(), _activePremiumPacks.end(),
-                             [&](const Ref<PremiumPack>& card) { return card && card->ProductId() == pack.ProductId(); });
+  auto active = std::find_if(_activePremiumPacks.begin(), _activePremiumPacks.end(), [&](const Ref<PremiumPack>& card) {
+    return card && card->ProductId() == pack.ProductId();
+  });
   if (!available) {
     if (active != _activePremiumPacks.end()) {
       (*active)->Hide(false);

@@ -1,8 +1,8 @@
 #include "windows/packs/GameOverScreenPremiumPacksView.h"
 
-#include "platform/support/Random.h"
 #include "core/data/GameDataCharacters.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/support/Random.h"
 #include "windows/packs/PremiumPack.h"
 
 namespace korvath {

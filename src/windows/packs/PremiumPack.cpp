@@ -6,16 +6,16 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataPremiumPacks.h"
 #include "core/settings/GameSettings.h"
+#include "core/texts/TextLocalizator.h"
 #include "platform/canvas/CanvasImage.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 #include "platform/time/TrustedClock.h"
-#include "core/texts/TextLocalizator.h"
 #include "progression/ItemsManager.h"
 #include "progression/packs/PremiumPackManager.h"
 #include "round/CharacterController.h"
@@ -73,7 +73,7 @@ void PremiumPack::SetDescription(const PremiumPackDescription& description) {
     const Ref<Label>* label = reward.GetResourceType() == ResourceType::Coins    ? &_coinsCount
                               : reward.GetResourceType() == ResourceType::Crowns ? &_crownsCount
                               : reward.GetResourceType() == ResourceType::Stars  ? &_starsCount
-                                                                                  : nullptr;
+                                                                                 : nullptr;
     if (label && *label) (*label)->SetText(std::to_string(reward.ResourceAmount()));
   }
   if (_description->HasTestDrive())
@@ -127,7 +127,8 @@ void PremiumPack::PremiumPackOnClick(ButtonComponent& /*button*/) {
     }
     Ref<RectTransform> origin(SpawnRect(type));
     holder.AfterSeconds(delay, [type, reward, origin] {
-      if (origin) ResourcesSpawner::SpawnResourceElements(type, reward.ResourceAmount(), reward.ElementCapacity(), *origin);
+      if (origin)
+        ResourcesSpawner::SpawnResourceElements(type, reward.ResourceAmount(), reward.ElementCapacity(), *origin);
     });
     delay += _resourceSpawnInterval;
   }

@@ -78,7 +78,8 @@ void ShopPremiumPacksView::OnDrag(glm::vec2 canvasPoint) {
 
 void ShopPremiumPacksView::OnEndDrag(glm::vec2 canvasPoint) {
   if (_owningScroll) _owningScroll->OnEndDrag(canvasPoint);
-  if (_contentScroll && std::abs(_contentScroll->Velocity().x) < 1) Push(Position() > 0.5f ? -kSwingSpeed : kSwingSpeed);
+  if (_contentScroll && std::abs(_contentScroll->Velocity().x) < 1)
+    Push(Position() > 0.5f ? -kSwingSpeed : kSwingSpeed);
   _remainingPingPongDelay = _pingPongTimeout;
   _isDragging = false;
 }

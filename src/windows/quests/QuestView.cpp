@@ -185,7 +185,7 @@ void QuestView::UpdateEmptySlot() {
   const double left = DateTime::TotalSeconds(GameData::Quests::GetNextQuestDateTime(_index) - TrustedClock::Now());
   const auto whole = static_cast<int64_t>(left);
   SetInformation(_timerFormat.key, {static_cast<int>(whole / 3600 % 24), static_cast<int>(whole / 60 % 60),
-                                     static_cast<int>(whole % 60)});
+                                    static_cast<int>(whole % 60)});
   if (_renewPrice) {
     _renewPrice->SetText(Money::ToString(RenewPrice(left), ResourceType::Crowns));
     _renewPrice->GetGameObject().SetActive(!videoReady);

@@ -68,8 +68,8 @@ void MainTournamentPage::Awake() {
 }
 
 void MainTournamentPage::OnEnable() {
-  for (ButtonComponent* button : {_openChestsWindowButton.Get(), _openCurrentTournamentButton.Get(),
-                                  _openPreviousTournamentButton.Get()})
+  for (ButtonComponent* button :
+       {_openChestsWindowButton.Get(), _openCurrentTournamentButton.Get(), _openPreviousTournamentButton.Get()})
     button->Click.Add(this, &MainTournamentPage::ButtonOnClick);
   TournamentManager::DataUpdated.Add(this, &MainTournamentPage::UpdateVisualization);
   UpdateVisualization();
@@ -77,8 +77,8 @@ void MainTournamentPage::OnEnable() {
 }
 
 void MainTournamentPage::OnDisable() {
-  for (ButtonComponent* button : {_openChestsWindowButton.Get(), _openCurrentTournamentButton.Get(),
-                                  _openPreviousTournamentButton.Get()})
+  for (ButtonComponent* button :
+       {_openChestsWindowButton.Get(), _openCurrentTournamentButton.Get(), _openPreviousTournamentButton.Get()})
     button->Click.Remove(this, &MainTournamentPage::ButtonOnClick);
   TournamentManager::DataUpdated.Remove(this, &MainTournamentPage::UpdateVisualization);
 }
@@ -91,8 +91,7 @@ void MainTournamentPage::UpdateVisualization() {
   const bool ready = currentTask && previousTask;
   _loadingData->SetActive(!ready);
   if (!ready) return;
-  _trophiesCount->SetText(
-      Money::ToString(GameData::Resources::Trophies().Value().Decoded(), ResourceType::Trophies));
+  _trophiesCount->SetText(Money::ToString(GameData::Resources::Trophies().Value().Decoded(), ResourceType::Trophies));
   const int topLeague = GameData::Tournaments::TopLeague();
   for (size_t i = 0; i < _leagues.size(); ++i) _leagues[i]->SetActive(static_cast<int>(i) == topLeague);
   const int topPlace = GameData::Tournaments::TopPlace();

@@ -26,8 +26,7 @@ void TournamentAuthenticationBox::OnEnable() {
 
 void TournamentAuthenticationBox::OnDisable() {
   _loginButton->Click.Remove(this, &TournamentAuthenticationBox::LoginButtonOnClick);
-  SocialNetworksManager::Authenticated.Remove(this,
-                                              &TournamentAuthenticationBox::SocialNetworksManagerOnAuthenticated);
+  SocialNetworksManager::Authenticated.Remove(this, &TournamentAuthenticationBox::SocialNetworksManagerOnAuthenticated);
 }
 
 void TournamentAuthenticationBox::LoginButtonOnClick(ButtonComponent&) {

@@ -9,8 +9,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "ui/ButtonComponent.h"
-#include "windows/tower/TowerSpell.h"
 #include "windows/NotEnoughCrownsScreen.h"
+#include "windows/tower/TowerSpell.h"
 
 namespace korvath {
 

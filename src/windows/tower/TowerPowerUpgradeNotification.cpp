@@ -21,7 +21,8 @@ void TowerPowerUpgradeNotification::Describe(Fields& fields) {
 void TowerPowerUpgradeNotification::Awake() {
   Window::Awake();
   Ref<TowerPowerUpgradeNotification> self(this);
-  if (_backButtonHandler) _backButtonHandler->SetCloseMethod([self] {
+  if (_backButtonHandler)
+    _backButtonHandler->SetCloseMethod([self] {
       if (self) self->Hide(false);
     });
 }

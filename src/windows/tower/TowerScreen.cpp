@@ -21,9 +21,9 @@
 #include "ui/ButtonComponent.h"
 #include "ui/UIController.h"
 #include "ui/UiAudioManager.h"
+#include "windows/NotEnoughCrownsScreen.h"
 #include "windows/tower/TowerLevelBlock.h"
 #include "windows/tower/TowerPowerUpgradeNotification.h"
-#include "windows/NotEnoughCrownsScreen.h"
 
 namespace korvath {
 
@@ -48,7 +48,8 @@ void TowerScreen::Describe(Fields& fields) {
 void TowerScreen::Awake() {
   for (int level = GameData::Tower::MaxLevel(); level >= 0; --level) {
     if (!_levelBlockTemplate || !_content) break;
-    GameObject& made = Instantiate(_levelBlockTemplate->GetGameObject(), std::nullopt, &_content->GetTransform(), false);
+    GameObject& made =
+        Instantiate(_levelBlockTemplate->GetGameObject(), std::nullopt, &_content->GetTransform(), false);
     made.SetActive(false);
     TowerLevelBlock& block = *made.GetComponent<TowerLevelBlock>();
     block.SetLevel(level);
@@ -58,7 +59,8 @@ void TowerScreen::Awake() {
     _levelBlocks.emplace_back(block);
   }
   Ref<TowerScreen> self(this);
-  if (_backButtonHandler) _backButtonHandler->SetCloseMethod([self] {
+  if (_backButtonHandler)
+    _backButtonHandler->SetCloseMethod([self] {
       if (self) self->Hide();
     });
 }

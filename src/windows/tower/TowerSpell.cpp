@@ -15,8 +15,8 @@
 #include "ui/ButtonComponent.h"
 #include "ui/ToggleComponent.h"
 #include "ui/UIController.h"
-#include "windows/tower/TowerSpellInformationWindow.h"
 #include "windows/NotEnoughCrownsScreen.h"
+#include "windows/tower/TowerSpellInformationWindow.h"
 
 namespace korvath {
 

@@ -25,7 +25,8 @@ void TowerSpellInformationWindow::Describe(Fields& fields) {
 void TowerSpellInformationWindow::Awake() {
   Window::Awake();
   Ref<TowerSpellInformationWindow> self(this);
-  if (_backButtonHandler) _backButtonHandler->SetCloseMethod([self] {
+  if (_backButtonHandler)
+    _backButtonHandler->SetCloseMethod([self] {
       if (self) self->Hide(false);
     });
 }
@@ -34,8 +35,8 @@ void TowerSpellInformationWindow::Show(const SpellsData::DataContainer& spell) {
   Window::Show();
   if (_spellTitleLabel) _spellTitleLabel->SetLocalizationKey(spell.Name().key);
   if (_spellIcon) _spellIcon->SetSprite(spell.Icon());
-  const float bonus = GameSettings::PowerSpellDamageMultiplier() *
-                      static_cast<float>(GameData::Tower::Power().Decoded());
+  const float bonus =
+      GameSettings::PowerSpellDamageMultiplier() * static_cast<float>(GameData::Tower::Power().Decoded());
   if (_damageLabel) _damageLabel->SetParams({spell.Damage() * (bonus + 1), bonus});
 }
 

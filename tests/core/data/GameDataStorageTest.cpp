@@ -54,8 +54,7 @@ TEST_F(StorageTest, EditedOrCutRecordsReadAsTheDefaultAndStayAsTheyAre) {
       "ANnoabnaujc1S+6oGlSql/oBAFc=",  // value changed
       "ANnoabnaujc1S+6oGlSq",          // cut to 20 characters: 15 bytes
       "ANnoabnaujc1S+6oGlSql/oAAF",    // padding missing
-      "ANnoabnaujc1S+6o\nGlSql/oAAFc=", " ANnoabnaujc1S+6oGlSql/oAAFc=", "ANnoabnaujc1S-6oGlSql_oAAFc=",
-      "",
+      "ANnoabnaujc1S+6o\nGlSql/oAAFc=", " ANnoabnaujc1S+6oGlSql/oAAFc=", "ANnoabnaujc1S-6oGlSql_oAAFc=", "",
   };
   for (const std::string& text : bad) {
     Preferences::SetString("Coins", text);

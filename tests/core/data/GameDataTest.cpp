@@ -226,7 +226,8 @@ TEST_F(GameDataTest, DefaultsComeFromTheClocksAndAreNotStored) {
     EXPECT_EQ(GameData::Quests::GetNextQuestDateTime(0), TrustedClock::Now().AddHours(-1));
     clock.Advance(60);
     EXPECT_EQ(GameData::Quests::GetNextQuestDateTime(0), kNow.ToLocalTime().AddHours(-1)) << "kept for the run";
-    EXPECT_EQ(GameData::LockedChests::GetPreviousSpawnDateTime(LockedChestRarity::Epic, 60), TrustedClock::Now().AddSeconds(-60));
+    EXPECT_EQ(GameData::LockedChests::GetPreviousSpawnDateTime(LockedChestRarity::Epic, 60),
+              TrustedClock::Now().AddSeconds(-60));
     EXPECT_EQ(GameSettings::NextAdTime().Value(), TrustedClock::Now());
     EXPECT_TRUE(GameData::IsAdventuresPortalLocked());
     EXPECT_EQ(GameData::NextRestoreEnergyAdTime(), std::nullopt);

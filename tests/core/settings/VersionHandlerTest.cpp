@@ -51,8 +51,8 @@ TEST_F(VersionHandlerTest, StoresOfOlderVersionsRunTheStepsTheyMissed) {
   };
   // Seeded with 3 crowns, 1 energy and a suspicious best of 10000.
   const Case cases[] = {
-      {"0", 8, 5, 0},      {"1.0.0", 3, 5, 0},     {"1.1.9", 3, 5, 0},
-      {"1.2.0", 3, 1, 0},  {"1.3.1", 3, 1, 10000}, {"1.10.0", 3, 1, 10000},  // a later version, not an older one
+      {"0", 8, 5, 0},     {"1.0.0", 3, 5, 0},     {"1.1.9", 3, 5, 0},
+      {"1.2.0", 3, 1, 0}, {"1.3.1", 3, 1, 10000}, {"1.10.0", 3, 1, 10000},  // a later version, not an older one
   };
   for (const Case& c : cases) {
     OpenStore();

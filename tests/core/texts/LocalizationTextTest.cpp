@@ -100,8 +100,7 @@ TEST_F(LocalizationTextTest, MissingDuplicateEmptyAndEscapedTexts) {
     LocalizationText::Initialize();
     EXPECT_EQ(LocalizationText::GetText("NoSuchKey"), "NoSuchKey");
     EXPECT_EQ(LocalizationText::GetText("FrenchOnly"), "FrenchOnly");
-    EXPECT_EQ(LocalizationText::GetText("Twice"),
-              "Twice has been found multiple times in the XML allowed only once!");
+    EXPECT_EQ(LocalizationText::GetText("Twice"), "Twice has been found multiple times in the XML allowed only once!");
     EXPECT_EQ(LocalizationText::GetText("Empty"), "Not found: Empty");
     EXPECT_EQ(LocalizationText::GetText("Lines"), "one\ntwo & three");
     EXPECT_EQ(LocalizationText::GetText("Odd"), "a\\qb");

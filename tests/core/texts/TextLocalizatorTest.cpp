@@ -167,9 +167,9 @@ TEST_F(TextLocalizatorTest, AnArabicLabelJoinsItsLettersAndReadsItsNumber) {
     cairo_t* cairo = cairo_create(sheet);
     cairo_set_source_rgb(cairo, 0.55, 0.42, 0.28);
     cairo_paint(cairo);
-    cairo_surface_t* picture = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shown.pixels.data()),
-                                                                   CAIRO_FORMAT_ARGB32, shown.width, shown.height,
-                                                                   shown.width * 4);
+    cairo_surface_t* picture =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shown.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            shown.width, shown.height, shown.width * 4);
     cairo_set_source_surface(cairo, picture, 20 + shown.topLeft.x, 10 + shown.topLeft.y);
     cairo_paint(cairo);
     cairo_surface_destroy(picture);

@@ -26,9 +26,9 @@ class StatisticsTrackerTest : public testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    _folder = std::filesystem::temp_directory_path() /
-              ("korvath-statistics-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _folder =
+        std::filesystem::temp_directory_path() / ("korvath-statistics-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     PluginBridge::Serve(std::string(SDKFactory::kHelperClass), [](std::string_view, const auto&) { return ""; });

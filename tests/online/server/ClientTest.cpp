@@ -178,7 +178,8 @@ TEST_F(ClientTest, ADownSlowBrokenOrCutServerNeverStallsAFrameAndChangesNothing)
            return false;  // the connection drops mid-body
          });
        }},
-      {"slow", [](const httplib::Request&, httplib::Response& out) {
+      {"slow",
+       [](const httplib::Request&, httplib::Response& out) {
          std::this_thread::sleep_for(std::chrono::milliseconds(700));
          out.set_content(R"({"Result":true,"TotalTrophiesCount":0})", "application/json");
        }},

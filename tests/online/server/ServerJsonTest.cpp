@@ -17,11 +17,11 @@ TEST(ServerJsonTest, QuotingAnyBytesGivesAJsonString) {
   } cases[] = {
       {"Ada \"x\"\\", R"("Ada \"x\"\\")"},
       {"caf\xC3\xA9", R"("caf\u00E9")"},
-      {"\xF0\x9F\x90\x89", R"("\uD83D\uDC09")"},   // past the first plane: two units
-      {"\xED\xA0\x80", R"("\uFFFD")"},              // an encoded surrogate
-      {"\xF7\x9E\x9E\x9E", R"("\uFFFD")"},          // past the last code point
-      {"\xC0\xAF", R"("\uFFFD")"},                  // an overlong slash
-      {"\xE2\x82", R"("\uFFFD\uFFFD")"},            // cut short
+      {"\xF0\x9F\x90\x89", R"("\uD83D\uDC09")"},  // past the first plane: two units
+      {"\xED\xA0\x80", R"("\uFFFD")"},            // an encoded surrogate
+      {"\xF7\x9E\x9E\x9E", R"("\uFFFD")"},        // past the last code point
+      {"\xC0\xAF", R"("\uFFFD")"},                // an overlong slash
+      {"\xE2\x82", R"("\uFFFD\uFFFD")"},          // cut short
   };
   for (const Case& c : cases) {
     const std::string quoted = JsonWriter::Quote(c.bytes);
@@ -59,10 +59,8 @@ TEST(ServerJsonTest, ATournamentAnswerMissingWhatItsReadersIndexIsUnreadable) {
   };
   ASSERT_TRUE(GetTournamentInfoResponseModel::FromJson(answer("[0,5,15,30]", "[" + row + "]", "[2,1]")));
   const std::string cases[] = {
-      answer("[0,5,15,30]", "null", "[2,1]"),
-      answer("[0,5,15,30]", "[" + row + ",null]", "[2,1]"),
-      answer("[0,5,15]", "[" + row + "]", "[2,1]"),
-      answer("null", "[" + row + "]", "[2,1]"),
+      answer("[0,5,15,30]", "null", "[2,1]"),        answer("[0,5,15,30]", "[" + row + ",null]", "[2,1]"),
+      answer("[0,5,15]", "[" + row + "]", "[2,1]"),  answer("null", "[" + row + "]", "[2,1]"),
       answer("[0,5,15,30]", "[" + row + "]", "[2]"),
   };
   for (const std::string& text : cases) EXPECT_FALSE(GetTournamentInfoResponseModel::FromJson(text)) << text;

@@ -12,12 +12,12 @@
 #include "platform/content/Content.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/GraphicsFixture.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/plugins/PluginBridge.h"
 #include "platform/plugins/PluginSystem.h"
 #include "platform/storage/Preferences.h"
 #include "platform/support/DataFolder.h"
-#include "platform/graphics/GraphicsFixture.h"
 #include "round/GameController.h"
 #include "ui/LastMoments.h"
 #include "windows/DialogWindow.h"
@@ -33,9 +33,9 @@ class SharingTest : public testing::GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
-    _folder = std::filesystem::temp_directory_path() /
-              ("korvath-sharing-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _folder =
+        std::filesystem::temp_directory_path() / ("korvath-sharing-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(_folder);
     Content::SetRoot(KORVATH_CONTENT_DIR);
     // The game's settings table names helmets, and they their art.
@@ -51,7 +51,8 @@ class SharingTest : public testing::GraphicsTest {
   <FramesRecorder _portraitHeight="180" _framesPerSecond="10" _recordLength="1" _watermark="./Watermark"
                   _watermarkInset="0.5 0.5"/>
   <object name="Watermark" position="0 0 1" active="false"><SpriteRenderer sprite="probe/red"/></object>
-</object>)", faults);
+</object>)",
+                                         faults);
     ASSERT_TRUE(faults.All().empty()) << faults.All().front().Text();
     GameObject& eye = Instantiate(*made);
     recorder = eye.GetComponent<FramesRecorder>();
@@ -130,7 +131,8 @@ TEST_F(SharingTest, TheStripTakesTheFramesShapeAndLoopsThem) {
   <RectTransform sizeDelta="240 240"/>
   <LastMoments _rawImage="./Picture"/>
   <object name="Picture"><RectTransform/><RawImage/></object>
-</object>)", faults);
+</object>)",
+                                       faults);
   ASSERT_TRUE(faults.All().empty());
   GameObject& object = Instantiate(*made);
   LastMoments* strip = object.GetComponent<LastMoments>();
@@ -213,7 +215,8 @@ TEST_F(SharingTest, ARefusedPermissionSendsThePlayerToTheSettingsAndSharesNothin
                 Score="./Label"/>
   <object name="Label"><RectTransform/><Label/><TextLocalizator/></object>
   <object name="Explain" active="false"><DialogWindow _backButtonHandler="."/><BackButtonHandler/></object>
-</object>)", faults);
+</object>)",
+                                       faults);
   ASSERT_TRUE(faults.All().empty()) << faults.All().front().Text();
   GameObject& director = Instantiate(*made);
   Frames(1);

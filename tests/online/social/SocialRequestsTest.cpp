@@ -27,9 +27,9 @@ class SocialRequestsTest : public testing::SceneTest {
     SceneTest::SetUp();
     Content::SetRoot(KORVATH_CONTENT_DIR);
     VendraLogger::SetDebug(false);  // the channel's traces of analytics events are error lines
-    _folder = std::filesystem::temp_directory_path() /
-              ("korvath-social-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    _folder =
+        std::filesystem::temp_directory_path() / ("korvath-social-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(_folder);
     ASSERT_TRUE(Preferences::Open(_folder.string()));
     LinksStandIn::Install([](const std::string&) { return true; });
@@ -70,9 +70,9 @@ TEST_F(SocialRequestsTest, EachFollowRequestOpensItsOwnGroup) {
   manager.ProcessFollowWeiboRequest();
   manager.ProcessFollowVkRequest();
   manager.ProcessFollowFbRequest();
-  EXPECT_EQ(LinksStandIn::Opened(), (std::vector<std::string>{GameSettings::WeiboGroupLink(),
-                                                              GameSettings::VKontakteGroupLink(),
-                                                              GameSettings::FacebookGroupLink()}));
+  EXPECT_EQ(LinksStandIn::Opened(),
+            (std::vector<std::string>{GameSettings::WeiboGroupLink(), GameSettings::VKontakteGroupLink(),
+                                      GameSettings::FacebookGroupLink()}));
   EXPECT_EQ(Events(), (std::vector<std::string>{"FollowUsButton|1", "FollowUsButton|1", "FollowUsFbButton|1"}));
   EXPECT_EQ(PlayerPrefs::GetInt("FollowUsPressed"), 1);
   EXPECT_EQ(PlayerPrefs::GetInt("RateUsPressed"), 0);

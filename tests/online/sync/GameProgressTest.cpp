@@ -10,9 +10,9 @@
 namespace korvath {
 namespace {
 
-constexpr uint8_t kHelmets[] = {10, 0, 0x02, 0x02};           // h1 and h9 of ten
-constexpr uint8_t kSpells[] = {17, 0, 0x01, 0x80, 0x00};      // MagicSword and FireCrystal
-constexpr uint8_t kFollowers[] = {6, 0, 0x05};                // Princess and Elf
+constexpr uint8_t kHelmets[] = {10, 0, 0x02, 0x02};       // h1 and h9 of ten
+constexpr uint8_t kSpells[] = {17, 0, 0x01, 0x80, 0x00};  // MagicSword and FireCrystal
+constexpr uint8_t kFollowers[] = {6, 0, 0x05};            // Princess and Elf
 const DateTime kGift = DateTime::FromDate(2026, 5, 4, 3, 2, 1, DateTimeKind::Utc);
 const DateTime kOffer = DateTime::FromDate(2026, 6, 7, 8, 9, 10, DateTimeKind::Utc);
 
@@ -100,10 +100,10 @@ TEST_F(GameProgressTest, EveryRevisionReadsWhatItCarriesAndTakesTheRestFromTheDe
     EXPECT_EQ(p.GhostvilleHighscore, carried(12, 12, device.GhostvilleHighscore));
     EXPECT_EQ(p.DownhillHighscore, carried(13, 13, device.DownhillHighscore));
     EXPECT_EQ(p.AvailableHelmetsIds, (std::vector<std::string>{"h1", "h9"}));
-    EXPECT_EQ(p.AvailableSpells, carried(6, std::vector{SpellType::MagicSword, SpellType::FireCrystal},
-                                         device.AvailableSpells));
-    EXPECT_EQ(p.SavedFollowers, carried(7, std::vector{FollowerType::Princess, FollowerType::Elf},
-                                        device.SavedFollowers));
+    EXPECT_EQ(p.AvailableSpells,
+              carried(6, std::vector{SpellType::MagicSword, SpellType::FireCrystal}, device.AvailableSpells));
+    EXPECT_EQ(p.SavedFollowers,
+              carried(7, std::vector{FollowerType::Princess, FollowerType::Elf}, device.SavedFollowers));
     EXPECT_EQ(p.ToByteArray().size(), Payload(13).size()) << "an old copy is written back as revision 13";
   }
   EXPECT_EQ(GameProgress::FromByteArray(Payload(13))->ToByteArray(), Payload(13)) << "byte for byte";

@@ -44,8 +44,8 @@ TEST_F(ProgressSavingManagerTest, TheCloudConflictsOnlyWhereItHoldsProgressTheDe
       // The gift chest: a conflict when the cloud's is opened and the device's is not, never the other way.
       {"cloud opened the chest", [](GameProgress& p) { p.IsTowerGiftChestOpened = true; }, nullptr, true},
       {"device opened the chest", nullptr, [](GameProgress& p) { p.IsTowerGiftChestOpened = true; }, false},
-      {"first revision opened it", [](GameProgress& p) { p.IsTowerGiftChestOpened = true, p.Revision = 1; },
-       nullptr, false},
+      {"first revision opened it", [](GameProgress& p) { p.IsTowerGiftChestOpened = true, p.Revision = 1; }, nullptr,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

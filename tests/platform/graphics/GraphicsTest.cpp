@@ -142,9 +142,12 @@ TEST_F(GraphicsTest, RepeatedSpritesMeetWithoutASeamWhereverTheirEdgesCutTexels)
   // A white tile whose edges fall inside texels at this density, repeated by a tiled sprite and by a mesh over
   // the black background: every pixel between and across the tiles stays white.
   std::string error;
-  ASSERT_TRUE(SpriteAtlas::Get().LoadFamilyText("seam", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+  ASSERT_TRUE(SpriteAtlas::Get().LoadFamilyText("seam",
+                                                R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
 <g id="tile" transform="translate(50 50)"><rect x="-20.3" y="-20.3" width="40.6" height="40.6" fill="#ffffff"/></g>
-</svg>)svg", error)) << error;
+</svg>)svg",
+                                                error))
+      << error;
   Graphics::Get().Draw(false);  // the atlas is drawn at the screen's density
   Sprite* tile = SpriteAtlas::Get().Find("seam/tile");
   ASSERT_NE(tile, nullptr);
@@ -164,7 +167,7 @@ TEST_F(GraphicsTest, RepeatedSpritesMeetWithoutASeamWhereverTheirEdgesCutTexels)
   auto row = [&](float y) { return static_cast<int>(camera->WorldToScreenPoint({0, y}).y); };
   int seams = 0;
   for (int x = column(-1.9f); x <= column(1.9f); ++x) {
-    seams += image.Pixel(x, row(1)) != 0xffffffffu;  // across the tiled sprite's tiles
+    seams += image.Pixel(x, row(1)) != 0xffffffffu;   // across the tiled sprite's tiles
     seams += image.Pixel(x, row(-1)) != 0xffffffffu;  // across the mesh's tiles
   }
   for (int y = row(-0.6f); y <= row(-1.4f); ++y) seams += image.Pixel(column(0.3f), y) != 0xffffffffu;  // down

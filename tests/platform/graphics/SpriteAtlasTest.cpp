@@ -112,12 +112,15 @@ TEST_F(SpriteAtlasTest, DrawsAgainOnlyWhenTheSizeClassChanges) {
 // A filter's sprite is drawn in a document of its own; it must come out where and as the whole document draws it.
 TEST_F(SpriteAtlasTest, AFilteredSpriteIsMeasuredAndDrawnAsInTheWholeDocument) {
   std::string error;
-  ASSERT_TRUE(atlas.LoadFamilyText("flash", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="2000" viewBox="0 0 2000 2000">
+  ASSERT_TRUE(atlas.LoadFamilyText(
+      "flash", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="2000" viewBox="0 0 2000 2000">
 <defs><rect id="d-box" x="-32" y="-128" width="64" height="128" fill="#2b2140"/>
 <filter id="d-white" x="-10%" y="-10%" width="120%" height="120%"><feFlood flood-color="#fff"/><feComposite in2="SourceAlpha" operator="in"/></filter></defs>
 <g id="box" transform="translate(1500 1800)"><use href="#d-box"/></g>
 <g id="white" transform="translate(1500 1800)"><g filter="url(#d-white)"><use href="#d-box"/></g></g>
-</svg>)svg", error)) << error;
+</svg>)svg",
+      error))
+      << error;
   Sprite* box = atlas.Find("flash/box");
   Sprite* white = atlas.Find("flash/white");
   ASSERT_TRUE(box && white);

@@ -74,7 +74,8 @@ void ArmageddonSphereSpell::Shot(bool repeat) {
   CharacterController* hero = Owner();
   if (_stopped || !hero || !_meteor) return;
   const glm::vec3 at = hero->GetTransform().Position();
-  ASMeteor& meteor = Instantiate(*_meteor, glm::vec3(Random::Range(at.x, at.x + kMeteorReach), at.y + kMeteorHeight, kMeteorZ));
+  ASMeteor& meteor =
+      Instantiate(*_meteor, glm::vec3(Random::Range(at.x, at.x + kMeteorReach), at.y + kMeteorHeight, kMeteorZ));
   meteor.GetTransform().SetRotation(0);
   meteor.Initialize(*this);
   if (repeat) _stopped = true;

@@ -102,10 +102,14 @@ void FlyingFollower::Update() {
   const float dy = target.y - position.y;
   _targetVertSpeed = (-dy > _hightDelta || target.y + kRaisedGoal - position.y > _hightDelta) ? dy * _vertSpeed : 0;
   const float step = _acceleration * dt;
-  if (_curSpeed < _targetSpeed && _curSpeed < _maxSpeed) _curSpeed += step;
-  else if (_curSpeed > _targetSpeed && _curSpeed > -_maxSpeed) _curSpeed -= step;
-  if (_curVertSpeed < _targetVertSpeed && _curVertSpeed < _maxSpeed) _curVertSpeed += step;
-  else if (_curVertSpeed > _targetVertSpeed && _curVertSpeed > -_maxSpeed) _curVertSpeed -= step;
+  if (_curSpeed < _targetSpeed && _curSpeed < _maxSpeed)
+    _curSpeed += step;
+  else if (_curSpeed > _targetSpeed && _curSpeed > -_maxSpeed)
+    _curSpeed -= step;
+  if (_curVertSpeed < _targetVertSpeed && _curVertSpeed < _maxSpeed)
+    _curVertSpeed += step;
+  else if (_curVertSpeed > _targetVertSpeed && _curVertSpeed > -_maxSpeed)
+    _curVertSpeed -= step;
   _newX = position.x + _curSpeed * dt;
   _newY = position.y + _curVertSpeed * dt;
   GetTransform().SetPosition({_newX, _newY, position.z});
@@ -138,7 +142,8 @@ void FlyingFollower::Ultimate() {
 void FlyingFollower::Attack(Monster& monster) {
   GameplayCamera::Shake();
   Scroll* spell = _scroll.Get();
-  if (spell && spell->Owner()) monster.ReceiveDamage(&spell->Owner()->GetGameObject(), WeaponType::None, spell->Damage());
+  if (spell && spell->Owner())
+    monster.ReceiveDamage(&spell->Owner()->GetGameObject(), WeaponType::None, spell->Damage());
   SpellTargets::PlayOnce(_audioSource.Get(), _hitSound.Get());
   if (monster.IsDead) {
     if (spell) spell->Kill();

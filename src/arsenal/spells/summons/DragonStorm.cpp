@@ -26,7 +26,7 @@ namespace {
 // Where the two dragons come from, behind the spell: one below and one above it.
 constexpr glm::vec3 kLowDragon{-12.5f, -5, -1};
 constexpr glm::vec3 kHighDragon{-12.5f, 5, -1};
-constexpr float kSpriteGoes = 0.4f;   // after the stop, the dragon has gone through its portal
+constexpr float kSpriteGoes = 0.4f;  // after the stop, the dragon has gone through its portal
 constexpr float kPortalCloses = 1.5f;
 constexpr float kPortalGone = 2;
 constexpr float kDegrees = 57.29578f;
