@@ -1,7 +1,8 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
 // whether its blocker is up, whether the quests tutorial is done, how far the king's shop list is scrolled and how
 // many spell prices the padlocks of the tower screen hide, as `print state` lines, profiles of a returning player,
-// and the stored tower level set as a restore would leave it.
+// and the stored tower level and tutorial stage set as a restore or an ended process would leave them.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,19 +74,31 @@ bool TowerGift(const ScriptLine& /*line*/, std::string& /*failure*/) {
   return true;
 }
 
+// The one argument of a command, a whole number of 0 or more; -1 when it is missing or not one.
+int WholeNumber(const ScriptLine& line) {
+  if (line.words.size() != 2) return -1;
+  try {
+    return std::max(std::stoi(line.words[1]), -1);
+  } catch (...) {
+    return -1;
+  }
+}
+
 // `towerlevel N`: the stored tower level becomes N, even beyond the levels the price list knows, as a copy of the
 // progress saved by a build with a longer list leaves it. Given before the first wait, the game boots with it.
 bool TowerLevel(const ScriptLine& line, std::string& failure) {
-  int level = -1;
-  if (line.words.size() == 2) {
-    try {
-      level = std::stoi(line.words[1]);
-    } catch (...) {
-      level = -1;
-    }
-  }
+  const int level = WholeNumber(line);
   if (level < 0) return (failure = "towerlevel takes a whole number, 0 or more"), false;
   GameData::Tower::CurrentLevel().SetValue(SecureInt32(level));
+  return true;
+}
+
+// `tutorialstage N`: the stored tutorial stage becomes N, as a process that ended in that stage leaves it. Given
+// before the first wait, the game boots with it.
+bool TutorialStageCommand(const ScriptLine& line, std::string& failure) {
+  const int stage = WholeNumber(line);
+  if (stage < 0) return (failure = "tutorialstage takes a whole number, 0 or more"), false;
+  GameData::SetTutorialStage(static_cast<TutorialStage>(stage));
   return true;
 }
 
@@ -132,6 +145,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
   PlaytestHooks::AddCommand("kinggift", &KingGift);
   PlaytestHooks::AddCommand("towergift", &TowerGift);
   PlaytestHooks::AddCommand("towerlevel", &TowerLevel);
+  PlaytestHooks::AddCommand("tutorialstage", &TutorialStageCommand);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
     SlotLines(lines);

@@ -214,7 +214,7 @@ void TutorialController::Dispatch() {
         ShowBlocker();
         _openQuestsWindowButton->Clicked.Remove(this, &TutorialController::OpenQuestsWindowButtonOnClick);
         _openQuestsWindowButton->Clicked.Add(this, &TutorialController::OpenQuestsWindowButtonOnClick);
-        HighlightObject(_openQuestsWindowButton->GetTransform());
+        Lift(*_openQuestsWindowButton);  // its phantom keeps its place through a turn of the screen
       }
       return;
     }
@@ -234,7 +234,7 @@ void TutorialController::Dispatch() {
         ShowBlocker();
         _openQuestsWindowButton->Clicked.Remove(this, &TutorialController::OpenQuestWindowButtonInProgressOnClick);
         _openQuestsWindowButton->Clicked.Add(this, &TutorialController::OpenQuestWindowButtonInProgressOnClick);
-        HighlightObject(_openQuestsWindowButton->GetTransform());
+        Lift(*_openQuestsWindowButton);  // its phantom keeps its place through a turn of the screen
       }
       return;
     }

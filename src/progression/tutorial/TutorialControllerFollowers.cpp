@@ -43,7 +43,7 @@ void TutorialController::ShowFollowersButton() {
     self->SetBlockerSpeed(1);
     self->_openFollowersWindowButton->Clicked.Remove(self.Get(), &TutorialController::OpenFollowersButtonOnClick);
     self->_openFollowersWindowButton->Clicked.Add(self.Get(), &TutorialController::OpenFollowersButtonOnClick);
-    self->HighlightButton(*self->_openFollowersWindowButton);
+    self->Lift(*self->_openFollowersWindowButton);  // its phantom keeps its place through a turn of the screen
     // One place earlier, so that the lifted controls of the window come over it.
     Transform& window = self->_FollowersObject->GetTransform();
     self->_flowersIndex = window.SiblingIndex();
@@ -70,7 +70,7 @@ void TutorialController::StateOnChanged(ToggleComponent& toggle, bool /*on*/) {
   if (!_closeFollowersWindowButton) return;
   _closeFollowersWindowButton->Clicked.Remove(this, &TutorialController::CloseFollowersWindowButtonOnClick);
   _closeFollowersWindowButton->Clicked.Add(this, &TutorialController::CloseFollowersWindowButtonOnClick);
-  HighlightButton(*_closeFollowersWindowButton);
+  Lift(*_closeFollowersWindowButton);
   Send("Followers_Tutorial_Close_Button_Highlighted");
 }
 

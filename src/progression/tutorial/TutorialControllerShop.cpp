@@ -25,7 +25,7 @@ void TutorialController::ShowShopButton() {
   ShowBlocker();
   _shopButton->Clicked.Remove(this, &TutorialController::ShopButtonOnClick);
   _shopButton->Clicked.Add(this, &TutorialController::ShopButtonOnClick);
-  HighlightButton(*_shopButton);
+  Lift(*_shopButton);  // its phantom keeps its place through a turn of the screen
   Send("Shop_Tutorial_Open_Button_Highlighted");
 }
 
@@ -88,7 +88,7 @@ void TutorialController::KingRewardWindowCloseButtonOnClick() {
   SetStage(TutorialStage::None);
   _shopCloseButton->Clicked.Remove(this, &TutorialController::ShopScreenCloseButtonOnClick);
   _shopCloseButton->Clicked.Add(this, &TutorialController::ShopScreenCloseButtonOnClick);
-  HighlightButton(*_shopCloseButton);
+  Lift(*_shopCloseButton);
   _isShopCloseLifted = true;
   SetEnabled(true);  // the after-frame step sees the shop close however it closes
   Send("Shop_Tutorial_King_Reward_Close_Button_Clicked");

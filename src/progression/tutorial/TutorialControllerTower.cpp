@@ -25,7 +25,7 @@ void Send(std::string_view event) { GameAnalytics::NewDesignEvent(event, "1"); }
 void TutorialController::ShowTowerButton(std::string_view event) {
   if (!IsMenuGateOpen() || !_openTowerScreenButton) return;
   ShowBlocker();
-  HighlightButton(*_openTowerScreenButton);
+  Lift(*_openTowerScreenButton);  // its phantom keeps its place through a turn of the screen
   _openTowerScreenButton->Clicked.Remove(this, &TutorialController::OpenTowerScreenButtonOnClick);
   _openTowerScreenButton->Clicked.Add(this, &TutorialController::OpenTowerScreenButtonOnClick);
   Send(event);
@@ -113,7 +113,7 @@ void TutorialController::SelectFirstSpellToggleStateOnChanged(ToggleComponent& t
   if (_closeTowerScreenButton) {
     _closeTowerScreenButton->Clicked.Remove(this, &TutorialController::CloseTowerScreenButtonOnClick);
     _closeTowerScreenButton->Clicked.Add(this, &TutorialController::CloseTowerScreenButtonOnClick);
-    HighlightButton(*_closeTowerScreenButton);
+    Lift(*_closeTowerScreenButton);
   }
   Send("Tower_Tutorial_Get_Free_Spell_Click");
 }
