@@ -123,6 +123,9 @@ void TutorialController::Awake() {
   // A process killed while waiting for the round after the first tower floor wakes up at the free spell, before
   // the start menu's first launch.
   if (GameData::TutorialStage() == TutorialStage::TowerWatchNewSpell) SetStage(TutorialStage::TowerGetFreeSpell);
+  // One killed with the king's chest window open wakes up with that window closed: kept, the stage would hide the
+  // window's video offer for good.
+  if (GameData::TutorialStage() == TutorialStage::KingsShopComplete) SetStage(TutorialStage::None);
 }
 
 void TutorialController::Start() {
