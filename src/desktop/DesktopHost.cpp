@@ -6,6 +6,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/canvas/FontWarmup.h"
 #include "platform/graphics/Display.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/input/SdlInput.h"
@@ -51,6 +52,7 @@ void DesktopHost::InstallSystems(bool windowEvents) {
   Graphics::Get();
   AnimationSystem::Get();
   AudioSystem::Install();
+  FontWarmup::Install();
   HttpSystem::Install();
   PluginSystem::Install();
   DesktopServices::Install();

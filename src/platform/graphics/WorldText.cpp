@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/canvas/Label.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
@@ -87,10 +89,12 @@ bool WorldText::WorldBounds(glm::vec2& min, glm::vec2& max) const {
 
 void WorldText::Draw(DrawList& list) {
   if (_text.empty()) return;
-  // Drawn at the view's size class, so that a zoom does not draw it again every frame.
+  // Drawn at the view's size class, so that a zoom does not draw it again every frame. A text scaled down (a
+  // bubble growing in) keeps the class of its full size: each new size class lays the text out at a font size of
+  // its own, which costs milliseconds, and a smaller picture adds nothing.
   glm::vec2 scale = GetTransform().LossyScale();
   float density =
-      SpriteAtlas::SizeClass(list.GetView().PixelsPerUnit() * std::max(std::abs(scale.x), std::abs(scale.y)));
+      SpriteAtlas::SizeClass(list.GetView().PixelsPerUnit() * std::max({std::abs(scale.x), std::abs(scale.y), 1.0f}));
   Refresh(density);
   if (!_texture) return;
   glm::vec2 topLeft(-_box.x * 0.5f + _image.topLeft.x, _box.y * 0.5f - _image.topLeft.y);

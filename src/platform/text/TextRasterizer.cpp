@@ -2,8 +2,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <tuple>
+#include <utility>
 
 #include "platform/text/FontFamilies.h"
 #include "platform/text/RichText.h"
@@ -97,9 +101,22 @@ struct Prepared {
   Shaped shaped;
 };
 
-// A layout at one font size, in pixels.
-LayoutPtr Lay(const Prepared& prepared, const TextRequest& request, float pixelSize) {
+// The fonts looked up so far: a family list (one per language), a weight and a pixel size each.
+using FontKey = std::tuple<const void*, bool, float>;
+std::set<FontKey>& LaidOutFonts() {
+  static std::set<FontKey> fonts;
+  return fonts;
+}
+FontKey KeyOf(const TextStyle& style, float pixelSize) {
+  return {&FontFamilies::For(style.language), style.bold, pixelSize};
+}
+bool laidOut = false;  // since TakeLaidOut was last asked
+
+// A layout at one font size, in pixels, wrapping at the box's width times `boxScale`.
+LayoutPtr Lay(const Prepared& prepared, const TextRequest& request, float pixelSize, float boxScale = 1) {
   const TextStyle& style = request.style;
+  laidOut = true;
+  LaidOutFonts().insert(KeyOf(style, pixelSize));
   LayoutPtr layout(pango_layout_new(SharedContext()));
   pango_layout_set_auto_dir(layout.get(), FALSE);
   pango_layout_set_text(layout.get(), prepared.shaped.text.c_str(), static_cast<int>(prepared.shaped.text.size()));
@@ -121,7 +138,7 @@ LayoutPtr Lay(const Prepared& prepared, const TextRequest& request, float pixelS
     default: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
   }
   if (style.wrap && request.box.x > 0) {
-    pango_layout_set_width(layout.get(), static_cast<int>(request.box.x * request.density * PANGO_SCALE));
+    pango_layout_set_width(layout.get(), static_cast<int>(request.box.x * request.density * boxScale * PANGO_SCALE));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
 
@@ -170,36 +187,51 @@ bool BreaksAWord(PangoLayout* layout) {
   return false;
 }
 
-// A shrinking text fits when it lies inside the box without a word cut in two.
-bool Fits(PangoLayout* layout, const TextRequest& request) {
+// A shrinking text fits when it lies inside the box without a word cut in two. `scale` is the size tried over the
+// size the layout was made at, whose wrapping width was divided by it.
+bool Fits(PangoLayout* layout, const TextRequest& request, float scale = 1) {
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   float width = request.box.x * request.density, height = request.box.y * request.density;
-  return logical.width <= width + 0.5f && logical.height <= height + 0.5f && !BreaksAWord(layout);
+  return static_cast<float>(logical.width) * scale <= width + 0.5f &&
+         static_cast<float>(logical.height) * scale <= height + 0.5f && !BreaksAWord(layout);
 }
 
+// Shrunk sizes go down to a step of this many pixels, so that labels shrunk alike share their fonts.
+constexpr float kShrinkStep = 0.5f;
+
 // The font size to use, in pixels: the style's, or the largest that fits when shrinking.
+//
+// The font map looks a text's fonts up anew for every pixel size, which costs milliseconds, while unhinted glyphs
+// scale with the size: a text at size m wrapped at width w is the text at size s wrapped at w * s / m, scaled by
+// m / s. So a shrinking text is measured at one size only, in a box scaled to match each size tried, and laid out
+// at a size of its own once, for the size found, stepping down should rounding leave it a hair too big.
 float ChooseSize(const Prepared& prepared, const TextRequest& request, LayoutPtr& layout) {
-  float size = request.style.size * request.density;
-  layout = Lay(prepared, request, size);
-  if (!request.style.shrinkToFit || Fits(layout.get(), request)) return size;
-  float low = std::min(request.style.minSize, request.style.size) * request.density, high = size;
-  LayoutPtr best = Lay(prepared, request, low);
-  if (!Fits(best.get(), request)) {
-    layout = std::move(best);
-    return low;
+  const float size = request.style.size * request.density;
+  if (!request.style.shrinkToFit) {
+    layout = Lay(prepared, request, size);
+    return size;
   }
-  for (int step = 0; step < 8 && high - low > 0.25f; ++step) {
-    float middle = (low + high) / 2;
-    LayoutPtr trial = Lay(prepared, request, middle);
-    if (Fits(trial.get(), request)) {
-      low = middle;
-      best = std::move(trial);
-    } else {
-      high = middle;
+  const float low = std::min(request.style.minSize, request.style.size) * request.density;
+  const float measuring = TextRasterizer::kMeasuringSize;
+  const auto fitsAt = [&](float tried) {
+    return Fits(Lay(prepared, request, measuring, measuring / tried).get(), request, tried / measuring);
+  };
+  float tried = size;
+  if (!fitsAt(size)) {
+    if (!fitsAt(low)) tried = low;
+    float fitting = low, high = size;
+    for (int step = 0; tried > low && step < 8 && high - fitting > 0.25f; ++step) {
+      const float middle = (fitting + high) / 2;
+      (fitsAt(middle) ? fitting : high) = middle;
     }
+    if (tried > low) tried = std::max(low, std::floor(fitting / kShrinkStep) * kShrinkStep);
   }
-  layout = std::move(best);
+  for (int step = 0; step < 4 && tried > low; ++step, tried = std::max(low, tried - kShrinkStep)) {
+    layout = Lay(prepared, request, tried);
+    if (Fits(layout.get(), request)) return tried;
+  }
+  layout = Lay(prepared, request, low);
   return low;
 }
 
@@ -294,5 +326,26 @@ TextImage Run(const TextRequest& request, bool draw) {
 
 TextImage TextRasterizer::Render(const TextRequest& request) { return Run(request, true); }
 TextImage TextRasterizer::Measure(const TextRequest& request) { return Run(request, false); }
+
+bool TextRasterizer::Prepare(const TextStyle& style, float pixelSize) {
+  if (!(pixelSize > 0) || IsPrepared(style, pixelSize)) return false;
+  // The glyphs most texts use are drawn too, outline and all: each is loaded anew at every size.
+  TextRequest request;
+  request.text = "0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  request.style = style;
+  request.style.shrinkToFit = false;
+  request.style.wrap = false;
+  request.style.size = pixelSize;
+  const bool textLaidOut = laidOut;  // this is no text that a frame laid out
+  Run(request, true);
+  laidOut = textLaidOut;
+  return true;
+}
+
+bool TextRasterizer::IsPrepared(const TextStyle& style, float pixelSize) {
+  return LaidOutFonts().contains(KeyOf(style, pixelSize));
+}
+
+bool TextRasterizer::TakeLaidOut() { return std::exchange(laidOut, false); }
 
 }  // namespace korvath

@@ -45,6 +45,17 @@ class TextRasterizer {
   static TextImage Render(const TextRequest& request);
   /// As Render without drawing: size, lines, extent and picture places only.
   static TextImage Measure(const TextRequest& request);
+
+  /// The font size, in pixels, at which shrinking texts are measured, whatever size they end at.
+  static constexpr float kMeasuringSize = 32;
+  /// Lays a short text out in the style's fonts at that size in pixels, so that they are looked up before a text
+  /// needs them: the font map looks a text's fonts up anew for every size, which costs milliseconds. False when
+  /// that size was laid out before (nothing done).
+  static bool Prepare(const TextStyle& style, float pixelSize);
+  /// Whether a text in the style's fonts was laid out at that size in pixels.
+  static bool IsPrepared(const TextStyle& style, float pixelSize);
+  /// Whether any text was laid out since the last call.
+  static bool TakeLaidOut();
 };
 
 }  // namespace korvath

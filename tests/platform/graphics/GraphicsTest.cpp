@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/canvas/Label.h"
 #include "platform/graphics/GraphicsFixture.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/SkyRenderer.h"
+#include "platform/graphics/SpriteAtlas.h"
 #include "platform/graphics/WorldText.h"
 
 namespace korvath::testing {
@@ -212,6 +214,22 @@ TEST_F(GraphicsTest, WorldTextIsDrawnInItsBoxAtItsObject) {
   text.SetText("");
   Graphics::Get().Draw(false);
   EXPECT_EQ(PixelAt({1, 0}), kBlack);
+}
+
+TEST_F(GraphicsTest, AWorldTextScaledDownKeepsTheFontSizeOfItsFullSize) {
+  GameObject& bubble = GameObject::Create("Bubble");
+  bubble.GetTransform().SetLocalScale({0.5f, 0.5f});
+  auto& text = bubble.AddComponent<WorldText>();
+  text.SetText("HHHH");
+  TextStyle style = text.Style();
+  style.size = 0.73f;  // a size no other test lays out
+  text.SetStyle(style);
+  Graphics::Get().Draw(false);
+  const float pixelsPerUnit = camera->GetView(glm::vec2(Display::Current()->DrawableSize())).PixelsPerUnit();
+  style.language = Label::Language();
+  EXPECT_TRUE(TextRasterizer::IsPrepared(style, style.size * SpriteAtlas::SizeClass(pixelsPerUnit)));
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, style.size * SpriteAtlas::SizeClass(pixelsPerUnit / 2)))
+      << "a growing bubble would look its fonts up again at every size class it passes";
 }
 
 }  // namespace

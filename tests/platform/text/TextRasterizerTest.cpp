@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/text/FontFamilies.h"
@@ -36,6 +37,36 @@ TEST(TextRasterizerTest, WrapsAtTheBoxWidth) {
   TextImage running = TextRasterizer::Measure(Request("Collect the crowns", {150, 200}, style));
   EXPECT_EQ(running.lines, 1);
   EXPECT_GT(running.extent.x, 150);
+}
+
+// Each font size a text is laid out at costs a lookup of its fonts: a shrinking text measures at one size only.
+TEST(TextRasterizerTest, ShrinkingLaysOutAtTheSizeItEndsAtAlone) {
+  TextStyle style;
+  style.size = 61.3f;  // sizes no other test lays out
+  style.shrinkToFit = true;
+  style.minSize = 10.1f;
+  TextImage shrunk = TextRasterizer::Measure(Request("A rather long title here", {300, 60}, style));
+  ASSERT_LT(shrunk.size, 61.3f);
+  EXPECT_FLOAT_EQ(std::fmod(shrunk.size, 0.5f), 0) << "shrunk to a step that other labels share";
+  EXPECT_TRUE(TextRasterizer::IsPrepared(style, shrunk.size));
+  EXPECT_TRUE(TextRasterizer::IsPrepared(style, TextRasterizer::kMeasuringSize));
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, 61.3f));
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, 10.1f));
+}
+
+TEST(TextRasterizerTest, PreparesAFontSizeOnce) {
+  TextStyle style;
+  style.bold = true;
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, 47.75f));
+  EXPECT_TRUE(TextRasterizer::Prepare(style, 47.75f));
+  EXPECT_TRUE(TextRasterizer::IsPrepared(style, 47.75f));
+  EXPECT_FALSE(TextRasterizer::Prepare(style, 47.75f));
+  style.bold = false;
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, 47.75f)) << "each weight has fonts of its own";
+  style.language = SystemLanguage::Japanese;
+  style.bold = true;
+  EXPECT_FALSE(TextRasterizer::IsPrepared(style, 47.75f)) << "and each language's list of families";
+  EXPECT_FALSE(TextRasterizer::Prepare(style, 0));
 }
 
 TEST(TextRasterizerTest, ShrinksToFitButNeverGrows) {
