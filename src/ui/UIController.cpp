@@ -68,7 +68,8 @@ constexpr float kUnlockLineSeconds = 5.0f;
 constexpr float kCurtainsSeconds = 1.0f;
 constexpr float kFlashDelay = 3.0f;
 constexpr float kFlashSeconds = 4.0f;
-const glm::vec2 kTapTextPortrait{0, -140};
+// Portrait: above the hero, who stands lower on the tall screen, and well under the best score.
+const glm::vec2 kTapTextPortrait{0, 120};
 // Where the start menu lays it out: any higher and the banner's room lifts it onto the best score.
 const glm::vec2 kTapTextLandscape{0, -70};
 

@@ -1,14 +1,19 @@
 // The playtest's view of the interface: which window the back key would close, whether the revive offer, the
 // round-progress view and the quests window are up, commands that put the round at a score and end the hero's
-// run, so that scripts reach the later phases and the screens after a death at once, and one that tells whether
-// two texts overlap.
+// run, so that scripts reach the later phases and the screens after a death at once, and ones that tell whether
+// two texts, elements or the hero overlap, how many lines a text takes and whether two texts share a size.
 #include <fmt/format.h>
 
+#include <glm/common.hpp>
+
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "UiProbe.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
@@ -56,23 +61,77 @@ bool Die(const ScriptLine& /*line*/, std::string& failure) {
   return true;
 }
 
-// `apart A B`: fails when the ink of the texts on screen called A and B overlaps, or either is not on screen.
+// The screen box of what a script names: `hero` is the hero's body, else the ink of a text on screen so called,
+// else the rectangle of an element on screen so called.
+bool ScreenBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure) {
+  if (name == "hero") {
+    const CharacterController* hero = GameController::PlayerCharacter();
+    const Camera* camera = Camera::Main();
+    if (!hero || !hero->GetGameObject().ActiveInHierarchy() || !camera) {
+      failure = "no hero is on the field";
+      return false;
+    }
+    // He is 1 wide and 0.95 tall, from his feet.
+    const glm::vec3 feet = hero->GetTransform().Position();
+    const glm::vec2 a = camera->WorldToScreenPoint({feet.x - 0.5f, feet.y}),
+                    b = camera->WorldToScreenPoint({feet.x + 0.5f, feet.y + 0.95f});
+    min = glm::min(a, b);
+    max = glm::max(a, b);
+    return true;
+  }
+  std::string why;
+  if (UiProbe::TextInk(name, min, max, why)) return true;
+  return UiProbe::ElementBox(name, min, max, failure);
+}
+
+// `apart A B`: fails when the boxes of A and B (see ScreenBox) overlap, or either is not on screen.
 bool Apart(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 3) {
-    failure = "apart takes the names of two texts";
+    failure = "apart takes the names of two texts or elements";
     return false;
   }
   glm::vec2 aMin, aMax, bMin, bMax;
-  if (!UiProbe::TextInk(line.words[1], aMin, aMax, failure) || !UiProbe::TextInk(line.words[2], bMin, bMax, failure))
-    return false;
+  if (!ScreenBox(line.words[1], aMin, aMax, failure) || !ScreenBox(line.words[2], bMin, bMax, failure)) return false;
   if (aMax.x <= bMin.x || bMax.x <= aMin.x || aMax.y <= bMin.y || bMax.y <= aMin.y) return true;
   failure = fmt::format("{} ({:.0f},{:.0f})-({:.0f},{:.0f}) overlaps {} ({:.0f},{:.0f})-({:.0f},{:.0f})", line.words[1],
                         aMin.x, aMin.y, aMax.x, aMax.y, line.words[2], bMin.x, bMin.y, bMax.x, bMax.y);
   return false;
 }
 
+// `lines NAME N`: fails unless the text on screen called NAME is drawn on N lines.
+bool Lines(const ScriptLine& line, std::string& failure) {
+  int wanted = 0;
+  if (line.words.size() != 3 || (wanted = std::atoi(line.words[2].c_str())) < 1) {
+    failure = "lines takes the name of a text and a line count";
+    return false;
+  }
+  float size = 0;
+  int lines = 0;
+  if (!UiProbe::TextShape(line.words[1], size, lines, failure)) return false;
+  if (lines == wanted) return true;
+  failure = fmt::format("{} is drawn on {} lines", line.words[1], lines);
+  return false;
+}
+
+// `samesize A B`: fails unless the texts on screen called A and B are drawn at one font size, after shrinking.
+bool SameSize(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 3) {
+    failure = "samesize takes the names of two texts";
+    return false;
+  }
+  float a = 0, b = 0;
+  int lines = 0;
+  if (!UiProbe::TextShape(line.words[1], a, lines, failure) || !UiProbe::TextShape(line.words[2], b, lines, failure))
+    return false;
+  if (std::abs(a - b) < 0.5f) return true;
+  failure = fmt::format("{} is drawn at size {:.1f}, {} at {:.1f}", line.words[1], a, line.words[2], b);
+  return false;
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("apart", &Apart);
+  PlaytestHooks::AddCommand("lines", &Lines);
+  PlaytestHooks::AddCommand("samesize", &SameSize);
   PlaytestHooks::AddCommand("points", &Points);
   PlaytestHooks::AddCommand("die", &Die);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {

@@ -181,6 +181,36 @@ bool UiProbe::TextInk(const std::string& name, glm::vec2& min, glm::vec2& max, s
   return false;
 }
 
+bool UiProbe::TextShape(const std::string& name, float& size, int& lines, std::string& failure) {
+  for (Label* label : VisibleLabels()) {
+    if (!EndsWithName(label->GetGameObject().GetTransform().Path(), name)) continue;
+    const TextImage& image =
+        label->Rendered(label->GetGameObject().GetComponent<RectTransform>()->RootCanvas()->ScaleFactor());
+    size = image.size;
+    lines = image.lines;
+    return true;
+  }
+  failure = "no text on screen is called " + name;
+  return false;
+}
+
+bool UiProbe::ElementBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure) {
+  for (RectTransform* rect : GameObject::FindObjectsOfType<RectTransform>()) {
+    const GameObject& object = rect->GetGameObject();
+    if (!EndsWithName(object.GetTransform().Path(), name) || GroupAlpha(object) <= 0) continue;
+    Canvas* canvas = rect->RootCanvas();
+    if (!canvas) continue;
+    canvas->Layout();
+    const Rect area = rect->CanvasRect();
+    const glm::vec2 a = canvas->CanvasToScreen(area.min), b = canvas->CanvasToScreen(area.max);
+    min = glm::min(a, b);
+    max = glm::max(a, b);
+    return true;
+  }
+  failure = "no element on screen is called " + name;
+  return false;
+}
+
 namespace {
 
 // The element's rectangle on the screen, or false off a canvas.

@@ -31,6 +31,12 @@ class UiProbe {
   /// The screen rectangle (pixels, top left, y down) of the ink of the label on screen whose path ends with
   /// `name`, its outline included; false, and why, when no label on screen has that name.
   static bool TextInk(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure);
+  /// The screen rectangle of the element on screen (active, not faded out) whose path ends with `name`; false, and
+  /// why, when there is none.
+  static bool ElementBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure);
+  /// The font size and the line count the label on screen whose path ends with `name` is drawn with, after
+  /// wrapping and shrinking; false, and why, when no label on screen has that name.
+  static bool TextShape(const std::string& name, float& size, int& lines, std::string& failure);
   /// "PATH: why" for every control a player sees on the screen that is up but cannot touch: its centre off the
   /// screen, or under other elements with no veil among them over the whole screen or over the whole panel the
   /// control shares with it (a dialog over its own window). Controls that are
