@@ -1,7 +1,8 @@
 // The playtest's view of the daily quests and the tutorial: each slot's quest and count, the tutorial's stage,
 // whether its blocker is up, whether the quests tutorial is done, how far the king's shop list is scrolled and how
-// many spell prices the padlocks of the tower screen hide, as `print state` lines, profiles of a returning player,
-// and the stored tower level and tutorial stage set as a restore or an ended process would leave them.
+// many spell prices the padlocks of the tower screen hide, how many its scroll's edges cut and how much of the
+// scroll lies empty under its floors, as `print state` lines, profiles of a returning player, and the stored
+// tower level and tutorial stage set as a restore or an ended process would leave them.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -125,6 +126,43 @@ std::string PricesUnderLocks() {
   return std::to_string(covered);
 }
 
+// The tower screen's scroll view and its content, or false while the screen is closed.
+bool TowerScroll(const RectTransform*& view, const RectTransform*& content) {
+  const TowerScreen* screen = GameObject::FindObjectOfType<TowerScreen>();
+  if (!screen || !screen->GetGameObject().ActiveInHierarchy()) return false;
+  Transform* scroll = screen->GetTransform().Find("Panel/Scroll");
+  Transform* inner = scroll ? scroll->Find("Content") : nullptr;
+  view = scroll ? scroll->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  content = inner ? inner->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (!view || !content) return false;
+  if (Canvas* canvas = view->RootCanvas()) canvas->Layout();
+  return true;
+}
+
+// `locksCut`: the padlocks beside the tower's scroll view, across its side edges, where its mask cuts them.
+std::string LocksCut() {
+  const RectTransform *view = nullptr, *content = nullptr;
+  if (!TowerScroll(view, content)) return "-";
+  const Rect shown = view->CanvasRect();
+  int cut = 0;
+  for (TowerLevelBlock* block : GameObject::FindObjectsOfType<TowerLevelBlock>()) {
+    Transform* lock = block->GetTransform().Find("Cover/Lock");
+    const auto* lockRect = lock ? lock->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (!lockRect || !lock->GetGameObject().ActiveInHierarchy()) continue;
+    const Rect padlock = lockRect->CanvasRect();
+    if (padlock.min.x < shown.min.x || padlock.max.x > shown.max.x) ++cut;
+  }
+  return std::to_string(cut);
+}
+
+// `towerGap`: how much of the tower's scroll view, in screen units, lies empty under the floors' bottom end.
+std::string TowerGap() {
+  const RectTransform *view = nullptr, *content = nullptr;
+  if (!TowerScroll(view, content)) return "-";
+  const float gap = content->CanvasRect().min.y - view->CanvasRect().min.y;
+  return std::to_string(static_cast<int>(std::lround(std::max(0.0f, gap))));
+}
+
 // `quest0`, `quest1`, ...: each slot as above; `questDone0`, ...: 1 while its quest is complete.
 void SlotLines(PlaytestHooks::StateLines& lines) {
   if (!GameObject::FindObjectOfType<QuestsManager>()) return;
@@ -159,6 +197,8 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
         "shopScroll",
         scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
     lines.emplace_back("pricesUnderLocks", PricesUnderLocks());
+    lines.emplace_back("locksCut", LocksCut());
+    lines.emplace_back("towerGap", TowerGap());
   });
   return true;
 }();

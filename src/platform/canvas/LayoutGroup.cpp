@@ -30,7 +30,10 @@ void LayoutGroup::Fit() {
     if (auto* inner = child->GetComponent<LayoutGroup>(); inner && inner->Enabled() && inner->_fitContent) inner->Fit();
   auto* rect = GetComponent<RectTransform>();
   if (!rect) return;
-  glm::vec2 span = rect->Size() - rect->SizeDelta();  // what the anchors give
+  glm::vec2 span = rect->Size() - rect->SizeDelta();  // what the anchors gave at the last layout
+  // Where the anchors meet they give nothing, also before the element's first layout.
+  for (int axis = 0; axis < 2; ++axis)
+    if (rect->AnchorMin()[axis] == rect->AnchorMax()[axis]) span[axis] = 0;
   glm::vec2 wanted = PreferredSize(rect->SizeDelta() + span);
   rect->SetSizeDelta(wanted - span);
 }

@@ -1,5 +1,6 @@
 #include "platform/canvas/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -7,6 +8,7 @@
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
@@ -112,11 +114,39 @@ void ScrollView::OnEndDrag(glm::vec2) {
 }
 
 void ScrollView::OnDisable() {
+  _heldFor = {0, 0};
   _dragging = false;
   _velocity = {0, 0};
 }
 
+void ScrollView::KeepPlaceOnResize() {
+  RectTransform* content = _content.Get();
+  glm::vec2 travel, offset;
+  if (!content) return;
+  const glm::vec2 screen = Screen::Size();
+  if (screen == _heldFor) {
+    // The place along the content, as last laid out, for the next change of the screen's size.
+    if (Measure(travel, offset))
+      for (int axis = 0; axis < 2; ++axis)
+        _place[axis] = travel[axis] > 0 ? std::clamp(offset[axis] / travel[axis], 0.0f, 1.0f) : -1;
+    return;
+  }
+  const bool first = _heldFor == glm::vec2(0, 0);
+  _heldFor = screen;
+  if (Canvas* canvas = GetComponent<RectTransform>() ? GetComponent<RectTransform>()->RootCanvas() : nullptr)
+    canvas->Layout();
+  if (first || !Measure(travel, offset)) return;
+  glm::vec2 moved{0, 0};
+  for (int axis = 0; axis < 2; ++axis) {
+    const bool allowed = axis == 0 ? _horizontal : _vertical;
+    // Content that fitted the view, or fits it now, is left where it was laid.
+    if (allowed && travel[axis] > 0 && _place[axis] >= 0) moved[axis] = offset[axis] - _place[axis] * travel[axis];
+  }
+  if (moved != glm::vec2(0, 0)) content->SetAnchoredPosition(content->AnchoredPosition() + moved);
+}
+
 void ScrollView::Update() {
+  if (!_dragging) KeepPlaceOnResize();
   if (_dragging || !_inertia) return;
   if (glm::length(_velocity) < kRestSpeed) {
     _velocity = {0, 0};

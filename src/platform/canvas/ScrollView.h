@@ -39,6 +39,10 @@ class ScrollView final : public Component, public DragHandler {
   bool Measure(glm::vec2& travel, glm::vec2& offset);
   /// Moves the content by `delta` in the view's space, held at its ends along each allowed axis.
   void MoveContent(glm::vec2 delta);
+  /// When the screen's size has changed (it turned), lays the canvas out at once and puts the content back at
+  /// the same place along its travel (so the end that was shown stays shown, and a grown view is never left
+  /// uncovered); otherwise notes that place.
+  void KeepPlaceOnResize();
 
   Ref<RectTransform> _content;
   Ref<RectTransform> _viewport;
@@ -51,6 +55,8 @@ class ScrollView final : public Component, public DragHandler {
   glm::vec2 _lastPoint{0, 0};
   glm::vec2 _velocity{0, 0};  // view units a second
   double _lastDragTime = 0;
+  glm::vec2 _heldFor{0, 0};  // the screen's size when the place was last noted; none before the first frame
+  glm::vec2 _place{-1, -1};  // the noted place along each axis's travel, 0 to 1; -1 for content that fits
 };
 
 }  // namespace korvath

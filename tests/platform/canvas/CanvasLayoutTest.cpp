@@ -110,6 +110,21 @@ TEST_F(CanvasLayoutTest, ColumnsPlaceActiveChildrenInSiblingOrder) {
   ExpectRect(b.CanvasRect(), {100, 720 - 70}, {200, 720 - 10});
 }
 
+TEST_F(CanvasLayoutTest, AFittedColumnTakesItsChildrensHeightAtItsFirstLayout) {
+  // Authored taller than its children and stretched across: its first layout already gives their height, so that
+  // a scroll measured then does not reach past them.
+  RectTransform& list = Element("List", {0, 1}, {1, 1}, {0, 1700});
+  list.SetPivot({0.5f, 1});
+  auto& column = list.GetGameObject().AddComponent<VerticalLayout>();
+  column.SetSpacing(10);
+  column.SetFitContent(true);
+  for (const char* name : {"A", "B", "C"}) Element(name, {0, 0}, {0, 0}, {100, 200}, {}, &list.GetGameObject());
+  canvas->Layout();
+  EXPECT_FLOAT_EQ(list.Size().y, 3 * 200 + 2 * 10);
+  canvas->Layout();
+  EXPECT_FLOAT_EQ(list.Size().y, 3 * 200 + 2 * 10);
+}
+
 TEST_F(CanvasLayoutTest, GridsFillRowsFromTheTopLeft) {
   RectTransform& grid = Element("Grid", {0, 1}, {0, 1}, {400, 300});
   grid.SetPivot({0, 1});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CanvasFixture.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Slider.h"
@@ -41,6 +43,36 @@ TEST_F(ScrollViewTest, StartsAtTheTopAndMovesToAnyPosition) {
   EXPECT_NEAR(scroll->NormalizedPosition().y, 0.5f, 1e-4f);
   scroll->SetNormalizedPosition({0, 7});  // held at the end
   EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 1e-4f);
+}
+
+TEST_F(ScrollViewTest, ATurnOfTheScreenKeepsTheShownEndInViewAndLeavesNoViewUncovered) {
+  // A view as tall as the screen but for margins, which grows when the screen turns to portrait.
+  RectTransform& tall = Element("Tall", {0.5f, 0}, {0.5f, 1}, {300, -200});
+  tall.GetGameObject().AddComponent<CanvasImage>();
+  RectTransform& list = Element("List", {0, 1}, {1, 1}, {0, 1500}, {}, &tall.GetGameObject());
+  list.SetPivot({0.5f, 1});
+  auto& tallScroll = tall.GetGameObject().AddComponent<ScrollView>();
+  tallScroll.SetContent(&list);
+  Frames(1);
+  tallScroll.SetNormalizedPosition({0, 0});  // the bottom end shown, as a screen that centres on its last row
+  Frames(1);
+  const auto bottomsMeet = [&] {
+    canvas->Layout();
+    return std::abs(list.CanvasRect().min.y - tall.CanvasRect().min.y) < 1e-2f;
+  };
+  ASSERT_TRUE(bottomsMeet());
+  for (glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+    Screen::SetSize(size);
+    Frames(1);
+    EXPECT_TRUE(bottomsMeet()) << size.x << "x" << size.y;
+  }
+  // Content that fits the view stays where it was laid, at the top.
+  scroll->SetNormalizedPosition({0, 1});
+  content->SetSizeDelta({0, 100});
+  Screen::SetSize({1280, 720});
+  Frames(1);
+  canvas->Layout();
+  EXPECT_NEAR(content->CanvasRect().max.y, view->CanvasRect().max.y, 1e-2f);
 }
 
 TEST_F(ScrollViewTest, AFlingGlidesOnSlowsAndStopsAtTheEnd) {
