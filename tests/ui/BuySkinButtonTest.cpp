@@ -60,6 +60,8 @@ class BuySkinButtonTest : public SceneTest {
     shortage = &offer.GetTransform().Find("Shortage/Screen")->GetGameObject();
   }
   void TearDown() override {
+    // The game data stays in this process's memory: the helmets given here must not count for the next test.
+    for (const char* helmet : {"red_dragon_armor", "viking_armor"}) GameData::Characters::Lock(helmet);
     GameData::Characters::SetTestDriveCharacterId("");
     RecordingStandIn::Uninstall();
     VendraLogger::SetDebug(true);

@@ -43,6 +43,17 @@ void StatisticsTracker::Initialize() {
   AdManager::InterstitialShown.Add(&StatisticsTracker::AdManagerOnInterstitialShown);
 }
 
+void StatisticsTracker::Shutdown() {
+  if (!_isInitialized) return;
+  _isInitialized = false;
+  GameSettings::AdsCompleted().Changed.Remove(&StatisticsTracker::AdsCompletedOnChanged);
+  RewardWindow::RewardReceived.Remove(&StatisticsTracker::RewardWindowOnRewardReceived);
+  GameController::RoundFinished.Remove(&StatisticsTracker::GameControllerOnRoundFinished);
+  GameController::TutorialFinished.Remove(&StatisticsTracker::GameControllerOnTutorialFinished);
+  AdManager::AdFinished.Remove(&StatisticsTracker::AdManagerOnAdFinished);
+  AdManager::InterstitialShown.Remove(&StatisticsTracker::AdManagerOnInterstitialShown);
+}
+
 void StatisticsTracker::AdsCompletedOnChanged(int count) {
   if (std::find(kAdsMilestones.begin(), kAdsMilestones.end(), count) != kAdsMilestones.end())
     GameAnalytics::NewDesignEvent("AdsCompleted_" + std::to_string(count), "1");

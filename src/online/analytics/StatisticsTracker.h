@@ -13,6 +13,9 @@ class StatisticsTracker {
  public:
   /// Subscribes once; later calls do nothing.
   static void Initialize();
+  /// Stops listening, so that a later `Initialize` subscribes again. The game never stops; tests that share a
+  /// process do.
+  static void Shutdown();
 
  private:
   static void AdsCompletedOnChanged(int count);

@@ -161,6 +161,14 @@ void HttpClient::Cancel(int id) {
   client.cancelledWhileDelivering.push_back(id);
 }
 
+void HttpClient::CancelAll() {
+  Client& client = State();
+  std::vector<int> ids;
+  for (const auto& [id, transfer] : client.running) ids.push_back(id);
+  for (const Answer& answer : client.answers) ids.push_back(answer.id);
+  for (int id : ids) Cancel(id);
+}
+
 void HttpClient::Poll() {
   Client& client = State();
   if (!client.running.empty()) {

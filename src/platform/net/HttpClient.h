@@ -42,6 +42,8 @@ class HttpClient {
   static int Send(HttpRequest request, Callback done);
   /// Drops an exchange: its callback never runs. Unknown or finished ids are ignored.
   static void Cancel(int id);
+  /// Drops every exchange not yet answered: none of their callbacks runs.
+  static void CancelAll();
   /// Moves the exchanges on and runs the callbacks of those finished; exchanges started by a callback are
   /// answered at a later poll. Called once a frame.
   static void Poll();

@@ -37,6 +37,7 @@ class StatisticsTrackerTest : public testing::SceneTest {
     PluginBridge::ClearCalls();
   }
   void TearDown() override {
+    StatisticsTracker::Shutdown();
     PluginBridge::Unserve(SDKFactory::kHelperClass);
     TakeErrors();  // the gateway's traces stand in the error log while the publisher's switch is on
     SceneTest::TearDown();
