@@ -16,7 +16,8 @@ namespace {
 
 // ctest runs each test in a process of its own, but the binary is also run whole. What a test points elsewhere
 // (the content and data folders, the game server), switches on (drawing), leaves in flight (requests to a server
-// that is gone) or loads from its own small fixtures (tables, templates) is put back after it, so that the next test starts as it would in a process of its own.
+// that is gone) or loads from its own small fixtures (tables, templates) is put back after it, so that the next test
+// starts as it would in a process of its own.
 class ProcessState final : public testing::EmptyTestEventListener {
  public:
   void OnTestStart(const testing::TestInfo&) override { _contentRoot = korvath::Content::Root(); }

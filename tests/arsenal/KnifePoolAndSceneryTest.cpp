@@ -23,17 +23,6 @@ class KnifePoolAndSceneryTest : public SceneTest {
     Templates::Clear();
     SceneTest::TearDown();
   }
-  static GameObject& Make(const std::string& name, const std::string& xml) {
-    ContentErrors faults;
-    GameObject* made = Templates::Define(name, xml, faults);
-    EXPECT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
-    return Instantiate(*made);
-  }
-  static void Define(const std::string& name, const std::string& xml) {
-    ContentErrors faults;
-    EXPECT_TRUE(Templates::Define(name, xml, faults) && faults.All().empty())
-        << (faults.All().empty() ? "" : faults.All().front().Text());
-  }
 };
 
 // The pool builds its 50 shells switched off under itself and hands them out in turn: the 51st spawn is the

@@ -27,22 +27,7 @@ namespace korvath {
 class SmallRound : public StoreFixture {
  protected:
   /// Boots the round on flat ground at y = -3 and starts it; the hero it placed.
-  static CharacterController& Boot() {
-    Physics2D::ResetSettings();
-    RecordingStandIn::Install();
-    GameSettings::SetGameSessionsAmount(5);
-    ContentErrors faults;
-    GameObject* round = DefineTestRound(faults);
-    EXPECT_TRUE(faults.All().empty());
-    GameObject& ground = GameObject::Create("Ground");
-    ground.SetLayer(Layer::Ground);
-    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    Instantiate(*round);
-    Frames(2);
-    EXPECT_NE(GameController::PlayerCharacter(), nullptr);
-    GameController::isGameStarted = true;
-    return *GameController::PlayerCharacter();
-  }
+  static CharacterController& Boot() { return BootFlatRound(); }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }

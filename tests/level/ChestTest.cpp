@@ -33,23 +33,10 @@ struct Heard {
 class ChestTest : public StoreFixture {
  protected:
   static CharacterController& Boot() {
-    Physics2D::ResetSettings();
-    RecordingStandIn::Install();
-    GameSettings::SetGameSessionsAmount(5);
-    ContentErrors faults;
-    GameObject* round = DefineTestRound(
-        faults,
+    CharacterController& hero = BootFlatRound(
         R"(<object name="Coins"><CoinPullScript _smallCoinPref="pickups/coin_small" _bigCoinPref="pickups/coin_big"/></object>)");
-    EXPECT_TRUE(faults.All().empty());
-    GameObject& ground = GameObject::Create("Ground");
-    ground.SetLayer(Layer::Ground);
-    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    Instantiate(*round);
-    Frames(2);
-    EXPECT_NE(GameController::PlayerCharacter(), nullptr);
     ChestScript::Opened.Add(&Heard::OnOpened);
-    GameController::isGameStarted = true;
-    return *GameController::PlayerCharacter();
+    return hero;
   }
   static ChestScript& Chest(float x) {
     ContentErrors faults;

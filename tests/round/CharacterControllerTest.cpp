@@ -42,28 +42,11 @@ struct Heard {
 class CharacterControllerTest : public StoreFixture {
  protected:
   static CharacterController& Boot() {
-    Physics2D::ResetSettings();
-    RecordingStandIn::Install();
-    GameSettings::SetGameSessionsAmount(5);
-    ContentErrors faults;
-    GameObject* round = DefineTestRound(faults);
-    GameObject* hero = Templates::Find("hero/default", faults);
-    EXPECT_TRUE(faults.All().empty());
-    EXPECT_NE(hero, nullptr);
-    GameObject& ground = GameObject::Create("Ground");
-    ground.SetLayer(Layer::Ground);
-    ground.AddComponent<EdgeCollider2D>().SetPoints({{-50, -3}, {200, -3}});
-    Instantiate(*round);
-    Frames(2);
-    // The round director places the selected helmet's hero, the default one on fresh data.
-    CharacterController* placed = GameController::PlayerCharacter();
-    EXPECT_NE(placed, nullptr);
-    CharacterController& made = *placed;
+    CharacterController& made = BootFlatRound();
     CharacterController::Died.Add(&Heard::OnDied);
     CharacterController::Revived.Add(&Heard::OnRevived);
     CharacterController::Dashed.Add(&Heard::OnDashed);
     made.Jumped.Add(&Heard::OnJumped);
-    GameController::isGameStarted = true;
     return made;
   }
   /// The collected errors but those of the camera, which this small scene does not have (a bump shakes it).

@@ -43,16 +43,6 @@ class RoundDisplayTest : public SceneTest {
     Templates::Clear();
     SceneTest::TearDown();
   }
-  static GameObject& Make(const std::string& name, const std::string& xml) {
-    ContentErrors faults;
-    GameObject* made = Templates::Define(name, xml, faults);
-    EXPECT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
-    return Instantiate(*made);
-  }
-  static void Define(const std::string& name, const std::string& xml) {
-    ContentErrors faults;
-    EXPECT_TRUE(Templates::Define(name, xml, faults) && faults.All().empty());
-  }
   static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 };
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentErrors.h"
 #include "platform/content/Fields.h"
+#include "platform/content/Templates.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
@@ -43,6 +45,15 @@ class SceneTest : public ::testing::Test {
   static void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
+  /// Adds a template from XML; the test fails on any fault in it.
+  static GameObject* Define(const std::string& name, const std::string& xml) {
+    ContentErrors faults;
+    GameObject* made = Templates::Define(name, xml, faults);
+    EXPECT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
+    return made;
+  }
+  /// A copy of a template added from XML.
+  static GameObject& Make(const std::string& name, const std::string& xml) { return Instantiate(*Define(name, xml)); }
   /// Takes the collected errors out, so that TearDown does not fail on them.
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
