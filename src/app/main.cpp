@@ -10,10 +10,12 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/content/SceneLoader.h"
 #include "platform/graphics/Display.h"
+#include "platform/graphics/SpriteAtlas.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/System.h"
 #include "platform/storage/Preferences.h"
+#include "platform/support/CacheFolder.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ int main() {
   if (!DesktopHost::OpenData(error)) return Fail(error);  // a second copy on the same folder ends here
   DesktopHost::InstallSystems(true);
   AudioDevice::Open();
+  // The art drawn at one start is read back at the next.
+  SpriteAtlas::Get().SetCacheFolder(CacheFolder::Path() + "/art");
 
   // KORVATH_SCENE opens another scene of content/scenes in the real window, for tests under a virtual display;
   // players never set it and always meet the launcher.

@@ -152,6 +152,7 @@ int Graphics::Draw(bool present) {
   _lastDrawCalls +=
       CanvasRenderer::Draw(_list, display->Renderer(), glm::vec2(display->DrawableSize()), display->Premultiplied());
   if (present) display->Present();
+  SpriteAtlas::Get().ReleaseUploadedPixels();
   return _lastDrawCalls;
 }
 
@@ -184,6 +185,7 @@ std::shared_ptr<RenderTexture> Graphics::Grab(Camera* camera, glm::ivec2 size) {
   SDL_RenderClear(renderer);
   DrawCameras({camera}, glm::vec2(size));
   SDL_SetRenderTarget(renderer, previous);
+  SpriteAtlas::Get().ReleaseUploadedPixels();
   return std::make_shared<RenderTexture>(target, size);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,11 +12,13 @@
 #include "platform/content/Assets.h"
 #include "platform/content/Content.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/graphics/AtlasCache.h"
 #include "platform/graphics/AtlasPacker.h"
 #include "platform/graphics/Display.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SvgFamily.h"
 #include "platform/support/Log.h"
+#include "platform/support/Md5.h"
 #include "platform/support/Parallel.h"
 
 namespace korvath {
@@ -44,6 +47,13 @@ void ExtrudeBorder(uint32_t* page, int pageSize, glm::ivec2 at, glm::ivec2 size)
     pixel(0, y) = pixel(1, y);
     pixel(size.x - 1, y) = pixel(size.x - 2, y);
   }
+}
+
+std::shared_ptr<uint32_t[]> ZeroedPixels(int pageSize) {
+  const size_t count = static_cast<size_t>(pageSize) * static_cast<size_t>(pageSize);
+  auto* pixels = static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t)));
+  if (!pixels) throw std::bad_alloc();
+  return {pixels, [](uint32_t* taken) { std::free(taken); }};
 }
 
 uint32_t Unpremultiply(uint32_t pixel) {
@@ -118,38 +128,84 @@ std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
   const size_t withText = order.size();
   for (size_t i = 0; i < files.size(); ++i)
     if (!SvgFamily::HasText(texts[i])) order.push_back(i);
-  std::vector<std::unique_ptr<SvgFamily>> read(files.size());
-  Parallel::ForEach(
-      order.size(),
-      [&](size_t k) {
-        size_t i = order[k];
-        if (readable[i]) read[i] = SvgFamily::Parse(texts[i], files[i].string(), failures[i]);
-      },
-      withText);
-  for (size_t i = 0; i < files.size(); ++i)
-    if (!read[i] || !Adopt(files[i].stem().string(), std::move(read[i]), failures[i])) errors.push_back(failures[i]);
+  std::vector<Family> read(files.size());
+  for (size_t i = 0; i < files.size(); ++i) {
+    read[i].name = files[i].stem().string();
+    read[i].text = std::move(texts[i]);
+    read[i].hasText = SvgFamily::HasText(read[i].text);
+  }
+  // An unchanged art folder was measured at an earlier start.
+  std::string keyed =
+      fmt::format("measures 1|rsvg {}.{}.{}|", LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION, LIBRSVG_MICRO_VERSION);
+  for (Family& family : read) {
+    family.digest = Md5({reinterpret_cast<const uint8_t*>(family.text.data()), family.text.size()});
+    keyed += family.name + "|";
+    keyed.append(reinterpret_cast<const char*>(family.digest.data()), family.digest.size());
+  }
+  const AtlasCache::Key key = Md5({reinterpret_cast<const uint8_t*>(keyed.data()), keyed.size()});
+  AtlasCache::Measures measures;
+  bool remembered = !_cacheFolder.empty() && std::find(readable.begin(), readable.end(), false) == readable.end() &&
+                    AtlasCache::ReadMeasures(_cacheFolder, key, measures) && measures.size() == files.size();
+  if (remembered) {
+    for (size_t i = 0; i < files.size(); ++i) read[i].measured = std::move(measures[i]);
+  } else {
+    Parallel::ForEach(
+        order.size(),
+        [&](size_t k) {
+          size_t i = order[k];
+          if (!readable[i]) return;
+          read[i].svg = SvgFamily::Parse(read[i].text, files[i].string(), failures[i]);
+          if (read[i].svg) read[i].measured = read[i].svg->Entries();
+        },
+        withText);
+  }
+  bool whole = true;
+  measures.clear();
+  for (size_t i = 0; i < files.size(); ++i) {
+    bool parsed = remembered || read[i].svg;
+    if (parsed) measures.push_back(read[i].measured);
+    if (!parsed || !Adopt(std::move(read[i]), failures[i])) {
+      errors.push_back(failures[i]);
+      whole = false;
+    }
+  }
+  if (!remembered && whole && !_cacheFolder.empty()) AtlasCache::WriteMeasures(_cacheFolder, key, measures);
   return errors;
 }
 
 bool SpriteAtlas::LoadFamily(const std::string& family, const std::string& path, std::string& error) {
-  auto svg = SvgFamily::Load(path, error);
-  return svg && Adopt(family, std::move(svg), error);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return LoadFamilyText(family, text.str(), error);
 }
 
 bool SpriteAtlas::LoadFamilyText(const std::string& family, std::string_view text, std::string& error) {
-  auto svg = SvgFamily::Parse(text, family + ".svg", error);
-  return svg && Adopt(family, std::move(svg), error);
+  Family added;
+  added.svg = SvgFamily::Parse(text, family + ".svg", error);
+  if (!added.svg) return false;
+  added.name = family;
+  added.text = std::string(text);
+  added.digest = Md5({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  added.measured = added.svg->Entries();
+  added.hasText = added.svg->HasText();
+  return Adopt(std::move(added), error);
 }
 
-bool SpriteAtlas::Adopt(const std::string& family, std::unique_ptr<SvgFamily> svg, std::string& error) {
+bool SpriteAtlas::Adopt(Family added, std::string& error) {
+  const std::string& family = added.name;
   for (const Family& known : _families) {
     if (known.name != family) continue;
     error = family + ".svg: the family is already loaded";
     return false;
   }
-  Family added{family, std::move(svg), IsCanvasFamily(family)};
+  added.canvasUnits = IsCanvasFamily(family);
   float svgUnitsPerUnit = added.canvasUnits ? 1.0f : 64.0f;
-  const auto& svgEntries = added.svg->Entries();
+  const auto& svgEntries = added.measured;
   for (size_t i = 0; i < svgEntries.size(); ++i) {
     const SvgFamily::Entry& source = svgEntries[i];
     std::string name = family + "/" + source.id;
@@ -182,6 +238,7 @@ bool SpriteAtlas::Adopt(const std::string& family, std::unique_ptr<SvgFamily> sv
 void SpriteAtlas::Clear() {
   ReleaseTextures();
   _pages.clear();
+  _plans.clear();
   _byName.clear();
   _entries.clear();
   _families.clear();
@@ -255,21 +312,42 @@ void SpriteAtlas::Rasterise() {
   _stale = false;
   ReleaseTextures();
   _pages.clear();
+  LayOut();
+  _layout = LayoutDigest();
+  _cached = !_cacheFolder.empty() && std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
+  if (_cached) {
+    // The first frame wants most pages: read them all at once, and let go at its end of those it did not use.
+    std::vector<char> read(_pages.size());
+    for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
+    Parallel::ForEach(_pages.size(), [&](size_t i) {
+      read[i] = AtlasCache::ReadPage(_cacheFolder, _layout, _pageSize, static_cast<int>(i), _pages[i].pixels.get());
+    });
+    for (size_t i = 0; i < _pages.size(); ++i)
+      if (!read[i]) _pages[i].pixels.reset();  // drawn when first wanted
+  } else {
+    // Every page now, and kept for the next start while the game goes on.
+    for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
+    Draw(std::vector<bool>(_pages.size(), true));
+    if (!_cacheFolder.empty() && !_pages.empty()) {
+      std::vector<AtlasCache::Pixels> pages;
+      for (const Page& page : _pages) pages.emplace_back(page.pixels);
+      AtlasCache::WriteLater(_cacheFolder, _layout, _pageSize, std::move(pages));
+    }
+  }
+  for (Entry& entry : _entries) Publish(entry);
+  Rebuilt.Invoke();
+}
 
-  // Each sprite's rectangle in whole pixels around its pivot, with a clear pixel on every side for filtering.
-  struct Plan {
-    Entry* entry;
-    double scale;  // pixels per SVG unit
-    glm::ivec2 low, high;
-  };
-  std::vector<Plan> plans;
+void SpriteAtlas::LayOut() {
+  _plans.clear();
   std::vector<glm::ivec2> sizes;
   std::vector<int> families;
   const int largest = _pageSize - 2 * kPadding;
-  for (Entry& entry : _entries) {
+  for (size_t e = 0; e < _entries.size(); ++e) {
+    Entry& entry = _entries[e];
     entry.raster = {};
     const Family& family = _families[static_cast<size_t>(entry.family)];
-    const SvgFamily::Entry& source = family.svg->Entries()[static_cast<size_t>(entry.svgEntry)];
+    const SvgFamily::Entry& source = family.measured[static_cast<size_t>(entry.svgEntry)];
     if (source.empty) continue;
     double density = family.canvasUnits ? _canvasDensity : _worldDensity;
     double scale = density / entry.svgUnitsPerUnit;
@@ -277,82 +355,140 @@ void SpriteAtlas::Rasterise() {
     double fit = std::min((largest - 4) / (ink.x * scale), (largest - 4) / (ink.y * scale));
     if (fit < 1) scale *= fit;  // a sprite larger than a page is drawn coarser rather than refused
     glm::dvec2 low = (source.inkMin - source.pivot) * scale, high = (source.inkMax - source.pivot) * scale;
-    Plan plan{&entry, scale, glm::ivec2(std::floor(low.x), std::floor(low.y)) - 1,
+    Plan plan{e, scale, glm::ivec2(std::floor(low.x), std::floor(low.y)) - 1,
               glm::ivec2(std::ceil(high.x), std::ceil(high.y)) + 1};
-    plans.push_back(plan);
+    _plans.push_back(plan);
     sizes.push_back(plan.high - plan.low);
     families.push_back(entry.family);
   }
   // Family by family: a world's art is drawn together, and shares pages so it shares draw calls.
   auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &families);
   _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
-  const size_t pagePixels = static_cast<size_t>(_pageSize) * _pageSize;
-  for (Page& page : _pages) {
-    page.pixels.reset(static_cast<uint32_t*>(std::calloc(pagePixels, sizeof(uint32_t))));
-    if (!page.pixels) throw std::bad_alloc();
+  for (size_t i = 0; i < _plans.size(); ++i) {
+    Plan& plan = _plans[i];
+    plan.page = placements[i].page;
+    plan.position = placements[i].position;
+    glm::ivec2 size = plan.high - plan.low;
+    float toUnits = 1.0f / static_cast<float>(plan.scale * _entries[plan.entry].svgUnitsPerUnit);
+    Sprite::Raster& raster = _entries[plan.entry].raster;
+    raster.page = plan.page;
+    raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
+    raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
+    raster.uvMin = glm::vec2(plan.position) / float(_pageSize);
+    raster.uvMax = glm::vec2(plan.position + size) / float(_pageSize);
   }
+}
 
+// Whatever decides a page's pixels: the art's text, the densities, the layout, and the libraries that draw.
+std::array<uint8_t, 16> SpriteAtlas::LayoutDigest() const {
+  std::string bytes = fmt::format("atlas 1|{}|{}|{}|rsvg {}.{}.{}|cairo {}|", _pageSize, _worldDensity, _canvasDensity,
+                                  LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION, LIBRSVG_MICRO_VERSION, cairo_version());
+  for (const Family& family : _families) {
+    bytes += family.name;
+    bytes.append(reinterpret_cast<const char*>(family.digest.data()), family.digest.size());
+  }
+  for (const Plan& plan : _plans)
+    bytes += fmt::format("|{} {} {} {} {} {} {} {} {}", _entries[plan.entry].name, plan.scale, plan.low.x, plan.low.y,
+                         plan.high.x, plan.high.y, plan.page, plan.position.x, plan.position.y);
+  return Md5({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+}
+
+void SpriteAtlas::Draw(const std::vector<bool>& pages) {
   // Each family is drawn on one thread (a document is not to be drawn from two at once), several families at a
   // time; slots never overlap, so the threads share the pages without a lock.
   std::vector<std::vector<size_t>> byFamily(_families.size());
-  for (size_t i = 0; i < plans.size(); ++i) byFamily[static_cast<size_t>(plans[i].entry->family)].push_back(i);
+  for (size_t i = 0; i < _plans.size(); ++i)
+    if (_plans[i].page >= 0 && pages[static_cast<size_t>(_plans[i].page)])
+      byFamily[static_cast<size_t>(_entries[_plans[i].entry].family)].push_back(i);
   std::vector<std::string> failures(_families.size());
   const int stride = _pageSize * 4;
   auto drawFamily = [&](size_t family) {
     for (size_t i : byFamily[family]) {
-      const Plan& plan = plans[i];
-      const AtlasPacker::Placement& place = placements[i];
-      Entry& entry = *plan.entry;
-      const SvgFamily::Entry& source = _families[family].svg->Entries()[static_cast<size_t>(entry.svgEntry)];
+      const Plan& plan = _plans[i];
+      const Entry& entry = _entries[plan.entry];
+      const SvgFamily::Entry& source = _families[family].measured[static_cast<size_t>(entry.svgEntry)];
       glm::ivec2 size = plan.high - plan.low;
-      uint32_t* pixels = _pages[static_cast<size_t>(place.page)].pixels.get();
-      uint8_t* origin = reinterpret_cast<uint8_t*>(pixels) + place.position.y * stride + place.position.x * 4;
+      uint32_t* pixels = _pages[static_cast<size_t>(plan.page)].pixels.get();
+      uint8_t* origin = reinterpret_cast<uint8_t*>(pixels) + plan.position.y * stride + plan.position.x * 4;
       cairo_surface_t* surface =
           cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, size.x, size.y, stride);
       cairo_t* cairo = cairo_create(surface);
       glm::dvec2 documentOrigin = source.pivot + glm::dvec2(plan.low) / plan.scale;
-      if (!_families[family].svg->Render(source, cairo, documentOrigin, plan.scale))
+      const SvgFamily* document = Document(_families[family]);
+      if (!document || !document->Render(source, cairo, documentOrigin, plan.scale))
         failures[family] +=
             fmt::format("{}.svg:{}: sprite '{}' could not be drawn\n", _families[family].name, source.line, source.id);
       cairo_destroy(cairo);
       cairo_surface_flush(surface);
       cairo_surface_destroy(surface);
-      ExtrudeBorder(pixels, _pageSize, place.position, size);
-
-      float toUnits = 1.0f / static_cast<float>(plan.scale * entry.svgUnitsPerUnit);
-      Sprite::Raster& raster = entry.raster;
-      raster.page = place.page;
-      raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
-      raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
-      raster.uvMin = glm::vec2(place.position) / float(_pageSize);
-      raster.uvMax = glm::vec2(place.position + size) / float(_pageSize);
+      ExtrudeBorder(pixels, _pageSize, plan.position, size);
     }
   };
   std::vector<size_t> order;
   for (size_t family = 0; family < _families.size(); ++family)
-    if (_families[family].svg->HasText()) order.push_back(family);
+    if (!byFamily[family].empty() && _families[family].hasText) order.push_back(family);
   const size_t withText = order.size();
   for (size_t family = 0; family < _families.size(); ++family)
-    if (!_families[family].svg->HasText()) order.push_back(family);
+    if (!byFamily[family].empty() && !_families[family].hasText) order.push_back(family);
   Parallel::ForEach(
       order.size(), [&](size_t k) { drawFamily(order[k]); }, withText);
   for (const std::string& failure : failures)
     if (!failure.empty()) Log::Error("{}", failure.substr(0, failure.size() - 1));
-  for (Entry& entry : _entries) Publish(entry);
-  Rebuilt.Invoke();
+}
+
+const SvgFamily* SpriteAtlas::Document(Family& family) {
+  if (family.svg) return family.svg.get();
+  std::string error;
+  family.svg = SvgFamily::Parse(family.text, family.name + ".svg", error);
+  if (!family.svg) Log::Error("{}", error);
+  return family.svg.get();
+}
+
+uint32_t* SpriteAtlas::EnsurePixels(int index) {
+  Page& page = _pages.at(static_cast<size_t>(index));
+  if (!page.pixels) page.pixels = page.released.lock();
+  if (page.pixels) return page.pixels.get();
+  page.pixels = ZeroedPixels(_pageSize);
+  // The pages drawn at this start may have been written since.
+  if (!_cached && !_cacheFolder.empty())
+    _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
+  if (_cached && AtlasCache::ReadPage(_cacheFolder, _layout, _pageSize, index, page.pixels.get()))
+    return page.pixels.get();
+  if (_cached) {
+    // A file that does not match is of no use to a later start either: the next one draws and writes anew.
+    Log::Info("The kept art does not match; drawing it again");
+    std::error_code failure;
+    std::filesystem::remove(AtlasCache::FileFor(_cacheFolder, _layout), failure);
+    _cached = false;
+  }
+  std::vector<bool> pages(_pages.size(), false);
+  pages[static_cast<size_t>(index)] = true;
+  Draw(pages);
+  return page.pixels.get();
+}
+
+const uint32_t* SpriteAtlas::PagePixels(int page) { return EnsurePixels(page); }
+
+void SpriteAtlas::ReleaseUploadedPixels() {
+  for (Page& page : _pages) {
+    if (!page.pixels || !(page.texture || _cached)) continue;
+    page.released = page.pixels;
+    page.pixels.reset();
+  }
 }
 
 SDL_Texture* SpriteAtlas::Texture(int page, bool grey) {
   if (page < 0 || page >= PageCount()) return nullptr;
   Page& entry = _pages[static_cast<size_t>(page)];
   SDL_Texture*& texture = grey ? entry.grey : entry.texture;
-  if (!texture) texture = Upload(entry, grey);
+  if (!texture) texture = Upload(page, grey);
   return texture;
 }
 
-SDL_Texture* SpriteAtlas::Upload(const Page& page, bool grey) const {
+SDL_Texture* SpriteAtlas::Upload(int page, bool grey) {
   Display* display = Display::Current();
   if (!display) return nullptr;
+  const uint32_t* source = EnsurePixels(page);
   SDL_Texture* texture =
       SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _pageSize, _pageSize);
   if (!texture) {
@@ -361,14 +497,14 @@ SDL_Texture* SpriteAtlas::Upload(const Page& page, bool grey) const {
   }
   bool premultiplied = display->Premultiplied();
   if (grey || !premultiplied) {
-    std::vector<uint32_t> pixels(page.pixels.get(), page.pixels.get() + static_cast<size_t>(_pageSize) * _pageSize);
+    std::vector<uint32_t> pixels(source, source + static_cast<size_t>(_pageSize) * _pageSize);
     for (uint32_t& pixel : pixels) {
       if (grey) pixel = Grey(pixel);
       if (!premultiplied) pixel = Unpremultiply(pixel);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
   } else {
-    SDL_UpdateTexture(texture, nullptr, page.pixels.get(), _pageSize * 4);
+    SDL_UpdateTexture(texture, nullptr, source, _pageSize * 4);
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

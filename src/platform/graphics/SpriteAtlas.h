@@ -1,6 +1,6 @@
 #pragma once
+#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/graphics/Sprite.h"
+#include "platform/graphics/SvgFamily.h"
 #include "platform/scene/Ref.h"
 
 #include "platform/scene/Event.h"
@@ -18,15 +19,17 @@ struct SDL_Texture;
 
 namespace korvath {
 
-class SvgFamily;
-
 /// Every sprite of the art, drawn once into square pages at the screen's density.
 ///
 /// Families are the SVG files of the art folder; "hero_default.svg" gives "hero_default/helmet" and so on. The
 /// interface families ("ui" and "ui_..."") are measured in canvas units, the others in world units. The density is
 /// rounded up to a size class (steps of a quarter octave), so a window that changes a little keeps its pages and
-/// one that changes a lot gets sharp sprites again. Pages are kept in memory premultiplied, as cairo draws
-/// them, and become textures when first drawn.
+/// one that changes a lot gets sharp sprites again. Pages are premultiplied, as cairo draws them, and become
+/// textures when first drawn; a page's pixels are let go at the end of the frame that made its texture.
+///
+/// With a cache folder, the drawn pages are kept on disk under a digest of the art, the densities and the layout:
+/// a later start with the same art reads the pages it needs instead of drawing them all, and a page wanted again
+/// (its grey look, a new display) is read back from there; without one it is drawn again.
 class SpriteAtlas {
  public:
   static SpriteAtlas& Get();
@@ -60,31 +63,42 @@ class SpriteAtlas {
   /// The size class a wanted density falls in.
   static float SizeClass(float pixelsPerUnit);
 
+  /// Where drawn pages are kept between starts; empty (the default) keeps none.
+  void SetCacheFolder(std::string folder) { _cacheFolder = std::move(folder); }
+
   void SetPageSize(int pixels);
   int PageSize() const { return _pageSize; }
-  /// Draws the pages when they are out of date.
+  /// Lays the pages out when they are out of date, and draws them unless the cache holds them.
   void Rasterise();
   int PageCount() const { return static_cast<int>(_pages.size()); }
-  /// A page's pixels: premultiplied, 32 bits in native byte order (0xAARRGGBB), rows of PageSize() pixels.
-  const uint32_t* PagePixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels.get(); }
+  /// A page's pixels: premultiplied, 32 bits in native byte order (0xAARRGGBB), rows of PageSize() pixels. Read
+  /// from the cache or drawn again when they were let go.
+  const uint32_t* PagePixels(int page);
+  /// Whether the page's pixels are in memory now.
+  bool HoldsPixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels != nullptr; }
+  /// Lets go of the pixels of every page that has its texture, or that the cache holds; the end of a frame's
+  /// drawing calls it.
+  void ReleaseUploadedPixels();
   /// The page as a texture for the open display, made on first use; the grey one is its greyscale look.
   SDL_Texture* Texture(int page, bool grey = false);
   /// Drops every texture (the display is closing or was replaced).
   void ReleaseTextures();
 
  private:
-  struct FreePixels {
-    void operator()(uint32_t* pixels) const { std::free(pixels); }
-  };
   struct Page {
     // Taken zeroed from the allocator, so that the parts of a page no sprite covers are never touched.
-    std::unique_ptr<uint32_t[], FreePixels> pixels;
+    std::shared_ptr<uint32_t[]> pixels;
+    std::weak_ptr<uint32_t[]> released;  // still alive while the cache's writer holds it
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
   };
   struct Family {
     std::string name;
-    std::unique_ptr<SvgFamily> svg;
+    std::string text;                  // the SVG document
+    std::array<uint8_t, 16> digest{};  // of the text
+    std::vector<SvgFamily::Entry> measured;
+    std::unique_ptr<SvgFamily> svg;  // read when first drawn, when the measures came from the cache
+    bool hasText = false;
     bool canvasUnits = false;
   };
   struct Entry {
@@ -96,11 +110,26 @@ class SpriteAtlas {
     Sprite::Raster raster;
     Ref<Sprite> sprite;  // the live asset, when one was made
   };
+  // A sprite's rectangle in whole pixels around its pivot, with a clear pixel on every side for filtering.
+  struct Plan {
+    size_t entry;
+    double scale;  // pixels per SVG unit
+    glm::ivec2 low, high;
+    int page = -1;
+    glm::ivec2 position{0, 0};
+  };
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
-  bool Adopt(const std::string& family, std::unique_ptr<SvgFamily> svg, std::string& error);
-  SDL_Texture* Upload(const Page& page, bool grey) const;
+  bool Adopt(Family family, std::string& error);
+  /// The family's document, read now when it was not; null when it cannot be.
+  const SvgFamily* Document(Family& family);
+  void LayOut();
+  std::array<uint8_t, 16> LayoutDigest() const;
+  /// Draws the sprites of the pages marked in `pages` into their (zeroed) pixels.
+  void Draw(const std::vector<bool>& pages);
+  uint32_t* EnsurePixels(int page);
+  SDL_Texture* Upload(int page, bool grey);
 
   std::vector<Family> _families;
   void Publish(Entry& entry) const;
@@ -108,6 +137,10 @@ class SpriteAtlas {
   std::vector<Entry> _entries;
   std::unordered_map<std::string, size_t> _byName;
   std::vector<Page> _pages;
+  std::vector<Plan> _plans;
+  std::string _cacheFolder;
+  std::array<uint8_t, 16> _layout{};  // the cache's key for the pages laid out now
+  bool _cached = false;               // the cache holds the pages laid out now
   float _worldDensity = 64;
   float _canvasDensity = 1;
   int _pageSize = 2048;

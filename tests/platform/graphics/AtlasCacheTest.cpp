@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/graphics/AtlasCache.h"
+#include "platform/graphics/GraphicsFixture.h"
+
+namespace korvath::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CacheFolderTest {
+ public:
+  CacheFolderTest() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~CacheFolderTest() { fs::remove_all(folder); }
+  const std::string folder =
+      (fs::temp_directory_path() / ("korvath-atlas-cache-" + std::to_string(::getpid()))).string();
+};
+
+AtlasCache::Pixels Page(int size, uint32_t seed) {
+  std::shared_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(size) * size]());
+  // Clear stretches, lone pixels, short gaps inside a run and a clear end: every shape the runs take.
+  for (int i = 0; i < size * size - 7; ++i)
+    if ((i / 40) % 3 != 0 && i % 5 != 0) pixels[i] = seed * 2654435761u + static_cast<uint32_t>(i);
+  pixels[3] = 0xff123456;
+  return pixels;
+}
+
+std::vector<uint32_t> Read(const std::string& folder, const AtlasCache::Key& key, int size, int page, bool& ok) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+  ok = AtlasCache::ReadPage(folder, key, size, page, pixels.data());
+  return pixels;
+}
+
+TEST(AtlasCacheTest, PagesComeBackAsWrittenAndAFileThatDoesNotMatchIsRefused) {
+  CacheFolderTest cache;
+  const int size = 64;
+  const AtlasCache::Key key{1, 2, 3}, other{9};
+  std::vector<AtlasCache::Pixels> pages{Page(size, 1), Page(size, 2)};
+  std::string error;
+  ASSERT_TRUE(AtlasCache::Write(cache.folder, key, size, pages, &error)) << error;
+  for (int page = 0; page < 2; ++page) {
+    bool ok = false;
+    std::vector<uint32_t> read = Read(cache.folder, key, size, page, ok);
+    ASSERT_TRUE(ok) << page;
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), pages[page].get())) << page;
+  }
+  bool ok = true;
+  Read(cache.folder, other, size, 0, ok);
+  EXPECT_FALSE(ok) << "another key";
+  Read(cache.folder, key, 32, 0, ok);
+  EXPECT_FALSE(ok) << "another page size";
+  Read(cache.folder, key, size, 2, ok);
+  EXPECT_FALSE(ok) << "no such page";
+
+  // A changed byte in the second page, then a cut-off file.
+  const std::string path = AtlasCache::FileFor(cache.folder, key);
+  const auto length = fs::file_size(path);
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(length - 40));
+    file.put('\x7f');
+  }
+  std::vector<uint32_t> damaged = Read(cache.folder, key, size, 1, ok);
+  EXPECT_FALSE(ok) << "a damaged page";
+  EXPECT_TRUE(std::all_of(damaged.begin(), damaged.end(), [](uint32_t pixel) { return pixel == 0; }));
+  Read(cache.folder, key, size, 0, ok);
+  EXPECT_TRUE(ok) << "the page before it is whole";
+  fs::resize_file(path, length / 2);
+  Read(cache.folder, key, size, 1, ok);
+  EXPECT_FALSE(ok) << "a cut-off file";
+
+  for (uint8_t k = 10; k < 15; ++k) ASSERT_TRUE(AtlasCache::Write(cache.folder, {k}, size, pages, &error)) << error;
+  int kept = 0;
+  for (const auto& item : fs::directory_iterator(cache.folder)) kept += item.path().extension() == ".bin";
+  EXPECT_EQ(kept, AtlasCache::kFilesKept) << "only the newest files stay";
+}
+
+TEST(AtlasCacheTest, MeasuresComeBackAsWritten) {
+  CacheFolderTest cache;
+  AtlasCache::Measures measures{
+      {{"tower", 3, {100, 200}, {68, 72}, {132, 200.5}, false, -1}, {"nothing", 9, {10, 10}, {}, {}, true, -1}},
+      {{"flash", 4, {1500, 1800}, {1468, 1672}, {1532, 1800}, false, 0}}};
+  ASSERT_TRUE(AtlasCache::WriteMeasures(cache.folder, {7}, measures));
+  AtlasCache::Measures read;
+  ASSERT_TRUE(AtlasCache::ReadMeasures(cache.folder, {7}, read));
+  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read[0].size(), 2u);
+  const SvgFamily::Entry &tower = read[0][0], &flash = read[1][0];
+  EXPECT_EQ(tower.id, "tower");
+  EXPECT_EQ(tower.line, 3);
+  EXPECT_EQ(tower.inkMax, glm::dvec2(132, 200.5));
+  EXPECT_TRUE(read[0][1].empty);
+  EXPECT_EQ(flash.document, 0);
+  EXPECT_EQ(flash.pivot, glm::dvec2(1500, 1800));
+  EXPECT_FALSE(AtlasCache::ReadMeasures(cache.folder, {8}, read)) << "another key";
+}
+
+// A sprite sheet on disk, as the art folder holds them.
+void WriteFamily(const std::string& folder, const char* colour) {
+  fs::create_directories(folder);
+  std::ofstream(folder + "/probe.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                                       << "<g id=\"square\" transform=\"translate(50 50)\"><rect x=\"-32\" y=\"-32\" "
+                                       << "width=\"64\" height=\"64\" fill=\"" << colour << "\"/></g></svg>";
+}
+
+uint32_t CentreOf(SpriteAtlas& atlas, const char* sprite) {
+  const Sprite::Raster& raster = atlas.Find(sprite)->GetRaster();
+  glm::ivec2 centre = glm::ivec2((raster.uvMin + raster.uvMax) * 0.5f * float(atlas.PageSize()));
+  return atlas.PagePixels(raster.page)[centre.y * atlas.PageSize() + centre.x];
+}
+
+class KeptArtTest : public GraphicsTest {
+ protected:
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    atlas.SetPageSize(256);
+  }
+  void TearDown() override {
+    atlas.SetCacheFolder("");
+    atlas.SetPageSize(2048);
+    GraphicsTest::TearDown();
+  }
+  // A new start on the same folders: nothing in memory but the cache.
+  void Restart(const std::string& art) {
+    AtlasCache::Wait();
+    atlas.Clear();
+    Assets::Clear();
+    ASSERT_TRUE(atlas.LoadFolder(art).empty());
+    atlas.Rasterise();
+  }
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  CacheFolderTest cache;
+};
+
+TEST_F(KeptArtTest, ASecondStartReadsTheArtAndAChangedFileIsDrawnAnew) {
+  const std::string art = cache.folder + "/art", kept = cache.folder + "/kept";
+  atlas.SetCacheFolder(kept);
+  WriteFamily(art, "#ff0000");
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xffff0000u);
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xffff0000u) << "read back";
+  EXPECT_EQ(atlas.Find("probe/square")->Size(), glm::vec2(1, 1)) << "measured at the first start";
+  WriteFamily(art, "#0000ff");
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xff0000ffu) << "the edited art, not the kept one";
+}
+
+// Pixels are let go after upload; the grey look, made later, must still come from the art.
+TEST_F(KeptArtTest, TheGreyLookOfAPageLetGoIsMadeFromTheArt) {
+  for (bool withCache : {false, true}) {
+    atlas.SetCacheFolder(withCache ? cache.folder : "");
+    atlas.Clear();
+    Assets::Clear();
+    std::string error;
+    ASSERT_TRUE(atlas.LoadFamilyText("probe", kProbe, error)) << error;
+    SpriteRenderer& square = Square("red", {0, 0, 0});
+    Graphics::Get().Draw(false);
+    ASSERT_EQ(PixelAt({0, 0}), 0xff0000ffu);
+    EXPECT_FALSE(atlas.HoldsPixels(0)) << "let go once drawn, cache " << withCache;
+    AtlasCache::Wait();  // with the cache, the page is read back rather than kept by its writer
+    square.SetGreyscale(true);
+    Graphics::Get().Draw(false);
+    uint32_t grey = PixelAt({0, 0});
+    EXPECT_NEAR(grey >> 24, 76, 1) << "red's luminance, cache " << withCache;
+    EXPECT_EQ(grey >> 24, (grey >> 8) & 255);
+    Destroy(square.GetGameObject());
+    Frames(1);
+  }
+}
+
+}  // namespace
+}  // namespace korvath::testing
