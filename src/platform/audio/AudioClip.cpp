@@ -121,9 +121,11 @@ std::unique_ptr<AudioClip> AudioClip::FromFile(const std::string& path, std::str
   auto clip = std::make_unique<AudioClip>();
   if (!OggDecoder::Probe(path, clip->_info, &error)) return nullptr;
   clip->_path = path;
-  clip->_decoding = std::make_shared<Decoding>();
-  clip->_decoding->path = path;
-  Decoder::Get().Queue(clip->_decoding);
+  if (!clip->Streamed()) {
+    clip->_decoding = std::make_shared<Decoding>();
+    clip->_decoding->path = path;
+    Decoder::Get().Queue(clip->_decoding);
+  }
   clip->SetName(std::filesystem::path(path).stem().string());
   return clip;
 }

@@ -5,8 +5,10 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/OggDecoder.h"
@@ -17,6 +19,19 @@ namespace {
 
 constexpr size_t kMaxVoices = 128;   // below OpenAL Soft's 256 sources
 constexpr size_t kMaxOneShots = 32;  // the oldest one-shot gives way beyond this
+
+// A stream holds this much decoded: at 44.1 kHz and pitch 1, 1.5 s ahead of what is heard, refilled a tenth of a
+// second at a time, so that a frame's top-up is short and only a frame longer than that starves it.
+constexpr int kStreamBuffers = 16;
+constexpr int kStreamChunkFrames = 4096;
+
+struct Stream {
+  ALuint voice = 0;
+  std::unique_ptr<OggStream> file;
+  std::array<ALuint, kStreamBuffers> buffers{};
+  bool loop = false;
+  bool ended = false;  // the file has given its last sample
+};
 
 struct ClaimedVoice {
   ALuint voice;
@@ -36,6 +51,7 @@ struct Output {
   std::vector<ClaimedVoice> claimed;  // oldest first
   std::vector<ALuint> idle;
   std::vector<ALuint> heldByPause;
+  std::vector<std::unique_ptr<Stream>> streams;
   bool paused = false;
   float volume = 1;
 };
@@ -65,6 +81,50 @@ ALint StateOf(ALuint voice) {
 }
 
 void Unhold(ALuint voice) { std::erase(State().heldByPause, voice); }
+
+Stream* StreamOf(ALuint voice) {
+  for (auto& stream : State().streams)
+    if (stream->voice == voice) return stream.get();
+  return nullptr;
+}
+
+// Decodes the next piece into `buffer` and queues it; false once the file has nothing more.
+bool QueueNext(Stream& stream, ALuint buffer) {
+  if (stream.ended) return false;
+  const OggDecoder::Info& info = stream.file->Info();
+  std::vector<int16_t> samples(static_cast<size_t>(kStreamChunkFrames) * info.channels);
+  int frames = stream.file->Read(samples.data(), kStreamChunkFrames, stream.loop);
+  if (frames < kStreamChunkFrames) stream.ended = true;
+  if (frames == 0) return false;
+  alBufferData(buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(static_cast<size_t>(frames) * info.channels * sizeof(int16_t)), info.rate);
+  alSourceQueueBuffers(stream.voice, 1, &buffer);
+  return true;
+}
+
+void EndStream(ALuint voice) {
+  Output& output = State();
+  auto found = std::ranges::find_if(output.streams, [&](const auto& stream) { return stream->voice == voice; });
+  if (found == output.streams.end()) return;
+  alSourceStop(voice);
+  alSourcei(voice, AL_BUFFER, 0);  // unqueues every buffer
+  alDeleteBuffers(kStreamBuffers, (*found)->buffers.data());
+  output.streams.erase(found);
+}
+
+// Refills what was played; a stream that ran dry while it had more to give (a very long frame) goes on.
+void TopUp(Stream& stream) {
+  ALint processed = 0;
+  alGetSourcei(stream.voice, AL_BUFFERS_PROCESSED, &processed);
+  for (ALint i = 0; i < processed; ++i) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(stream.voice, 1, &buffer);
+    if (!QueueNext(stream, buffer)) break;
+  }
+  ALint queued = 0;
+  alGetSourcei(stream.voice, AL_BUFFERS_QUEUED, &queued);
+  if (!stream.ended && processed > 0 && queued > 0 && StateOf(stream.voice) == AL_STOPPED) alSourcePlay(stream.voice);
+}
 
 ALuint MakeVoice() {
   Output& output = State();
@@ -146,6 +206,7 @@ void AudioDevice::Close() {
     for (ALuint voice : output.voices) alSourceStop(voice);
     if (!output.voices.empty()) alDeleteSources(static_cast<ALsizei>(output.voices.size()), output.voices.data());
     if (!output.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(output.buffers.size()), output.buffers.data());
+    for (const auto& stream : output.streams) alDeleteBuffers(kStreamBuffers, stream->buffers.data());
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(output.context);
   }
@@ -212,14 +273,42 @@ int AudioDevice::VoicesClaimed() { return static_cast<int>(State().claimed.size(
 
 void AudioDevice::SetBuffer(unsigned voice, unsigned buffer) {
   if (!State().context || !voice) return;
+  EndStream(voice);
   alSourcei(voice, AL_BUFFER, static_cast<ALint>(buffer));
+}
+
+bool AudioDevice::SetStream(unsigned voice, const std::string& path) {
+  Output& output = State();
+  if (!output.context || !voice) return false;
+  SetBuffer(voice, 0);
+  std::string error;
+  auto stream = std::make_unique<Stream>();
+  stream->voice = voice;
+  stream->file = OggStream::Open(path, &error);
+  if (!stream->file) {
+    Log::Error("audio: {}", error);
+    return false;
+  }
+  alGetError();
+  alGenBuffers(kStreamBuffers, stream->buffers.data());
+  if (alGetError() != AL_NO_ERROR) return false;
+  alSourcei(voice, AL_LOOPING, AL_FALSE);  // the stream loops the file (SetParameters); the voice would loop its queue
+  for (ALuint buffer : stream->buffers)
+    if (!QueueNext(*stream, buffer)) break;
+  output.streams.push_back(std::move(stream));
+  return true;
 }
 
 void AudioDevice::SetParameters(unsigned voice, float gain, float pitch, bool loop) {
   if (!State().context || !voice) return;
   alSourcef(voice, AL_GAIN, gain);
   alSourcef(voice, AL_PITCH, pitch);
-  alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (Stream* stream = StreamOf(voice)) {
+    stream->loop = loop;
+    if (loop) stream->ended = false;  // a stream that had ended only ends once it stops
+  } else {
+    alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  }
 }
 
 void AudioDevice::Start(unsigned voice) {
@@ -273,6 +362,7 @@ int AudioDevice::OneShotsPlaying() {
 void AudioDevice::Update() {
   Output& output = State();
   if (!output.context) return;
+  for (const auto& stream : output.streams) TopUp(*stream);
   std::vector<ALuint> finished;
   for (const ClaimedVoice& claim : output.claimed)
     if (!IsPlaying(claim.voice)) finished.push_back(claim.voice);

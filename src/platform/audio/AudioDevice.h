@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/scene/Object.h"
 
@@ -16,6 +17,9 @@ struct PcmSound;
 /// (a sound source) while it plays; `Update` takes back, once a frame, every voice that has stopped, so that the
 /// number of voices is the number of sounds playing, not of sources in the scene. Owners check `Owns` before
 /// they touch their voice again.
+///
+/// A voice plays either a buffer, decoded whole, or a stream: a file decoded a little ahead of what is heard,
+/// into a few buffers that `Update` refills, so that a long sound (music) never lies decoded in memory.
 class AudioDevice {
  public:
   enum class Mode { Closed, Speakers, Loopback, Silent };
@@ -46,6 +50,9 @@ class AudioDevice {
   static int VoicesClaimed();
   /// What `voice` plays (0: nothing), how loud (0 to 1), at what pitch (above 0) and whether it loops.
   static void SetBuffer(unsigned voice, unsigned buffer);
+  /// Makes `voice` play the file at `path` as a stream, from its start; false (and nothing to play) when the
+  /// file cannot be played. `SetBuffer` ends it.
+  static bool SetStream(unsigned voice, const std::string& path);
   static void SetParameters(unsigned voice, float gain, float pitch, bool loop);
   /// Plays `voice` from its start, or leaves it paused to resume with the listener when the listener is paused.
   static void Start(unsigned voice);
@@ -56,7 +63,7 @@ class AudioDevice {
   static void StopOneShots(ObjectId owner);
   static int OneShotsPlaying();
 
-  /// Takes finished one-shots back; once a frame.
+  /// Tops up the streams and takes finished voices back; once a frame.
   static void Update();
   /// Stops all output while the application is paused (minimised), and starts it again.
   static void Suspend(bool suspended);

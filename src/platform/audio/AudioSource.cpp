@@ -64,7 +64,10 @@ void AudioSource::Play() {
   if (!voice) voice = _voice = AudioDevice::Claim(Id());
   if (!voice) return;
   AudioDevice::Halt(voice);
-  AudioDevice::SetBuffer(voice, clip->Buffer());
+  if (clip->Streamed())
+    AudioDevice::SetStream(voice, clip->Path());
+  else
+    AudioDevice::SetBuffer(voice, clip->Buffer());
   Apply();
   AudioDevice::Start(voice);
 }

@@ -77,4 +77,41 @@ bool OggDecoder::Decode(const std::string& path, PcmSound& sound, std::string* e
   return true;
 }
 
+struct OggStream::File {
+  explicit File(const std::string& path) : file(path) {}
+  OggFile file;
+};
+
+std::unique_ptr<OggStream> OggStream::Open(const std::string& path, std::string* error) {
+  auto stream = std::unique_ptr<OggStream>(new OggStream());
+  stream->_file = std::make_unique<File>(path);
+  stream->_path = path;
+  if (!stream->_file->file.Opened(path, error) || !ReadInfo(stream->_file->file, path, stream->_info, error))
+    return nullptr;
+  return stream;
+}
+
+OggStream::~OggStream() = default;
+
+int OggStream::Read(int16_t* samples, int frames, bool loop) {
+  const int channels = _info.channels;
+  int written = 0;
+  bool rewound = false;  // a file that yields nothing from its start would loop for ever
+  int section = 0;
+  while (written < frames) {
+    long bytes = ov_read(_file->file.Get(), reinterpret_cast<char*>(samples + static_cast<size_t>(written) * channels),
+                         (frames - written) * channels * 2, 0, 2, 1, &section);
+    if (bytes == OV_HOLE) continue;
+    if (bytes < 0) break;  // damaged: what was read is played
+    if (bytes == 0) {
+      if (!loop || rewound || ov_pcm_seek(_file->file.Get(), 0) != 0) break;
+      rewound = true;
+      continue;
+    }
+    rewound = false;
+    written += static_cast<int>(bytes / (2 * channels));
+  }
+  return written;
+}
+
 }  // namespace korvath

@@ -169,3 +169,63 @@ TEST(AudioClipTest, UnknownNamesAreRefused) {
 
 }  // namespace
 }  // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The game's pace: a frame's worth of sound mixed, then the frame's top-up; the loudest sample heard.
+int PlayFrames(float seconds) {
+  int peak = 0;
+  for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    peak = std::max(peak, Peak(1.0f / 60));
+    AudioDevice::Update();
+  }
+  return peak;
+}
+
+// Music plays as a stream: heard past what its buffers hold, to its end or round its loop, and on after a frame
+// long enough to drain it.
+TEST_F(AudioSourceTest, AStreamedClipPlaysToItsEndOrLoops) {
+  std::string error;
+  _clip = AudioClip::FromFile(std::string(KORVATH_SOURCE_DIR) + "/content/audio/music/menu.ogg", error);
+  ASSERT_TRUE(_clip) << error;
+  ASSERT_TRUE(_clip->Streamed());
+  const float length = _clip->Length();
+  AudioSource& source = MakeSource(false);
+  for (bool loop : {false, true}) {
+    source.SetLoop(loop);
+    source.Play();
+    for (int second = 0; second + 1 < static_cast<int>(length); ++second)
+      ASSERT_GT(PlayFrames(1), 1000) << "second " << second << ", loop " << loop;
+    PlayFrames(2);
+    EXPECT_EQ(source.IsPlaying(), loop) << "past the end, loop " << loop;
+    EXPECT_EQ(AudioDevice::VoicesClaimed(), loop ? 1 : 0) << "the voice goes back at the end";
+  }
+  EXPECT_GT(PlayFrames(1), 1000) << "round the loop";
+  Peak(3);  // a frame of three seconds: the stream runs dry
+  EXPECT_GT(PlayFrames(1), 1000) << "and goes on";
+  source.Stop();
+  PlayFrames(0.1f);
+  EXPECT_LE(PlayFrames(0.5f), kSilence);
+}
+
+TEST(OggStreamTest, ALoopedStreamGoesOnFromTheFilesStartWithoutAGap) {
+  const std::string path = std::string(KORVATH_SOURCE_DIR) + "/tests/platform/audio/data/tone.ogg";
+  PcmSound whole;
+  std::string error;
+  ASSERT_TRUE(OggDecoder::Decode(path, whole, &error)) << error;
+  auto stream = OggStream::Open(path, &error);
+  ASSERT_TRUE(stream) << error;
+  const int frames = static_cast<int>(whole.Frames()), channels = whole.channels;
+  std::vector<int16_t> read(static_cast<size_t>(frames * 2 + 100) * channels);
+  ASSERT_EQ(stream->Read(read.data(), frames * 2 + 100, true), frames * 2 + 100);
+  for (int i = 0; i < (frames * 2 + 100) * channels; ++i)
+    ASSERT_EQ(read[i], whole.samples[i % (frames * channels)]) << "sample " << i;
+  auto once = OggStream::Open(path, &error);
+  EXPECT_EQ(once->Read(read.data(), frames + 100, false), frames) << "without a loop it ends with the file";
+  EXPECT_EQ(once->Read(read.data(), 100, false), 0);
+  EXPECT_FALSE(OggStream::Open(path + ".missing", &error));
+}
+
+}  // namespace
+}  // namespace korvath
