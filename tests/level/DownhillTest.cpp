@@ -233,8 +233,8 @@ TEST_F(DownhillTest, TheIceLessonSlowsTheWorldNearTheIceAndGivesTheTimeBack) {
       float scale;
       int reached;
     };
-    // The range is 3: full speed from 4.5 on, a standstill from 1.5 on, the call at 3.
-    for (const Step step : {Step{4.5f, 1, 0}, Step{3.6f, 0.7f, 0}, Step{3, 0.5f, 1}, Step{1.5f, 0, 1}, Step{1, 0, 1}}) {
+    // The range is 4: full speed from 6 on, a standstill from 2 on, the call at 4.
+    for (const Step step : {Step{6, 1, 0}, Step{4.8f, 0.7f, 0}, Step{4, 0.5f, 1}, Step{2, 0, 1}, Step{1, 0, 1}}) {
       standAt(step.distance);
       EXPECT_NEAR(Time::TimeScale(), step.scale, 0.02f) << "at " << step.distance;
       EXPECT_EQ(reached, step.reached) << "at " << step.distance;
