@@ -294,7 +294,7 @@ class CharacterController final : public Unit {
   Ref<GameObject> _bigEyes;
   RoutineHandle _eyesDelayHandle;
   Ref<GameObject> _deathSparks;
-  Ref<GameObject> _invulnerabilityObject;
+  Ref<GameObject> Invulnerability;
   Ref<GameObject> _parachute;
   bool _isParachuteOpening = false;
   bool _isParachuting = false;

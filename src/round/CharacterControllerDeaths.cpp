@@ -326,19 +326,19 @@ void CharacterController::Reappear(glm::vec3 position) {
 
 void CharacterController::SetInvulnerability(float seconds) {
   if (_invulnerability) return;
-  if (_invulnerabilityObject) {
-    _invulnerabilityObject->SetActive(true);
+  if (Invulnerability) {
+    Invulnerability->SetActive(true);
   } else if (GameObject* effect = GameController::Instance().InvulnerabilityEffect()) {
     GameObject& shield = Instantiate(*effect, GetTransform().Position(), &GetTransform());
     shield.GetTransform().SetLocalScale({1, 1});
-    _invulnerabilityObject = &shield;
+    Invulnerability = &shield;
   }
   _invulnerability = true;
   Ref<CharacterController> self(this);
   CoroutinesHolder::Instance().AfterSeconds(seconds, [self] {
     if (!self) return;
     self->_invulnerability = false;
-    if (self->_invulnerabilityObject) self->_invulnerabilityObject->SetActive(false);
+    if (self->Invulnerability) self->Invulnerability->SetActive(false);
   });
 }
 

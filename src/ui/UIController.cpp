@@ -184,7 +184,7 @@ void UIController::Start() {
   if (QuestsManager::IsInitialized().Value()) {
     if (_questsWindow) _questsWindow->Initialize();
   } else {
-    QuestsManager::IsInitialized().Changed.Add(this, &UIController::QuestsManagerOnIsInitializedChanged);
+    QuestsManager::IsInitialized().Changed.Add(this, &UIController::IsInitializedOnChanged);
   }
   GameplayCamera::OrientationChanged.Add(this, &UIController::GameplayCameraOnOrientationChanged);
   StartArmorWindow();
@@ -194,7 +194,7 @@ void UIController::OnDestroy() {
   LevelController::CurrentWorldName().Changed.Remove(this, &UIController::CurrentWorldNameOnChanged);
   if (_kingsChestWindow) _kingsChestWindow->Closed.Remove(this, &UIController::KingsChestWindowOnClosed);
   GameplayCamera::OrientationChanged.Remove(this, &UIController::GameplayCameraOnOrientationChanged);
-  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
+  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::IsInitializedOnChanged);
   if (_questsWindow) _questsWindow->Closed.Remove(this, &UIController::QuestsWindowOnClosed);
 }
 
@@ -204,9 +204,9 @@ void UIController::CurrentWorldNameOnChanged(WorldName world) {
   if (world == WorldName::Downhill && _weaponPalette) _weaponPalette->Hide();
 }
 
-void UIController::QuestsManagerOnIsInitializedChanged(bool initialized) {
+void UIController::IsInitializedOnChanged(bool initialized) {
   if (!initialized) return;
-  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::QuestsManagerOnIsInitializedChanged);
+  QuestsManager::IsInitialized().Changed.Remove(this, &UIController::IsInitializedOnChanged);
   if (_questsWindow) _questsWindow->Initialize();
 }
 
@@ -533,10 +533,13 @@ void UIController::HideCurtains() {
   PlayOn(_animBotCurtain, "Hide");
   Ref<UIController> self(this);
   CoroutinesHolder::Instance().AfterSeconds(kCurtainsSeconds, [self] {
-    if (!self) return;
-    Activate(self->_topCurtain, false);
-    Activate(self->_botCurtain, false);
+    if (self) self->DestroyCurtains();
   });
+}
+
+void UIController::DestroyCurtains() {
+  Activate(_topCurtain, false);
+  Activate(_botCurtain, false);
 }
 
 void UIController::HideUi() {
@@ -551,14 +554,20 @@ void UIController::HideUi() {
   if (_scrollInterface) _scrollInterface->Hide();
   Ref<UIController> self(this);
   CoroutinesHolder::Instance().AfterSeconds(kFlashDelay, [self] {
-    if (!self) return;
-    Activate(self->_flashWindow, true);
-    PlayOn(self->_animFlashWindow, "Appear");
-    CoroutinesHolder::Instance().AfterSeconds(kFlashSeconds, [self] {
-      if (self) Activate(self->_flashWindow, false);
-    });
+    if (self) self->FlashWindowAppear();
   });
 }
+
+void UIController::FlashWindowAppear() {
+  Activate(_flashWindow, true);
+  PlayOn(_animFlashWindow, "Appear");
+  Ref<UIController> self(this);
+  CoroutinesHolder::Instance().AfterSeconds(kFlashSeconds, [self] {
+    if (self) self->FlashWindowHide();
+  });
+}
+
+void UIController::FlashWindowHide() { Activate(_flashWindow, false); }
 
 // ---- Weapons, the energy bar, settings ----
 

@@ -189,7 +189,10 @@ class UIController final : public Component {
 
   void ResetStep();
   void GameplayCameraOnOrientationChanged();
-  void QuestsManagerOnIsInitializedChanged(bool initialized);
+  void IsInitializedOnChanged(bool initialized);
+  void DestroyCurtains();
+  void FlashWindowAppear();
+  void FlashWindowHide();
   void QuestsWindowOnClosed();
   /// Opens the quests window over the start screen as its pop-up.
   void ShowQuestsPopup();
