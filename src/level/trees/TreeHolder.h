@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace korvath {
+
+class GameObject;
+
+/// Dresses a level block's tree anchors with pooled trees of the current kind each time the block is enabled,
+/// and hands them back to the pool when it is disabled.
+class TreeHolder final : public Component {
+ public:
+  std::vector<Ref<GameObject>> Trees;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::string _treeType;
+};
+
+}  // namespace korvath
