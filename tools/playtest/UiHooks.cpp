@@ -2,19 +2,28 @@
 // round-progress view and the quests window are up, commands that put the round at a score and end the hero's
 // run, so that scripts reach the later phases and the screens after a death at once, and ones that tell whether
 // two texts, elements or the hero overlap, how many lines a text takes and whether two texts share a size.
+// `mark-world` remembers where the hero, the orcs and the level controller (riding on the camera) stand;
+// `worldMoved` is then the farthest any of them has gone since (`-` before a mark).
 #include <fmt/format.h>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "UiProbe.h"
+#include "enemies/Monster.h"
+#include "level/LevelController.h"
+#include "level/SpawnController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
@@ -59,6 +68,39 @@ bool Die(const ScriptLine& /*line*/, std::string& failure) {
   }
   hero->DeathAhead();
   return true;
+}
+
+// What moves in a round, by object, where it stands now.
+std::map<const GameObject*, glm::vec2> WorldPositions() {
+  std::map<const GameObject*, glm::vec2> at;
+  const auto add = [&at](const GameObject& object) { at[&object] = glm::vec2(object.GetTransform().Position()); };
+  if (const CharacterController* hero = GameController::PlayerCharacter()) add(hero->GetGameObject());
+  for (const Ref<Monster>& monster : SpawnController::AllMonsters)
+    if (monster) add(monster->GetGameObject());
+  if (const LevelController* level = GameObject::FindObjectOfType<LevelController>()) add(level->GetGameObject());
+  return at;
+}
+
+std::map<const GameObject*, glm::vec2>& WorldMark() {
+  static std::map<const GameObject*, glm::vec2> mark;
+  return mark;
+}
+bool worldMarked = false;
+
+bool MarkWorld(const ScriptLine& /*line*/, std::string& /*failure*/) {
+  WorldMark() = WorldPositions();
+  worldMarked = true;
+  return true;
+}
+
+// The farthest that anything marked and still there has moved; what came or went since does not count.
+std::string WorldMoved() {
+  if (!worldMarked) return "-";
+  float farthest = 0;
+  for (const auto& [object, now] : WorldPositions())
+    if (const auto then = WorldMark().find(object); then != WorldMark().end())
+      farthest = std::max(farthest, glm::distance(now, then->second));
+  return fmt::format("{:.2f}", farthest);
 }
 
 // The screen box of what a script names: `hero` is the hero's body, else the ink of a text on screen so called,
@@ -134,6 +176,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddCommand("samesize", &SameSize);
   PlaytestHooks::AddCommand("points", &Points);
   PlaytestHooks::AddCommand("die", &Die);
+  PlaytestHooks::AddCommand("mark-world", &MarkWorld);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     if (!GameObject::FindObjectOfType<GameController>()) return;
     const auto& handlers = BackButtonHandler::EnabledHandlers();
@@ -144,6 +187,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
     const UIController* director = UIController::Instance();
     const QuestsWindow* quests = director ? director->QuestsWindow() : nullptr;
     lines.emplace_back("questsWindow", quests && quests->IsShown() ? "1" : "0");
+    lines.emplace_back("worldMoved", WorldMoved());
   });
   return true;
 }();
