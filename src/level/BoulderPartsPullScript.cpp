@@ -1,6 +1,7 @@
 #include "level/BoulderPartsPullScript.h"
 
 #include "enemies/BloodScript.h"
+#include "enemies/pools/RingPool.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -13,11 +14,9 @@ KORVATH_COMPONENT(BoulderPartsPullScript);
 void BoulderPartsPullScript::Describe(Fields& fields) { fields("BoulderPart", BoulderPart); }
 
 void BoulderPartsPullScript::Start() {
-  for (int i = 0; i < kSize; ++i) {
-    GameObject& copy = Instantiate(*BoulderPart, BoulderPart->GetTransform().Position());
-    copy.GetTransform().SetParent(&GetTransform(), true);
-    BoulderPartList.emplace_back(copy.GetComponent<BloodScript>());
-  }
+  std::vector<Ref<GameObject>> made;
+  ring_pool::Fill(made, *BoulderPart, kSize, GetTransform());
+  for (const Ref<GameObject>& piece : made) BoulderPartList.emplace_back(piece->GetComponent<BloodScript>());
 }
 
 void BoulderPartsPullScript::OnDestroy() {
@@ -26,18 +25,11 @@ void BoulderPartsPullScript::OnDestroy() {
 }
 
 void BoulderPartsPullScript::BloodSpawn(int count, glm::vec3 pos) {
-  if (count < 0 || BoulderPartList.empty()) return;
-  const int last = static_cast<int>(BoulderPartList.size()) - 1;
-  for (int i = 0; i <= count; ++i) {
-    ++_curBloodNum;
-    if (_curBloodNum > last) _curBloodNum = 0;
-    if (BloodScript* piece = BoulderPartList[static_cast<size_t>(_curBloodNum)].Get()) {
-      piece->GetTransform().SetPosition(pos);
-      piece->GetGameObject().SetActive(true);
-      piece->Shot();
-    }
-    if (_curBloodNum == last) _curBloodNum = 0;
-  }
+  ring_pool::Release(BoulderPartList, _curBloodNum, count, [pos](BloodScript& piece) {
+    piece.GetTransform().SetPosition(pos);
+    piece.GetGameObject().SetActive(true);
+    piece.Shot();
+  });
 }
 
 }  // namespace korvath

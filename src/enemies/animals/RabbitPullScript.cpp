@@ -1,6 +1,7 @@
 #include "enemies/animals/RabbitPullScript.h"
 
 #include "enemies/animals/SheepScript.h"
+#include "enemies/pools/RingPool.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -15,15 +16,7 @@ void RabbitPullScript::Describe(Fields& fields) {
   fields("Object", Object);
 }
 
-void RabbitPullScript::Start() {
-  ObjectList.clear();
-  _curObjNum = 0;
-  for (int i = 0; i < kSize; ++i) {
-    GameObject& copy = Instantiate(*Object, Object->GetTransform().Position());
-    copy.GetTransform().SetParent(&GetTransform(), true);
-    ObjectList.emplace_back(copy);
-  }
-}
+void RabbitPullScript::Start() { ring_pool::Fill(ObjectList, *Object, kSize, GetTransform()); }
 
 void RabbitPullScript::OnDestroy() {
   ObjectList.clear();
@@ -31,18 +24,11 @@ void RabbitPullScript::OnDestroy() {
 }
 
 void RabbitPullScript::Spawn(int count, glm::vec3 pos) {
-  if (count < 0 || ObjectList.empty()) return;
-  const int last = static_cast<int>(ObjectList.size()) - 1;
-  for (int i = 0; i <= count; ++i) {
-    ++_curObjNum;
-    if (_curObjNum > last) _curObjNum = 0;
-    if (GameObject* rabbit = ObjectList[static_cast<size_t>(_curObjNum)].Get()) {
-      rabbit->SetActive(true);
-      rabbit->GetTransform().SetPosition(pos);
-      if (auto* sheep = rabbit->GetComponent<SheepScript>()) sheep->AppearFromPull();
-    }
-    if (_curObjNum == last) _curObjNum = 0;
-  }
+  ring_pool::Release(ObjectList, _curObjNum, count, [pos](GameObject& rabbit) {
+    rabbit.SetActive(true);
+    rabbit.GetTransform().SetPosition(pos);
+    if (auto* sheep = rabbit.GetComponent<SheepScript>()) sheep->AppearFromPull();
+  });
 }
 
 }  // namespace korvath
