@@ -40,6 +40,7 @@ double CpuSeconds() {
 double drawListWall = 0;
 
 constexpr int kStartFrames = 60 * 20;  // a round that has not started by then never starts
+constexpr int kSettleFrames = 40;      // a window's clip or a hint's step after a tap on it
 
 // One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
 double Frame(GameProcess& game, DrawList& list) {
@@ -95,6 +96,11 @@ bool Bench(const ScriptLine& line, std::string& failure) {
         waiting += 2;
         held += 2;
         if (GameController::isGameStarted) ++rounds;
+        if (!point) {  // a window or a hint: what the tap opens or closes settles first
+          game.RunFrames(kSettleFrames);
+          waiting += kSettleFrames;
+          held += kSettleFrames;
+        }
       } else {
         game.RunFrames(1);
         ++waiting;
