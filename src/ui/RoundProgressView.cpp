@@ -68,7 +68,7 @@ void RoundProgressView::Show(int points) {
   if (_slider) _slider->SetRange(0, static_cast<float>(_finishPoints));
   _updateTimer = 0;
   Ref<RoundProgressView> self(this);
-  CoroutinesHolder::Instance().AfterSeconds(kFillDelay, [self] {
+  CoroutinesHolder::AfterSeconds(_fillDelay, kFillDelay, [self] {
     if (self) self->_isUpdating = true;
   });
 }
@@ -91,6 +91,7 @@ void RoundProgressView::Update() {
 bool RoundProgressView::IsShown() const { return _roundProgressView && _roundProgressView->ActiveSelf(); }
 
 void RoundProgressView::Hide() {
+  CoroutinesHolder::Stop(_fillDelay);
   if (_roundProgressView) _roundProgressView->SetActive(false);
   _points = 0;
   _isUpdating = false;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Routines.h"
 #include "platform/support/AnimationCurve.h"
 
 namespace korvath {
@@ -40,6 +41,7 @@ class RoundProgressView final : public Component {
   Ref<CanvasImage> _finishTarget;
   Ref<TextLocalizator> _finishText;
   bool _isUpdating = false;
+  RoutineHandle _fillDelay;  // the fill starts a moment after the view shows; a hide in between cancels it
   float _updateTime = 1;
   float _updateTimer = 0;
   int _points = 0;

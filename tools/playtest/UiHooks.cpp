@@ -184,6 +184,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
     lines.emplace_back("reviveShown", ReviveOffer::IsShown() ? "1" : "0");
     const RoundProgressView* progress = RoundProgressView::Instance();
     lines.emplace_back("roundProgress", progress && progress->IsShown() ? "1" : "0");
+    lines.emplace_back("roundProgressFilling", progress && progress->IsUpdating() ? "1" : "0");
     const UIController* director = UIController::Instance();
     const QuestsWindow* quests = director ? director->QuestsWindow() : nullptr;
     lines.emplace_back("questsWindow", quests && quests->IsShown() ? "1" : "0");
