@@ -124,6 +124,11 @@ bool Autoplay(int points, std::string& failure) {
     if (awaited > 0 && hero && !hero->IsDashing) {
       --awaited;
       game.RunFrames(1);
+    } else if (hero && !hero->IsDead && GameController::isGameStarted && GameController::IsGamePaused()) {
+      // A window he ran into holds the round still (the adventures portal's): he takes what its hint offers, or
+      // closes it.
+      if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) game.Tap(*way);
+      game.RunFrames(2);
     } else if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (!TapPlayField(game)) game.RunFrames(1);
       awaited = hero->IsDashing ? 0 : kAwaitDash;
