@@ -1,27 +1,26 @@
 // `bench SECONDS [crowd COUNT]`: the careful player plays one round, for at most that long, while each frame is
 // timed (with a crowd, in a round where he cannot be hurt and at least COUNT orcs are always about him): the CPU
-// of the game's thread for its logic and physics, plus gathering and batching the play field's draw list as a
-// frame on screen would (the playtest itself sends nothing to a GPU). The frames before the round starts are
-// played through untimed, as is the frame in which it ends: the hero's death, or the princess's rescue, which
-// resets the road. Prints the median, the 99th percentile and the worst of a frame, the orcs alive at the most,
-// the round's points and how much faster than real time the playtest ran.
+// of the game's thread for its logic and physics, plus gathering and batching the play field's and the
+// interface's draw lists as a frame on screen would (the playtest itself sends nothing to a GPU; the atlas is drawn
+// once, untimed, before the first timed frame, as the game on screen has by then). The frames before the round
+// starts are played through untimed, as is the frame in which it ends: the hero's death, or the princess's rescue,
+// which resets the road. Prints the median, the 99th percentile and the worst of a frame, the most draw calls of
+// a frame, the orcs alive at the most, the round's points and how much faster than real time the playtest ran.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
+#include <utility>
 #include <vector>
 
 #include "Crowd.h"
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
+#include "ScreenWork.h"
 #include "Script.h"
 #include "enemies/Monster.h"
-#include "platform/graphics/Camera.h"
-#include "platform/graphics/DrawList.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/input/InputEvent.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
@@ -30,30 +29,25 @@
 namespace korvath {
 namespace {
 
-double CpuSeconds() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// Wall seconds spent gathering draw lists, which a playtest does not do otherwise.
+// Wall seconds spent on the draw lists, which a playtest does not make otherwise.
 double drawListWall = 0;
+int mostDrawCalls = 0;
 
 constexpr int kStartFrames = 60 * 20;  // a round that has not started by then never starts
 constexpr int kSettleFrames = 40;      // a window's clip or a hint's step after a tap on it
 
-// One timed frame, its draw list gathered as the screen would; the milliseconds of our own CPU.
-double Frame(GameProcess& game, DrawList& list) {
+// One timed frame, its draw lists gathered as the screen would; the milliseconds of our own CPU.
+double Frame(GameProcess& game) {
+  const auto wallBegin = std::chrono::steady_clock::now();
+  static bool prepared = false;
+  if (!std::exchange(prepared, true)) ScreenWork::Prepare();
+  drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
   double seconds = game.RunTimedFrame();
-  if (const Camera* camera = Camera::Main()) {
-    const auto wallBegin = std::chrono::steady_clock::now();
-    const double begin = CpuSeconds();
-    list.Begin(camera->GetView(), true);
-    Graphics::Get().Collect(list.GetView(), list);
-    list.Flush(nullptr);
-    seconds += CpuSeconds() - begin;
-    drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
-  }
+  const auto drawBegin = std::chrono::steady_clock::now();
+  const double begin = ScreenWork::ThreadCpuSeconds();
+  mostDrawCalls = std::max(mostDrawCalls, ScreenWork::Gather());
+  seconds += ScreenWork::ThreadCpuSeconds() - begin;
+  drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - drawBegin).count();
   return seconds * 1000;
 }
 
@@ -67,11 +61,11 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   const int crowd = crowded ? std::atoi(line.words[3].c_str()) : 0;
   GameProcess& game = GameProcess::Current();
   game.Boot();
-  DrawList list;
   std::vector<double> frames;
   size_t mostOrcs = 0;
   int rounds = 0;
   drawListWall = 0;
+  mostDrawCalls = 0;
   const auto wallBegin = std::chrono::steady_clock::now();
   const int total = static_cast<int>(seconds * 60);
   int waiting = 0;  // frames before the round starts, which are not timed
@@ -114,11 +108,11 @@ bool Bench(const ScriptLine& line, std::string& failure) {
       if (const std::optional<glm::vec2> point = RoundProbe::FreePoint()) {
         game.Post(InputEvent::Pointer(InputEvent::Kind::PointerMove, *point));
         game.Post(InputEvent::Pointer(InputEvent::Kind::PointerDown, *point));
-        frames.push_back(Frame(game, list));
+        frames.push_back(Frame(game));
         game.Post(InputEvent::Pointer(InputEvent::Kind::PointerUp, *point));
       }
     }
-    const double ms = Frame(game, list);
+    const double ms = Frame(game);
     // The frame in which the round ends grabs the screen for its last moments, which the playtest draws in
     // software: no frame of play.
     if (const CharacterController* after = GameController::PlayerCharacter();
@@ -144,8 +138,8 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   }
   game.Print(
       fmt::format("bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
-                  "worstMs={:.3f} realTime={:.1f}x",
-                  frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(),
+                  "worstMs={:.3f} drawCalls={} realTime={:.1f}x",
+                  frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(), mostDrawCalls,
                   static_cast<double>(frames.size() + held) / 60 / wall));
   return true;
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "Script.h"
 #include "UiProbe.h"
@@ -22,6 +23,7 @@
 #include "level/LevelController.h"
 #include "level/SpawnController.h"
 #include "platform/graphics/Camera.h"
+#include "platform/input/InputEvent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
@@ -126,6 +128,32 @@ bool ScreenBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::str
   return UiProbe::ElementBox(name, min, max, failure);
 }
 
+// `endround`: as a player who gives up: the hero runs into a deadly hazard (unless dead already), a revive offer is
+// turned down with the back key, and the game-over screen's button begins the next round's start; fails when the
+// button does not come within 20 s.
+bool EndRound(const ScriptLine& /*line*/, std::string& failure) {
+  GameProcess& game = GameProcess::Current();
+  game.Boot();
+  if (CharacterController* hero = GameController::PlayerCharacter(); hero && !hero->IsDead) hero->DeathAhead();
+  std::string why;
+  UiProbe::Control restart;
+  bool declined = false;  // the offer may still show while it closes: the key again would reach the round
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    if (UiProbe::Find("Restart", restart, why)) {
+      game.Tap(restart.centre);
+      return true;
+    }
+    if (!declined && ReviveOffer::IsShown()) {
+      declined = true;
+      game.PressKey(Key::Escape);
+    } else {
+      game.RunFrames(1);
+    }
+  }
+  failure = "no game-over screen within 20 s: " + why;
+  return false;
+}
+
 // `apart A B`: fails when the boxes of A and B (see ScreenBox) overlap, or either is not on screen.
 bool Apart(const ScriptLine& line, std::string& failure) {
   if (line.words.size() != 3) {
@@ -177,6 +205,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
   PlaytestHooks::AddCommand("points", &Points);
   PlaytestHooks::AddCommand("die", &Die);
   PlaytestHooks::AddCommand("mark-world", &MarkWorld);
+  PlaytestHooks::AddCommand("endround", &EndRound);
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     if (!GameObject::FindObjectOfType<GameController>()) return;
     const auto& handlers = BackButtonHandler::EnabledHandlers();
