@@ -8,6 +8,7 @@
 #include "platform/graphics/Display.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SpriteAtlas.h"
 
 namespace korvath::ScreenWork {
 
@@ -18,7 +19,11 @@ double ThreadCpuSeconds() {
 }
 
 void Prepare() {
-  if (Display::Current()) Graphics::Get().Draw(false);
+  if (!Display::Current()) return;
+  Graphics::Get().Draw(false);
+  // A few frames on, the game on screen has made a texture of every page.
+  while (SpriteAtlas::Get().UploadNext()) {
+  }
 }
 
 int Gather() {

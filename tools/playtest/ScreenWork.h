@@ -8,8 +8,8 @@ namespace ScreenWork {
 
 /// The CPU seconds the calling thread has spent.
 double ThreadCpuSeconds();
-/// Draws the atlas at the screen's density and makes its textures once, untimed, as the game on screen has done by
-/// its first frame: until then sprites have no place in the atlas and are left out of every draw list.
+/// Draws the atlas at the screen's density and makes its textures once, untimed, as the game on screen has done a
+/// few frames after its first: until then sprites have no place in the atlas and are left out of every draw list.
 void Prepare();
 /// Gathers and batches this frame's draw lists; the draw calls they would make.
 int Gather();

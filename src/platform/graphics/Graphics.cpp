@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas/CanvasRenderer.h"
 #include "platform/graphics/Camera.h"
@@ -145,6 +146,8 @@ int Graphics::Draw(bool present) {
   Display* display = Display::Current();
   if (!display) return 0;
   UpdateDensity();
+  // The frame that drew the atlas has spent enough; the pages it did not want go up one a frame after it.
+  if (std::exchange(_drawnBefore, true)) SpriteAtlas::Get().UploadNext();
   std::vector<Camera*> cameras = ActiveCameras();
   display->BeginFrame(cameras.empty() ? Color::Black() : cameras.front()->BackgroundColor());
   _lastDrawCalls = DrawCameras(cameras, glm::vec2(display->DrawableSize()));

@@ -78,6 +78,7 @@ class Graphics final : public System {
   std::vector<Ref<Renderer>> _changedRefs;
   DrawList _list;
   int _lastDrawCalls = 0;
+  bool _drawnBefore = false;  // a frame has been drawn since the start
   bool _drawing = true;
 };
 

@@ -485,6 +485,16 @@ SDL_Texture* SpriteAtlas::Texture(int page, bool grey) {
   return texture;
 }
 
+bool SpriteAtlas::UploadNext() {
+  if (!_uploadAhead || !Display::Current()) return false;
+  for (int page = 0; page < PageCount(); ++page) {
+    if (_pages[static_cast<size_t>(page)].texture) continue;
+    _uploadAhead = Texture(page) != nullptr;
+    return _uploadAhead;
+  }
+  return false;
+}
+
 SDL_Texture* SpriteAtlas::Upload(int page, bool grey) {
   Display* display = Display::Current();
   if (!display) return nullptr;

@@ -83,6 +83,10 @@ class SpriteAtlas {
   SDL_Texture* Texture(int page, bool grey = false);
   /// Drops every texture (the display is closing or was replaced).
   void ReleaseTextures();
+  /// Makes the texture of one page that has none yet; false when every page has one (or the display refused one).
+  /// The drawing calls it once a frame after the first, so that no page is made (16 MB to copy) in the frame in
+  /// which a world first shows the art it holds.
+  bool UploadNext();
 
  private:
   struct Page {
@@ -130,6 +134,7 @@ class SpriteAtlas {
   void Draw(const std::vector<bool>& pages);
   uint32_t* EnsurePixels(int page);
   SDL_Texture* Upload(int page, bool grey);
+  bool _uploadAhead = true;  // false once the display refused a page made ahead
 
   std::vector<Family> _families;
   void Publish(Entry& entry) const;
