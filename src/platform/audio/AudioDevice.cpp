@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/OggDecoder.h"
@@ -24,13 +29,84 @@ constexpr size_t kMaxOneShots = 32;  // the oldest one-shot gives way beyond thi
 // second at a time, so that a frame's top-up is short and only a frame longer than that starves it.
 constexpr int kStreamBuffers = 16;
 constexpr int kStreamChunkFrames = 4096;
+// A frame waits for a piece only while fewer than this are queued: enough for a frame of any pace.
+constexpr int kStreamMinQueued = 2;
+
+// Decodes a stream's pieces on a thread of its own, ahead of the frames that queue them: a tenth of a second of
+// music costs more than half a millisecond to decode, which every few frames would pay otherwise. A frame takes
+// what is ready, and waits only when the voice would run short, which a clock at the real pace never lets happen.
+class ReadAhead {
+ public:
+  explicit ReadAhead(std::unique_ptr<OggStream> file) : _file(std::move(file)), _thread([this] { Run(); }) {}
+  ~ReadAhead() {
+    {
+      std::lock_guard lock(_mutex);
+      _stop = true;
+    }
+    _wake.notify_all();
+    _thread.join();
+  }
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  const OggDecoder::Info& Info() const { return _file->Info(); }
+  /// With `loop` the file's start follows its end, also for a file that had ended.
+  void SetLoop(bool loop) {
+    {
+      std::lock_guard lock(_mutex);
+      _loop = loop;
+      if (loop) _ended = false;
+    }
+    _wake.notify_all();
+  }
+  /// The next piece, empty once the file has nothing more; none when it is not decoded yet and `wait` is false.
+  std::optional<std::vector<int16_t>> Take(bool wait) {
+    std::unique_lock lock(_mutex);
+    if (wait) _wake.wait(lock, [&] { return !_ready.empty() || _ended; });
+    if (_ready.empty()) return _ended ? std::optional<std::vector<int16_t>>(std::vector<int16_t>()) : std::nullopt;
+    std::vector<int16_t> piece = std::move(_ready.front());
+    _ready.pop_front();
+    _wake.notify_all();
+    return piece;
+  }
+
+ private:
+  void Run() {
+    const size_t channels = static_cast<size_t>(_file->Info().channels);
+    std::unique_lock lock(_mutex);
+    while (!_stop) {
+      if (_ended || _ready.size() >= static_cast<size_t>(kStreamBuffers)) {
+        _wake.wait(lock);
+        continue;
+      }
+      const bool loop = _loop;
+      lock.unlock();
+      std::vector<int16_t> piece(static_cast<size_t>(kStreamChunkFrames) * channels);
+      const int frames = _file->Read(piece.data(), kStreamChunkFrames, loop);
+      piece.resize(static_cast<size_t>(frames) * channels);
+      lock.lock();
+      if (frames < kStreamChunkFrames) _ended = true;
+      if (frames > 0) _ready.push_back(std::move(piece));
+      _wake.notify_all();
+    }
+  }
+
+  std::unique_ptr<OggStream> _file;  // read by the thread alone once it runs
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::vector<int16_t>> _ready;
+  bool _loop = false;
+  bool _ended = false;  // the file has given its last sample
+  bool _stop = false;
+  std::thread _thread;
+};
 
 struct Stream {
   ALuint voice = 0;
-  std::unique_ptr<OggStream> file;
+  std::unique_ptr<ReadAhead> file;
   std::array<ALuint, kStreamBuffers> buffers{};
-  bool loop = false;
-  bool ended = false;  // the file has given its last sample
+  std::vector<ALuint> spare;  // buffers not queued, waiting for a piece
+  bool ended = false;         // the file has given its last sample
 };
 
 struct ClaimedVoice {
@@ -88,18 +164,24 @@ Stream* StreamOf(ALuint voice) {
   return nullptr;
 }
 
-// Decodes the next piece into `buffer` and queues it; false once the file has nothing more.
-bool QueueNext(Stream& stream, ALuint buffer) {
-  if (stream.ended) return false;
+// Queues decoded pieces in the spare buffers: what is ready, and waiting for more while the voice runs short.
+void Fill(Stream& stream) {
   const OggDecoder::Info& info = stream.file->Info();
-  std::vector<int16_t> samples(static_cast<size_t>(kStreamChunkFrames) * info.channels);
-  int frames = stream.file->Read(samples.data(), kStreamChunkFrames, stream.loop);
-  if (frames < kStreamChunkFrames) stream.ended = true;
-  if (frames == 0) return false;
-  alBufferData(buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(static_cast<size_t>(frames) * info.channels * sizeof(int16_t)), info.rate);
-  alSourceQueueBuffers(stream.voice, 1, &buffer);
-  return true;
+  while (!stream.spare.empty() && !stream.ended) {
+    ALint queued = 0;
+    alGetSourcei(stream.voice, AL_BUFFERS_QUEUED, &queued);
+    std::optional<std::vector<int16_t>> piece = stream.file->Take(queued < kStreamMinQueued);
+    if (!piece) return;
+    if (piece->empty()) {
+      stream.ended = true;
+      return;
+    }
+    const ALuint buffer = stream.spare.back();
+    stream.spare.pop_back();
+    alBufferData(buffer, info.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, piece->data(),
+                 static_cast<ALsizei>(piece->size() * sizeof(int16_t)), info.rate);
+    alSourceQueueBuffers(stream.voice, 1, &buffer);
+  }
 }
 
 void EndStream(ALuint voice) {
@@ -119,8 +201,9 @@ void TopUp(Stream& stream) {
   for (ALint i = 0; i < processed; ++i) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(stream.voice, 1, &buffer);
-    if (!QueueNext(stream, buffer)) break;
+    stream.spare.push_back(buffer);
   }
+  Fill(stream);
   ALint queued = 0;
   alGetSourcei(stream.voice, AL_BUFFERS_QUEUED, &queued);
   if (!stream.ended && processed > 0 && queued > 0 && StateOf(stream.voice) == AL_STOPPED) alSourcePlay(stream.voice);
@@ -282,19 +365,20 @@ bool AudioDevice::SetStream(unsigned voice, const std::string& path) {
   if (!output.context || !voice) return false;
   SetBuffer(voice, 0);
   std::string error;
-  auto stream = std::make_unique<Stream>();
-  stream->voice = voice;
-  stream->file = OggStream::Open(path, &error);
-  if (!stream->file) {
+  std::unique_ptr<OggStream> file = OggStream::Open(path, &error);
+  if (!file) {
     Log::Error("audio: {}", error);
     return false;
   }
+  auto stream = std::make_unique<Stream>();
+  stream->voice = voice;
   alGetError();
   alGenBuffers(kStreamBuffers, stream->buffers.data());
   if (alGetError() != AL_NO_ERROR) return false;
+  stream->spare.assign(stream->buffers.rbegin(), stream->buffers.rend());
+  stream->file = std::make_unique<ReadAhead>(std::move(file));
   alSourcei(voice, AL_LOOPING, AL_FALSE);  // the stream loops the file (SetParameters); the voice would loop its queue
-  for (ALuint buffer : stream->buffers)
-    if (!QueueNext(*stream, buffer)) break;
+  Fill(*stream);
   output.streams.push_back(std::move(stream));
   return true;
 }
@@ -304,7 +388,7 @@ void AudioDevice::SetParameters(unsigned voice, float gain, float pitch, bool lo
   alSourcef(voice, AL_GAIN, gain);
   alSourcef(voice, AL_PITCH, pitch);
   if (Stream* stream = StreamOf(voice)) {
-    stream->loop = loop;
+    stream->file->SetLoop(loop);
     if (loop) stream->ended = false;  // a stream that had ended only ends once it stops
   } else {
     alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
