@@ -109,7 +109,7 @@ bool WatchFrames(const ScriptLine& line, std::string& failure) {
     Graphics::Get().SetDrawing(true);
     GameProcess::Current().RunFrames(1);
   }
-  if (!drawn) ScreenWork::Prepare();
+  ScreenWork::Prepare();
   Graphics::Get().SetDrawing(drawn);
   watch.world = LevelController::CurrentWorldName().Value();
   for (const LevelBlock* block : GameObject::FindObjectsOfType<LevelBlock>())
