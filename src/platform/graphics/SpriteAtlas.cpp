@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/content/Assets.h"
@@ -25,6 +26,19 @@ namespace korvath {
 namespace {
 
 constexpr int kPadding = 1;  // between slots; each slot has a clear pixel of its own on every side too
+
+// The page group a family's root element names (`data-atlas-group="..."`), or none.
+std::string GroupOf(std::string_view svg) {
+  size_t root = svg.find("<svg");
+  size_t end = root == std::string_view::npos ? root : svg.find('>', root);
+  if (end == std::string_view::npos) return "";
+  std::string_view tag = svg.substr(root, end - root);
+  constexpr std::string_view kAttribute = " data-atlas-group=\"";
+  size_t at = tag.find(kAttribute);
+  if (at == std::string_view::npos) return "";
+  size_t value = at + kAttribute.size(), close = tag.find('"', value);
+  return close == std::string_view::npos ? "" : std::string(tag.substr(value, close - value));
+}
 
 bool IsCanvasFamily(std::string_view family) { return family == "ui" || family.starts_with("ui_"); }
 
@@ -133,6 +147,7 @@ std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
     read[i].name = files[i].stem().string();
     read[i].text = std::move(texts[i]);
     read[i].hasText = SvgFamily::HasText(read[i].text);
+    read[i].group = GroupOf(read[i].text);
   }
   // An unchanged art folder was measured at an earlier start.
   std::string keyed =
@@ -193,6 +208,7 @@ bool SpriteAtlas::LoadFamilyText(const std::string& family, std::string_view tex
   added.digest = Md5({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
   added.measured = added.svg->Entries();
   added.hasText = added.svg->HasText();
+  added.group = GroupOf(text);
   return Adopt(std::move(added), error);
 }
 
@@ -315,16 +331,7 @@ void SpriteAtlas::Rasterise() {
   LayOut();
   _layout = LayoutDigest();
   _cached = !_cacheFolder.empty() && std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
-  if (_cached) {
-    // The first frame wants most pages: read them all at once, and let go at its end of those it did not use.
-    std::vector<char> read(_pages.size());
-    for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
-    Parallel::ForEach(_pages.size(), [&](size_t i) {
-      read[i] = AtlasCache::ReadPage(_cacheFolder, _layout, _pageSize, static_cast<int>(i), _pages[i].pixels.get());
-    });
-    for (size_t i = 0; i < _pages.size(); ++i)
-      if (!read[i]) _pages[i].pixels.reset();  // drawn when first wanted
-  } else {
+  if (!_cached) {
     // Every page now, and kept for the next start while the game goes on.
     for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
     Draw(std::vector<bool>(_pages.size(), true));
@@ -341,7 +348,11 @@ void SpriteAtlas::Rasterise() {
 void SpriteAtlas::LayOut() {
   _plans.clear();
   std::vector<glm::ivec2> sizes;
-  std::vector<int> families;
+  std::vector<int> groups;
+  std::map<std::string, int> groupIds{{"", 0}};  // the families without a group come first
+  for (const Family& family : _families) groupIds.emplace(family.group, 0);
+  int nextGroup = 0;
+  for (auto& [name, id] : groupIds) id = nextGroup++;
   const int largest = _pageSize - 2 * kPadding;
   for (size_t e = 0; e < _entries.size(); ++e) {
     Entry& entry = _entries[e];
@@ -359,10 +370,10 @@ void SpriteAtlas::LayOut() {
               glm::ivec2(std::ceil(high.x), std::ceil(high.y)) + 1};
     _plans.push_back(plan);
     sizes.push_back(plan.high - plan.low);
-    families.push_back(entry.family);
+    groups.push_back(groupIds[family.group]);
   }
-  // Family by family: a world's art is drawn together, and shares pages so it shares draw calls.
-  auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &families);
+  // Group by group: what is shown together is drawn from few pages, which saves textures and draw calls.
+  auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &groups);
   _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
   for (size_t i = 0; i < _plans.size(); ++i) {
     Plan& plan = _plans[i];
@@ -470,8 +481,13 @@ uint32_t* SpriteAtlas::EnsurePixels(int index) {
 const uint32_t* SpriteAtlas::PagePixels(int page) { return EnsurePixels(page); }
 
 void SpriteAtlas::ReleaseUploadedPixels() {
+  // Only pages that can be read back go: without the cache a grey look or a new display would draw them again.
+  if (_cacheFolder.empty() || std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels; }))
+    return;
+  if (!_cached) _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
+  if (!_cached) return;  // not written yet
   for (Page& page : _pages) {
-    if (!page.pixels || !(page.texture || _cached)) continue;
+    if (!page.pixels) continue;
     page.released = page.pixels;
     page.pixels.reset();
   }

@@ -25,11 +25,15 @@ namespace korvath {
 /// interface families ("ui" and "ui_..."") are measured in canvas units, the others in world units. The density is
 /// rounded up to a size class (steps of a quarter octave), so a window that changes a little keeps its pages and
 /// one that changes a lot gets sharp sprites again. Pages are premultiplied, as cairo draws them, and become
-/// textures when first drawn; a page's pixels are let go at the end of the frame that made its texture.
+/// textures when first drawn.
+///
+/// A family's root element may name a page group (`data-atlas-group="tropics"`): the families of a group are
+/// packed together, after those of no group, so that what is shown together comes from few pages.
 ///
 /// With a cache folder, the drawn pages are kept on disk under a digest of the art, the densities and the layout:
-/// a later start with the same art reads the pages it needs instead of drawing them all, and a page wanted again
-/// (its grey look, a new display) is read back from there; without one it is drawn again.
+/// a later start with the same art reads the pages it needs instead of drawing them all, the pixels in memory are
+/// let go at the end of each frame once the file holds them, and a page wanted again (its grey look, a new
+/// display) is read back, or drawn again when the file has gone. Without a cache folder the pixels stay.
 class SpriteAtlas {
  public:
   static SpriteAtlas& Get();
@@ -76,8 +80,8 @@ class SpriteAtlas {
   const uint32_t* PagePixels(int page);
   /// Whether the page's pixels are in memory now.
   bool HoldsPixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels != nullptr; }
-  /// Lets go of the pixels of every page that has its texture, or that the cache holds; the end of a frame's
-  /// drawing calls it.
+  /// Lets go of the pixels of every page once the cache holds them (they are read back when wanted again); the
+  /// end of a frame's drawing calls it. Without a cache folder the pixels stay.
   void ReleaseUploadedPixels();
   /// The page as a texture for the open display, made on first use; the grey one is its greyscale look.
   SDL_Texture* Texture(int page, bool grey = false);
@@ -102,6 +106,7 @@ class SpriteAtlas {
     std::array<uint8_t, 16> digest{};  // of the text
     std::vector<SvgFamily::Entry> measured;
     std::unique_ptr<SvgFamily> svg;  // read when first drawn, when the measures came from the cache
+    std::string group;               // families of one group share pages; those of none come first
     bool hasText = false;
     bool canvasUnits = false;
   };

@@ -153,10 +153,13 @@ TEST_F(KeptArtTest, ASecondStartReadsTheArtAndAChangedFileIsDrawnAnew) {
   EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xff0000ffu) << "the edited art, not the kept one";
 }
 
-// Pixels are let go after upload; the grey look, made later, must still come from the art.
+// With the cache, pixels are let go after upload; the grey look, made later, must still come from the art: read
+// back, or drawn again when the file has gone. Without it the pixels stay.
 TEST_F(KeptArtTest, TheGreyLookOfAPageLetGoIsMadeFromTheArt) {
-  for (bool withCache : {false, true}) {
-    atlas.SetCacheFolder(withCache ? cache.folder : "");
+  enum class Cache { None, Kept, Removed };
+  for (Cache kind : {Cache::None, Cache::Kept, Cache::Removed}) {
+    const int label = static_cast<int>(kind);
+    atlas.SetCacheFolder(kind == Cache::None ? "" : cache.folder);
     atlas.Clear();
     Assets::Clear();
     std::string error;
@@ -164,12 +167,14 @@ TEST_F(KeptArtTest, TheGreyLookOfAPageLetGoIsMadeFromTheArt) {
     SpriteRenderer& square = Square("red", {0, 0, 0});
     Graphics::Get().Draw(false);
     ASSERT_EQ(PixelAt({0, 0}), 0xff0000ffu);
-    EXPECT_FALSE(atlas.HoldsPixels(0)) << "let go once drawn, cache " << withCache;
-    AtlasCache::Wait();  // with the cache, the page is read back rather than kept by its writer
+    AtlasCache::Wait();
+    Graphics::Get().Draw(false);
+    EXPECT_EQ(atlas.HoldsPixels(0), kind == Cache::None) << "let go once written, case " << label;
+    if (kind == Cache::Removed) fs::remove_all(cache.folder);
     square.SetGreyscale(true);
     Graphics::Get().Draw(false);
     uint32_t grey = PixelAt({0, 0});
-    EXPECT_NEAR(grey >> 24, 76, 1) << "red's luminance, cache " << withCache;
+    EXPECT_NEAR(grey >> 24, 76, 1) << "red's luminance, case " << label;
     EXPECT_EQ(grey >> 24, (grey >> 8) & 255);
     Destroy(square.GetGameObject());
     Frames(1);

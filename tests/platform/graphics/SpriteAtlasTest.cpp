@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/content/Assets.h"
@@ -138,6 +139,25 @@ TEST_F(SpriteAtlasTest, AFilteredSpriteIsMeasuredAndDrawnAsInTheWholeDocument) {
   glm::ivec2 centre = (low + high) / 2;
   EXPECT_EQ(page[centre.y * 512 + centre.x], 0xffffffffu) << "the box's shape in opaque white";
   EXPECT_EQ(page[(low.y + 3) * 512 + centre.x], 0xffffffffu) << "up to its top";
+}
+
+// Two sheets fit on a page, not three: the sheet in a group of its own waits for the one without, loaded after it.
+TEST_F(SpriteAtlasTest, AGroupsFamiliesArePackedAfterThoseWithoutOne) {
+  auto sheet = [](const char* attributes) {
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg"{} width="300" height="200">
+<g id="slab" transform="translate(0 0)"><rect width="198" height="118" fill="#2b2140"/></g></svg>)svg",
+                       attributes);
+  };
+  atlas.Clear();  // the sheets alone
+  std::string error;
+  ASSERT_TRUE(atlas.LoadFamilyText("a", sheet(""), error)) << error;
+  ASSERT_TRUE(atlas.LoadFamilyText("b", sheet(R"( data-atlas-group="far")"), error)) << error;
+  ASSERT_TRUE(atlas.LoadFamilyText("c", sheet(""), error)) << error;
+  atlas.SetPageSize(256);
+  atlas.SetDensity(64, 1);
+  atlas.Rasterise();
+  EXPECT_EQ(atlas.Find("a/slab")->GetRaster().page, atlas.Find("c/slab")->GetRaster().page);
+  EXPECT_NE(atlas.Find("b/slab")->GetRaster().page, atlas.Find("a/slab")->GetRaster().page);
 }
 
 TEST(SvgFamilyTest, TransformOrigins) {
