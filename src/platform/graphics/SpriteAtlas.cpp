@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <filesystem>
@@ -484,13 +485,20 @@ void SpriteAtlas::ReleaseUploadedPixels() {
   // Only pages that can be read back go: without the cache a grey look or a new display would draw them again.
   if (_cacheFolder.empty() || std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels; }))
     return;
-  if (!_cached) _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
-  if (!_cached) return;  // not written yet
+  if (!_cached) {
+    _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
+    if (!_cached) return;  // not written yet
+    // Drawn and kept: the documents are read again only if a page must be drawn anew.
+    for (Family& family : _families) family.svg.reset();
+  }
   for (Page& page : _pages) {
     if (!page.pixels) continue;
     page.released = page.pixels;
     page.pixels.reset();
   }
+  // What drawing, reading and uploading pages left free in the allocator's pools goes back to the system: such
+  // frames are few (the first, a world's first), and the pools would otherwise keep it for good.
+  malloc_trim(0);
 }
 
 SDL_Texture* SpriteAtlas::Texture(int page, bool grey) {
