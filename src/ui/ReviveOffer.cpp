@@ -211,6 +211,7 @@ void ReviveOffer::Revive() {
   if (UIController* director = UIController::Instance()) {
     director->HideCurrencyPanel();
     director->ShowPauseButton();
+    director->ShowWeaponPalette();
   }
   GameController::Instance().OnRevive();
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();

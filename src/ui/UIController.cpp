@@ -362,6 +362,8 @@ void UIController::GameStart() {
 
 void UIController::OfferRevive() {
   HidePauseButton();
+  // The offer lays the round's progress along the foot of the screen, where the palette stands.
+  if (_weaponPalette) _weaponPalette->Hide();
   Activate(_energyBarInst, false);
   if (_gameOverScreen) _gameOverScreen->OfferRevive();
   Activate(_currencyBack, true);
@@ -585,6 +587,10 @@ void UIController::FindingAppear(const Weapon& weapon) {
 
 void UIController::ShowPauseButton() {
   if (_pauseButton) _pauseButton->Show();
+}
+
+void UIController::ShowWeaponPalette() {
+  if (_weaponPalette && LevelController::CurrentWorldName().Value() != WorldName::Downhill) _weaponPalette->Show();
 }
 
 void UIController::HidePauseButton() {

@@ -132,6 +132,8 @@ class UIController final : public Component {
   /// The pause button is there while the hero runs: from the round's start (and a revive) to his death.
   void ShowPauseButton();
   void HidePauseButton();
+  /// The weapon palette back after a revive; Downhill has none.
+  void ShowWeaponPalette();
 
   /// The best-score label of the start menu.
   TextLocalizator* BestScore() const { return _bestScore.Get(); }
