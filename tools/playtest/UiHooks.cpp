@@ -72,6 +72,16 @@ bool Die(const ScriptLine& /*line*/, std::string& failure) {
   return true;
 }
 
+// The weapon palette's slots on show.
+int PaletteSlotsShown() {
+  const GameObject* palette = GameObject::Find("/UI/WeaponPalette");
+  if (!palette) return 0;
+  int shown = 0;
+  const Transform& row = palette->GetTransform();
+  for (int i = 0; i < row.ChildCount(); ++i) shown += row.Child(i).GetGameObject().ActiveInHierarchy() ? 1 : 0;
+  return shown;
+}
+
 // What moves in a round, by object, where it stands now.
 std::map<const GameObject*, glm::vec2> WorldPositions() {
   std::map<const GameObject*, glm::vec2> at;
@@ -218,6 +228,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
     const QuestsWindow* quests = director ? director->QuestsWindow() : nullptr;
     lines.emplace_back("questsWindow", quests && quests->IsShown() ? "1" : "0");
     lines.emplace_back("worldMoved", WorldMoved());
+    lines.emplace_back("palette", std::to_string(PaletteSlotsShown()));
   });
   return true;
 }();
