@@ -1,10 +1,12 @@
 // A new player's rounds, for scripts that play the first days of the game from an empty data folder with touches
-// alone: `rounds MAX CAREFUL CONDITION` and `milestone NAME`, and the lines `round` (rounds started since the
-// first launch), `kingGifts`, `reviveUsed`, `towerLevel`, `portalAhead` and `spellsCast` of `print state`.
+// alone: `rounds MAX CAREFUL CONDITION` and `milestone NAME [CONDITION]`, and the lines `round` (rounds started since
+// the first launch), `kingGifts`, `reviveUsed`, `adventured`, `towerLevel`, `portalAhead` and `spellsCast` of `print
+// state`.
 //
 // The new player plays a round carefully (the careful player of `autoplay`) up to CAREFUL points, then loses his
 // head and taps blindly every 0.3 s until he dies; a script raises CAREFUL as he learns. He casts his spell as soon
-// as it glows. Between rounds he follows the game's lead: he takes the free revive that the game lifts for him and
+// as it glows, and stops in the adventures portal while the tutorial waits for him there. Between rounds he
+// follows the game's lead: he takes the free revive that the game lifts for him and
 // lets a paid one run out, taps "Play again", taps what a tutorial lifts (or the blocker itself when it lifts
 // nothing), claims a done quest's reward, opens a chest that has unlocked and, while none is unlocking, starts the
 // quickest of those he can pay for; every other window he closes with the back key (offers too: he buys nothing),
@@ -13,8 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -26,17 +31,21 @@
 #include "UiProbe.h"
 #include "arsenal/spells/Scroll.h"
 #include "core/EnumText.h"
+#include "core/data/GameData.h"
 #include "core/data/GameDataResources.h"
 #include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
+#include "level/AdventuresPortal.h"
 #include "level/LevelController.h"
 #include "level/PortalScript.h"
 #include "level/WorldName.h"
 #include "platform/input/InputEvent.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/support/DataFolder.h"
 #include "platform/time/DeviceClock.h"
+#include "progression/TutorialStage.h"
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestsManager.h"
 #include "progression/tutorial/TutorialController.h"
@@ -55,6 +64,7 @@ constexpr int kBlindTapFrames = 18;     // a panicking player taps every 0.3 s
 constexpr int kMenuFrames = 30;         // between touches on screens he looks at what came up first
 constexpr int kRoundFrames = 60 * 900;  // no round of his lasts a quarter of an hour
 constexpr int kStuckFrames = 60 * 60;   // nor does a minute pass off the road without a round starting
+constexpr int kMilestoneSteps = 10;     // on the road, milestones are looked for every few seconds
 
 // A whole number of at least 0, or -1.
 int Whole(const std::string& text) {
@@ -217,10 +227,88 @@ struct RoundTrace {
   }
 };
 
-// One step of a round: he casts his spell as soon as it glows, plays carefully to his score and blindly after it.
+// The line of `milestone` for the table of when each thing first came.
+void PrintMilestone(GameProcess& game, const std::string& name) {
+  game.Print(fmt::format("milestone {}: round {}, {}, coins {}, stars {}, crowns {}", name,
+                         GameSettings::GameSessionsAmount(), DeviceClock::Now().ToString(),
+                         GameData::Resources::Coins().Value().Decoded(), GameData::Resources::Stars().Value().Decoded(),
+                         GameData::Resources::Crowns().Value().Decoded()));
+}
+
+// The milestones waited for, each printed (and dropped) the first time its condition holds. They outlive a
+// restart in a file of the playtest's own in the data folder, which the game never reads.
+struct Watch {
+  std::string name;
+  std::string condition;  // the words of an `until` condition
+};
+
+std::string WatchesFile() { return DataFolder::Path() + "/playtest-milestones"; }
+
+std::vector<Watch>& Watches() {
+  static std::vector<Watch> watches = [] {
+    std::vector<Watch> read;
+    std::ifstream file(WatchesFile());
+    for (std::string name, condition; std::getline(file, name, '\t') && std::getline(file, condition);)
+      read.push_back({name, condition});
+    return read;
+  }();
+  return watches;
+}
+
+void SaveWatches() {
+  std::ofstream file(WatchesFile(), std::ios::trunc);
+  for (const Watch& watch : Watches()) file << watch.name << '\t' << watch.condition << '\n';
+}
+
+bool Holds(const Watch& watch) {
+  std::vector<std::string> words;
+  Expectation condition;
+  std::string found;
+  return Script::Split(watch.condition, words) && Expectation::Parse(words, 0, condition, found) &&
+         condition.Holds(found);
+}
+
+void CheckMilestones(GameProcess& game) {
+  std::vector<Watch>& watches = Watches();
+  const size_t before = watches.size();
+  for (auto watch = watches.begin(); watch != watches.end();) {
+    if (!Holds(*watch)) {
+      ++watch;
+      continue;
+    }
+    PrintMilestone(game, watch->name);
+    watch = watches.erase(watch);
+  }
+  if (watches.size() != before) SaveWatches();
+}
+
+// The open adventures portal ahead of the hero while the tutorial waits for him to stand in it, or none.
+const AdventuresPortal* PortalToTry(const CharacterController& hero) {
+  constexpr float kInSight = 12;
+  constexpr float kInside = 1.5f;  // well inside its trigger
+  if (GameData::TutorialStage() != TutorialStage::AdventuresPortal || GameData::IsAdventuresPortalLocked() ||
+      GameController::IsGamePaused())  // its window is up
+    return nullptr;
+  const float x = hero.GetTransform().Position().x;
+  for (const AdventuresPortal* portal : GameObject::FindObjectsOfType<AdventuresPortal>()) {
+    const float at = portal->GetTransform().Position().x;
+    if (x > at - kInSight && x < at + kInside) return portal;
+  }
+  return nullptr;
+}
+
+// One step of a round: he casts his spell as soon as it glows, tries the adventures portal the tutorial points him
+// to, plays carefully to his score and blindly after it.
 bool PlayOn(GameProcess& game, int careful, std::string& failure) {
-  const Scroll* spell = GameController::PlayerCharacter()->ActiveScroll();
+  const CharacterController& hero = *GameController::PlayerCharacter();
+  const Scroll* spell = hero.ActiveScroll();
   if (spell && spell->IsReady && TapControl(game, "Spell/Icon")) {
+    game.RunFrames(2);
+  } else if (const AdventuresPortal* portal = PortalToTry(hero)) {
+    // He dashes on carefully until he stands in it, then waits there for its window.
+    const bool inside = hero.GetTransform().Position().x > portal->GetTransform().Position().x - 1.5f;
+    const std::optional<glm::vec2> point = RoundProbe::FreePoint();
+    if (!inside && point && RoundProbe::WantsDash(hero)) game.Tap(*point);
     game.RunFrames(2);
   } else if (GameController::Points.Decoded() < careful) {
     return PlaytestHooks::GetAutoplay()(GameController::Points.Decoded() + 1, failure);
@@ -254,11 +342,13 @@ bool Rounds(const ScriptLine& line, std::string& failure) {
         return false;
       }
       trace.OnRoad(game);
+      if (onRoad % kMilestoneSteps == 0) CheckMilestones(game);
       if (!PlayOn(game, careful, failure)) return false;
       continue;
     }
     onRoad = 0;
     trace.OffRoad(game);
+    CheckMilestones(game);
     const bool onTheStartScreen = !GameController::PlayerCharacter() || HeroAlive();
     if (GameSettings::GameSessionsAmount() - first >= most && onTheStartScreen && !ReviveOffer::IsShown()) {
       failure = fmt::format("not within {} rounds: {}", most, found);
@@ -270,23 +360,35 @@ bool Rounds(const ScriptLine& line, std::string& failure) {
     }
     BetweenRounds(game);
   }
+  CheckMilestones(game);
   game.Print(fmt::format("rounds: {} played, round {} since the first launch",
                          GameSettings::GameSessionsAmount() - first, GameSettings::GameSessionsAmount()));
   return true;
 }
 
-// `milestone NAME`: a line for the table of when each thing first came.
+// `milestone NAME [CONDITION]`: the line now, or the first time the condition holds, now or in a later `rounds`
+// on the same data.
 bool Milestone(const ScriptLine& line, std::string& failure) {
-  if (line.words.size() < 2) {
-    failure = "usage: milestone NAME";
+  Expectation condition;
+  std::string error;
+  if (line.words.size() < 2 || (line.words.size() > 2 && !Expectation::Parse(line.words, 2, condition, error))) {
+    failure = "usage: milestone NAME [CONDITION] " + error;
     return false;
   }
   GameProcess& game = GameProcess::Current();
   game.Boot();
-  game.Print(fmt::format("milestone {}: round {}, {}, coins {}, stars {}, crowns {}", line.Rest(1),
-                         GameSettings::GameSessionsAmount(), DeviceClock::Now().ToString(),
-                         GameData::Resources::Coins().Value().Decoded(), GameData::Resources::Stars().Value().Decoded(),
-                         GameData::Resources::Crowns().Value().Decoded()));
+  if (line.words.size() == 2) {
+    PrintMilestone(game, line.words[1]);
+    return true;
+  }
+  // The condition is kept as words that split back the same: quoted where they hold a blank.
+  std::string words;
+  for (size_t i = 2; i < line.words.size(); ++i)
+    words +=
+        (i > 2 ? " " : "") + (line.words[i].find(' ') == std::string::npos ? line.words[i] : '"' + line.words[i] + '"');
+  Watches().push_back({line.words[1], words});
+  SaveWatches();
+  CheckMilestones(game);
   return true;
 }
 
@@ -314,6 +416,7 @@ void PrintNewPlayer(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("round", std::to_string(GameSettings::GameSessionsAmount()));
   lines.emplace_back("kingGifts", std::to_string(GameSettings::KingChestsAmount().Value()));
   lines.emplace_back("reviveUsed", GameData::Tutorial::IsReviveUsed() ? "1" : "0");
+  lines.emplace_back("adventured", GameData::Tutorial::IsAdventuresPortalTutorialComplete() ? "1" : "0");
   lines.emplace_back("towerLevel", std::to_string(GameData::Tower::CurrentLevel().Value().Decoded()));
   lines.emplace_back("portalAhead", PortalAhead());
   lines.emplace_back("spellsCast", std::to_string(spellsCast));
