@@ -2,7 +2,8 @@
 // (boulders broken since the game started) and `wind` (Summerland's wind trails
 // blow), `adventures` (locked or open) and `adventuresWindow` (1 while it shows), and of the road's props
 // `pensSprung` (boss pens sprung, until they go), `keepersShut`, `bubbles` (weapon bubbles not burst) and
-// `balloonsSqueezed`; `lay TEMPLATE` makes a chosen block the next one of the road;
+// `balloonsSqueezed`, and `bosses` (bosses alive in the scene, with the sprite of the first: `bossLook`) and
+// `bossesDown` (bosses fallen since the game started); `lay TEMPLATE` makes a chosen block the next one of the road;
 // `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
 // fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
 // adventures portal, until its window opens.
@@ -17,6 +18,7 @@
 #include "RoundProbe.h"
 #include "Script.h"
 #include "core/data/GameData.h"
+#include "enemies/Monster.h"
 #include "level/AdventuresPortal.h"
 #include "level/BoulderScript.h"
 #include "level/LevelBlock.h"
@@ -28,6 +30,8 @@
 #include "level/props/HeroTrapScript.h"
 #include "level/props/SkillObjScript.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
@@ -37,6 +41,7 @@ namespace korvath {
 namespace {
 
 int bouldersBroken = 0;  // since the game process started
+int bossesDown = 0;      // since the game process started
 
 constexpr float kPortalReach = 6;     // a portal this far above or below the hero is in another world
 constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
@@ -67,6 +72,22 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
                            [](const SkillObjScript& bubble) { return !bubble.GetGameObject().DestroyPending(); }));
   lines.emplace_back("balloonsSqueezed", count(GameObject::FindObjectsOfType<BaloonTopScript>(),
                                                [](const BaloonTopScript& top) { return top.IsSqueezing(); }));
+  int bosses = 0;
+  std::string look = "-";
+  for (const Monster* monster : GameObject::FindObjectsOfType<Monster>()) {
+    if (!monster->IsBoss || monster->IsDead) continue;
+    if (bosses++ == 0)
+      if (const auto* body = monster->GetGameObject().GetTransform().Find("Look/Body"))
+        if (const auto* sprite = body->GetGameObject().GetComponent<SpriteRenderer>(); sprite && sprite->GetSprite())
+          look = sprite->GetSprite()->Name();
+  }
+  lines.emplace_back("bosses", std::to_string(bosses));
+  lines.emplace_back("bossLook", look);
+  lines.emplace_back("bossesDown", std::to_string(bossesDown));
+}
+
+void MonsterOnDied(Monster& monster, GameObject*, DeathType) {
+  if (monster.IsBoss) ++bossesDown;
 }
 
 void BoulderScriptOnDestroyed(BoulderScript&) { ++bouldersBroken; }
@@ -150,6 +171,7 @@ bool Portal(const ScriptLine& line, std::string& failure) {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddStatePrinter(PrintWorlds);
   BoulderScript::Destroyed.Add(&BoulderScriptOnDestroyed);
+  Monster::Died.Add(&MonsterOnDied);
   PlaytestHooks::AddCommand("lay", Lay);
   PlaytestHooks::AddCommand("portal", Portal);
   return true;
