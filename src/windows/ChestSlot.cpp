@@ -111,6 +111,8 @@ void ChestSlot::UpdateState() {
       SetActive(_freeUnlockLabel, false);
       SetActive(_instantUnlockPrice, false);
       SetActive(_gear, false);
+      // An empty slot has nothing to unlock: the title of the chest that left it goes with it.
+      if (_occupiedTitle) _occupiedTitle->GetGameObject().SetActive(false);
       SetIsInteractable(false);
       break;
     case SlotState::Occupied: {

@@ -182,6 +182,15 @@ bool Shown(const char* path) {
         slots += slot ? std::to_string(static_cast<int>(slot->State().Value())) : "-";
       }
     lines.emplace_back("slots", slots.empty() ? "-" : slots);
+    // Which slots show their title label (1) and which do not (0).
+    std::string titles;
+    if (const ChestPanel* panel = ChestPanel::Instance())
+      for (const Ref<ChestSlot>& slot : panel->Slots()) {
+        if (!titles.empty()) titles += ',';
+        const Transform* title = slot ? slot->GetTransform().Find("Title") : nullptr;
+        titles += title && title->GetGameObject().ActiveInHierarchy() ? "1" : "0";
+      }
+    lines.emplace_back("slotTitles", titles.empty() ? "-" : titles);
     lines.emplace_back("chestAccepted", LastAnswer());
     lines.emplace_back("chestWindow", Shown("/Windows/ChestWindow") ? "1" : "0");
     lines.emplace_back("parallelWindow", Shown("/Windows/ParallelUnlock") ? "1" : "0");
