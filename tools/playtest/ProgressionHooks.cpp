@@ -196,6 +196,13 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
     lines.emplace_back(
         "shopScroll",
         scroll ? std::to_string(static_cast<int>(std::lround(scroll->NormalizedPosition().y * 100))) : "-");
+    // How far the king's shop list can be dragged, in its own units: 0 when all of it fits its frame.
+    GameObject* content = GameObject::Find("/Shop/KingsShop/Screen/Panel/Scroll/Content");
+    const auto* viewRect = list ? list->GetComponent<RectTransform>() : nullptr;
+    const auto* contentRect = content ? content->GetComponent<RectTransform>() : nullptr;
+    lines.emplace_back("shopTravel", viewRect && contentRect ? std::to_string(static_cast<int>(std::lround(std::max(
+                                                                   0.0f, contentRect->Size().y - viewRect->Size().y))))
+                                                             : "-");
     lines.emplace_back("pricesUnderLocks", PricesUnderLocks());
     lines.emplace_back("locksCut", LocksCut());
     lines.emplace_back("towerGap", TowerGap());

@@ -60,6 +60,9 @@ void ScrollView::MoveContent(glm::vec2 delta) {
   // Moving the content right lowers the offset; keep the offset within [0, travel].
   glm::vec2 target = glm::clamp(offset - delta, glm::vec2(0, 0), travel);
   glm::vec2 moved = offset - target;
+  // Content that fits the view stays where its anchors put it.
+  for (int axis = 0; axis < 2; ++axis)
+    if (travel[axis] <= 0) moved[axis] = 0;
   for (int axis = 0; axis < 2; ++axis)
     if (std::abs(moved[axis] - delta[axis]) > 1e-3f) _velocity[axis] = 0;  // an end was reached
   content->SetAnchoredPosition(content->AnchoredPosition() + moved);
@@ -82,6 +85,8 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
   glm::vec2 delta = offset - wanted;
   if (!_horizontal) delta.x = 0;
   if (!_vertical) delta.y = 0;
+  for (int axis = 0; axis < 2; ++axis)
+    if (travel[axis] <= 0) delta[axis] = 0;
   if (RectTransform* content = _content.Get()) content->SetAnchoredPosition(content->AnchoredPosition() + delta);
   StopMovement();
 }

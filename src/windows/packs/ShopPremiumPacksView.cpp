@@ -9,6 +9,7 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "windows/packs/PremiumPack.h"
 
 namespace korvath {
 
@@ -31,8 +32,25 @@ void ShopPremiumPacksView::Describe(Fields& fields) {
   fields("_pingPongTimeout", _pingPongTimeout).Above(0);
 }
 
+void ShopPremiumPacksView::Awake() {
+  DefaultPremiumPacksView::Awake();
+  if (const auto* rect = GetComponent<RectTransform>()) _authoredHeight = rect->SizeDelta().y;
+}
+
+// A card that leaves plays its hide out first; the strip folds once the last one has gone.
+void ShopPremiumPacksView::FitToCards() {
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) return;
+  const bool anyShown = std::any_of(_premiumPacks.begin(), _premiumPacks.end(), [](const Ref<PremiumPack>& card) {
+    return card && card->GetGameObject().ActiveSelf();
+  });
+  const float height = anyShown ? _authoredHeight : 0;
+  if (rect->SizeDelta().y != height) rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
 void ShopPremiumPacksView::OnEnable() {
   DefaultPremiumPacksView::OnEnable();
+  FitToCards();
   _remainingPingPongDelay = _pingPongTimeout * 0.5f;
   Ref<ScrollView> scroll = _contentScroll;
   RoutineHandle handle = CoroutinesHolder::Instance().AfterFrames(kFramesBeforeRightEnd, [scroll] {
@@ -53,6 +71,7 @@ void ShopPremiumPacksView::Push(float speed) {
 }
 
 void ShopPremiumPacksView::Update() {
+  FitToCards();
   if (_pages) _pages->SetActive(_activePremiumPacks.size() > 1);
   const float position = Position();
   for (size_t i = 0; i < _pageIndices.size() && i < 2; ++i)

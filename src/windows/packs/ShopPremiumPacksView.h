@@ -14,7 +14,8 @@ class GameObject;
 class ScrollView;
 
 /// The king's shop's strip of pack cards, two pages side by side. It opens on the right page and, left alone,
-/// swings to the other page every little while; a drag over it also scrolls the shop.
+/// swings to the other page every little while; a drag over it also scrolls the shop. With no card showing, the
+/// strip takes no height in the shop's list.
 class ShopPremiumPacksView final : public DefaultPremiumPacksView, public DragHandler {
  public:
   void OnBeginDrag(glm::vec2 canvasPoint) override;
@@ -24,9 +25,11 @@ class ShopPremiumPacksView final : public DefaultPremiumPacksView, public DragHa
   void Describe(Fields& fields) override;
 
  private:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void FitToCards();
   float Position() const;
   void Push(float speed);
 
@@ -38,6 +41,7 @@ class ShopPremiumPacksView final : public DefaultPremiumPacksView, public DragHa
   bool _isDragging = false;
   float _remainingPingPongDelay = 0;
   RoutineHandle _toRightHandle;
+  float _authoredHeight = 0;
 };
 
 }  // namespace korvath

@@ -118,6 +118,24 @@ TEST_F(ScrollViewTest, ADragStartedOnAButtonScrollsAndDoesNotClick) {
   EXPECT_LT(scroll->NormalizedPosition().y, 1);
 }
 
+TEST_F(ScrollViewTest, ContentThatFitsTheViewStaysAtItsTopUnderADragAndAMove) {
+  content->SetSizeDelta({0, 300});
+  Frames(1);
+  const auto atTop = [&] {
+    canvas->Layout();
+    return std::abs(content->CanvasRect().max.y - view->CanvasRect().max.y) < 1e-2f;
+  };
+  ASSERT_TRUE(atTop());
+  glm::vec2 at = ScreenCenter(*view);
+  Frame(Pointer(InputEvent::Kind::PointerDown, at));
+  for (int i = 1; i <= 6; ++i) Frame(Pointer(InputEvent::Kind::PointerMove, at - glm::vec2(0, 20 * i)));
+  Frame(Pointer(InputEvent::Kind::PointerUp, at - glm::vec2(0, 120)));
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_TRUE(atTop()) << "dragged";
+  scroll->SetNormalizedPosition({0, 0});
+  EXPECT_TRUE(atTop()) << "moved to the bottom end";
+}
+
 TEST_F(CanvasTest, ASliderFollowsThePointer) {
   RectTransform& bar = Element("Volume", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 40});
   bar.GetGameObject().AddComponent<CanvasImage>();
