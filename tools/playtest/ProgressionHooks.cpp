@@ -163,6 +163,23 @@ std::string TowerGap() {
   return std::to_string(static_cast<int>(std::lround(std::max(0.0f, gap))));
 }
 
+// `towerLiftedInPanel`: 1 when the control the tutorial lifts off the tower screen (its build button or its free
+// spell) has its centre inside the tower's scroll view, 0 when it stands outside, `-` when none is lifted.
+std::string TowerLiftedInPanel() {
+  const RectTransform *view = nullptr, *content = nullptr;
+  if (!TowerScroll(view, content)) return "-";
+  for (const char* name : {"/Tutorial/Content/Build", "/Tutorial/Content/Select"}) {
+    const GameObject* lifted = GameObject::Find(name);
+    const auto* rect = lifted && lifted->ActiveInHierarchy() ? lifted->GetComponent<RectTransform>() : nullptr;
+    if (!rect) continue;
+    const glm::vec2 at = rect->CanvasRect().Center();
+    const Rect shown = view->CanvasRect();
+    const bool inside = at.x >= shown.min.x && at.x <= shown.max.x && at.y >= shown.min.y && at.y <= shown.max.y;
+    return inside ? "1" : "0";
+  }
+  return "-";
+}
+
 // `quest0`, `quest1`, ...: each slot as above; `questDone0`, ...: 1 while its quest is complete.
 void SlotLines(PlaytestHooks::StateLines& lines) {
   if (!GameObject::FindObjectOfType<QuestsManager>()) return;
@@ -206,6 +223,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
     lines.emplace_back("pricesUnderLocks", PricesUnderLocks());
     lines.emplace_back("locksCut", LocksCut());
     lines.emplace_back("towerGap", TowerGap());
+    lines.emplace_back("towerLiftedInPanel", TowerLiftedInPanel());
   });
   return true;
 }();

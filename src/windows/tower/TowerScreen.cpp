@@ -71,6 +71,9 @@ void TowerScreen::Show() {
   if (_closeScreenButton) _closeScreenButton->GetGameObject().SetActive(true);
   if (_backButtonHandler) _backButtonHandler->Register();
   if (UIController* director = UIController::Instance()) director->HideStartMenu();
+  // Centred at once too, so that the first frame drawn already shows the level, and whatever the tutorial lifts
+  // from it, in place.
+  CenterOnLevel(GameData::Tower::CurrentLevel().Value().Decoded());
   Ref<TowerScreen> self(this);
   CoroutinesHolder::Instance().NextFrame([self] {
     if (self) self->CenterOnLevel(GameData::Tower::CurrentLevel().Value().Decoded());
