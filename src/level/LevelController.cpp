@@ -218,6 +218,7 @@ bool LevelController::SetFollowerSaveBlock() {
   std::optional<glm::vec3> at;
   if (PreviousBlock->ExitPoint) at = PreviousBlock->ExitPoint->GetTransform().Position();
   LevelBlock& block = korvath::Instantiate(*entry->Value().RescueBlock(), at);
+  if (_followerSaveBlock) _earlierFollowerSaveBlocks.push_back(_followerSaveBlock);
   _followerSaveBlock = &block;
   CurrentBlock = &block;
   return true;
@@ -338,6 +339,10 @@ void LevelController::ResetWorld() {
   if (GameController::Instance().IsTutorial) return;
   _isBossTime = false;
   if (BossBlock) Destroy(BossBlock->GetGameObject());
+  // Every rescue block of the round goes, not only the last: those passed before it would pile up otherwise.
+  for (const Ref<LevelBlock>& earlier : _earlierFollowerSaveBlocks)
+    if (earlier) Destroy(earlier->GetGameObject());
+  _earlierFollowerSaveBlocks.clear();
   if (_followerSaveBlock) Destroy(_followerSaveBlock->GetGameObject());
   _followerSaveBlock = {};
   DestroyBackgroundObjects();

@@ -150,6 +150,7 @@ class LevelController final : public MonoSingleton<LevelController> {
   bool _isUnlockableTime = false;
   bool _isNewUnlockableTime = false;
   Ref<LevelBlock> _followerSaveBlock;
+  std::vector<Ref<LevelBlock>> _earlierFollowerSaveBlocks;  // placed before the last since the reset
   int _volcanoLengthCounter = 0;
   std::vector<WorldDataEntry> _data;
   std::vector<LevelBlockReference> _spellBlocks;

@@ -4,7 +4,8 @@
 // `followerKills` (monsters a companion or its shot has killed since the game started), `followerSelected` (the
 // chosen companion), `followersAvailable` (the companions the player has, comma-separated), `captive` (1 while
 // a crying princess is in the scene), `princessAtHome` (1 while the waiting princess stands still on the
-// tower's roof), `bigChests` and `bigChestsOpen` (the big gift chests in the scene, and the open ones).
+// tower's roof), `bigChests` and `bigChestsOpen` (the big gift chests in the scene, and the open ones),
+// `rescueBlocks` (the rescue blocks in the scene, put away ones too).
 // `reach N` puts the running round at N points as though the hero had run there, so that the road goes on from
 // that score. `rescue` plays as the careful player, point by point, until a companion is rescued (it fails when
 // none is within 100 points); `keep-up N` plays on to N points with a companion along. In both the hero cannot
@@ -35,6 +36,7 @@
 #include "core/data/GameDataFollowers.h"
 #include "enemies/Monster.h"
 #include "level/GiftChest.h"
+#include "level/LevelBlock.h"
 #include "level/princess/GirlScript.h"
 #include "level/tower/HeroTower.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -110,6 +112,10 @@ void PrintFollowers(PlaytestHooks::StateLines& lines) {
     ++chests;
     if (chest->IsOpen) ++open;
   }
+  int rescueBlocks = 0;
+  for (const LevelBlock* block : GameObject::FindObjectsOfType<LevelBlock>(true))
+    if (block->GetGameObject().Name().starts_with("rescue_")) ++rescueBlocks;
+  lines.emplace_back("rescueBlocks", std::to_string(rescueBlocks));
   lines.emplace_back("bigChests", std::to_string(chests));
   lines.emplace_back("bigChestsOpen", std::to_string(open));
 }
