@@ -55,7 +55,7 @@ void ShopController::OnDisable() {
 void ShopController::BuildRows() {
   if (!_rowTemplate || !_grid) return;
   for (const ShopItemDescription& description : ShopItems::Data()) {
-    ShopItem& row = Instantiate(*_rowTemplate, std::nullopt, &_grid->GetTransform());
+    ShopItem& row = Instantiate(*_rowTemplate, std::nullopt, &_grid->GetTransform(), false);
     row.GetGameObject().SetName(description.ProductId());
     row.Initialize(description, _confirmationDialog.Get());
     _shopItems.emplace_back(&row);

@@ -42,7 +42,7 @@ void ChestPanel::Awake() {
   const bool wasActive = templateObject.ActiveSelf();
   templateObject.SetActive(false);
   for (int i = 0; i < _slotsCount; ++i) {
-    ChestSlot& slot = Instantiate(*_slotTemplate, std::nullopt, &_content->GetTransform());
+    ChestSlot& slot = Instantiate(*_slotTemplate, std::nullopt, &_content->GetTransform(), false);
     slot.GetGameObject().SetName("Slot" + std::to_string(i));
     slot.Initialize(i, _slotsCount);
     _slots.emplace_back(&slot);

@@ -26,7 +26,7 @@ void HelmetsRow::SetCharacters(const std::vector<Ref<CharacterController>>& helm
     const size_t i = views.size();
     Ref<HelmetView> view = i < _made.size() ? _made[i] : Ref<HelmetView>();
     if (!view && _helmetViewTemplate && _content) {
-      view = &Instantiate(*_helmetViewTemplate, std::nullopt, &_content->GetTransform());
+      view = &Instantiate(*_helmetViewTemplate, std::nullopt, &_content->GetTransform(), false);
       view->Hide(true);
       if (i < _made.size())
         _made[i] = view;

@@ -68,7 +68,8 @@ void TutorialController::CurrentWorldNameOnChanged(WorldName world) {
 void TutorialController::ShowOrientationHint(bool) {
   if (!_downhillOrientationButtonTemplate || !_content || _downhillOrientationButton) return;
   Time::SetTimeScale(0);
-  ButtonComponent& button = Instantiate(*_downhillOrientationButtonTemplate, std::nullopt, &_content->GetTransform());
+  ButtonComponent& button =
+      Instantiate(*_downhillOrientationButtonTemplate, std::nullopt, &_content->GetTransform(), false);
   _downhillOrientationButton = &button;
   button.Show();
   button.Click.Add(this, &TutorialController::DownhillOrientationButtonOnClick);
@@ -103,7 +104,7 @@ void TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached() {
       this, &TutorialController::IceObstacleTutorialTrackerOnCriticalRangeReached);
   if (!_downhillIceObstacleHintButtonTemplate || !_content || _downhillIceObstacleHintButton) return;
   ButtonComponent& button =
-      Instantiate(*_downhillIceObstacleHintButtonTemplate, std::nullopt, &_content->GetTransform());
+      Instantiate(*_downhillIceObstacleHintButtonTemplate, std::nullopt, &_content->GetTransform(), false);
   _downhillIceObstacleHintButton = &button;
   button.Show();
   button.Click.Add(this, &TutorialController::DownhillIceObstacleHintButtonOnClick);
