@@ -1,9 +1,9 @@
 // The playtest's view of the interface: which window the back key would close, whether the revive offer, the
 // round-progress view and the quests window are up, commands that put the round at a score and end the hero's
 // run, so that scripts reach the later phases and the screens after a death at once, and ones that tell whether
-// two texts, elements or the hero overlap, how many lines a text takes and whether two texts share a size.
-// `mark-world` remembers where the hero, the orcs and the level controller (riding on the camera) stand;
-// `worldMoved` is then the farthest any of them has gone since (`-` before a mark).
+// two texts, elements or the hero overlap or lie whole on the screen, how many lines a text takes and whether two
+// texts share a size. `mark-world` remembers where the hero, the orcs and the level controller (riding on the
+// camera) stand; `worldMoved` is then the farthest any of them has gone since (`-` before a mark).
 #include <fmt/format.h>
 
 #include <glm/common.hpp>
@@ -24,6 +24,7 @@
 #include "level/SpawnController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
@@ -178,6 +179,22 @@ bool Apart(const ScriptLine& line, std::string& failure) {
   return false;
 }
 
+// `onscreen NAME`: fails unless the whole box of NAME (see ScreenBox) lies on the screen.
+bool OnScreen(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 2) {
+    failure = "onscreen takes the name of a text or an element";
+    return false;
+  }
+  glm::vec2 min, max;
+  if (!ScreenBox(line.words[1], min, max, failure)) return false;
+  const glm::vec2 screen(Screen::Size());
+  // A pixel over is rounding.
+  if (min.x >= -1 && min.y >= -1 && max.x <= screen.x + 1 && max.y <= screen.y + 1) return true;
+  failure = fmt::format("{} ({:.0f},{:.0f})-({:.0f},{:.0f}) runs off the {:.0f}x{:.0f} screen", line.words[1], min.x,
+                        min.y, max.x, max.y, screen.x, screen.y);
+  return false;
+}
+
 // `lines NAME N`: fails unless the text on screen called NAME is drawn on N lines.
 bool Lines(const ScriptLine& line, std::string& failure) {
   int wanted = 0;
@@ -211,6 +228,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("apart", &Apart);
   PlaytestHooks::AddCommand("lines", &Lines);
+  PlaytestHooks::AddCommand("onscreen", &OnScreen);
   PlaytestHooks::AddCommand("samesize", &SameSize);
   PlaytestHooks::AddCommand("points", &Points);
   PlaytestHooks::AddCommand("die", &Die);
