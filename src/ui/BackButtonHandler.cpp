@@ -61,6 +61,21 @@ void BackButtonHandler::Register() {
 
 void BackButtonHandler::Unregister() { RemoveFirst(this); }
 
+bool BackButtonHandler::CloseTop() {
+  auto& handlers = Handlers();
+  if (handlers.size() < 2 || TutorialController::IsBlockerShown()) return false;
+  BackButtonHandler* top = handlers.back();
+  if (top->_isBlocked) return false;
+  RemoveFirst(top);
+  if (top->_closeMethod) {
+    auto close = top->_closeMethod;  // the close may replace the handler's own
+    close();
+  } else {
+    top->GetGameObject().SetActive(false);
+  }
+  return true;
+}
+
 void BackButtonHandler::InputManagerOnEscapeButtonPressed() {
   auto& handlers = Handlers();
   if (handlers.empty() || handlers.back() != this) return;

@@ -23,6 +23,9 @@ class BackButtonHandler final : public Component {
   void Unregister();
 
   static const std::vector<BackButtonHandler*>& EnabledHandlers();
+  /// Closes the top window as a back-key press would, but never the last handler listed, a blocked one or one
+  /// under the tutorial's blocker, and never asks to quit; false when it closed nothing.
+  static bool CloseTop();
 
   void Describe(Fields& fields) override;
 

@@ -22,6 +22,7 @@ class UIController;
 class ShopController final : public Component {
  public:
   bool IsOpen() const { return _isOpen; }
+  BackButtonHandler* BackHandler() const { return _backButtonHandler.Get(); }
   void SetIsOpen(bool open) { _isOpen = open; }
 
   /// Opens the shop in the position "in" or "over" (for controls bound in content).

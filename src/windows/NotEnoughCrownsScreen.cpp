@@ -8,8 +8,10 @@
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/TextFormat.h"
+#include "round/GameController.h"
 #include "ui/BackButtonHandler.h"
 #include "ui/ButtonComponent.h"
+#include "ui/ShopController.h"
 #include "ui/WatchAdButton.h"
 
 namespace korvath {
@@ -24,7 +26,9 @@ void NotEnoughCrownsScreen::Describe(Fields& fields) {
   fields("_freeChest", _freeChest).Optional();
   fields("_backButtonHandler", _backButtonHandler);
   fields("_followerWindow", _followerWindow).Optional();
+  fields("_shop", _shop).Optional();
   fields.Message("Hide", &NotEnoughCrownsScreen::Hide);
+  fields.Message("GoToShop", &NotEnoughCrownsScreen::GoToShop);
 }
 
 void NotEnoughCrownsScreen::Awake() {
@@ -61,6 +65,21 @@ void NotEnoughCrownsScreen::Hide() {
   if (_freeChest) _freeChest->GetGameObject().SetActive(false);
   SetActive(_shopButton, false);
   SetActive(_followerWindow, false);
+}
+
+// Between rounds the windows that led here (a chest's, the tower's, the companions'...) close first, as the back key
+// would close them, down to the start menu or to the shop itself: the shop's canvas lies under theirs. In a round
+// the shop opens over the round's screens, as it always did.
+void NotEnoughCrownsScreen::GoToShop() {
+  Hide();
+  ShopController* shop = _shop.Get();
+  if (!shop) return;
+  if (!GameController::isGameStarted) {
+    const auto& handlers = BackButtonHandler::EnabledHandlers();
+    for (size_t tries = handlers.size(); tries > 0 && !handlers.empty(); --tries)
+      if ((shop->BackHandler() && handlers.back() == shop->BackHandler()) || !BackButtonHandler::CloseTop()) break;
+  }
+  shop->ShowShop("in");
 }
 
 }  // namespace korvath

@@ -10,6 +10,7 @@ namespace korvath {
 class BackButtonHandler;
 class ButtonComponent;
 class GameObject;
+class ShopController;
 class TextLocalizator;
 class WatchAdButton;
 
@@ -18,6 +19,8 @@ class NotEnoughCrownsScreen final : public MonoSingleton<NotEnoughCrownsScreen> 
  public:
   void Appear(ResourceType resourceType);
   void Hide();
+  /// Its shop button: the shop opens on top, over the start menu.
+  void GoToShop();
 
   void Describe(Fields& fields) override;
 
@@ -33,6 +36,7 @@ class NotEnoughCrownsScreen final : public MonoSingleton<NotEnoughCrownsScreen> 
   Ref<WatchAdButton> _freeChest;
   Ref<BackButtonHandler> _backButtonHandler;
   Ref<GameObject> _followerWindow;
+  Ref<ShopController> _shop;
 };
 
 }  // namespace korvath
