@@ -48,7 +48,8 @@ int main() {
   if (!DesktopHost::OpenData(error)) return Fail(error);  // a second copy on the same folder ends here
   DesktopHost::InstallSystems(true);
   AudioDevice::Open();
-  // The art drawn at one start is read back at the next.
+  // The art drawn at the build is read first; what it lacks is drawn at one start and read back at the next.
+  SpriteAtlas::Get().SetShippedFolder(CacheFolder::Shipped());
   SpriteAtlas::Get().SetCacheFolder(CacheFolder::Path() + "/art");
 
   // KORVATH_SCENE opens another scene of content/scenes in the real window, for tests under a virtual display;

@@ -121,13 +121,17 @@ void Graphics::Collect(const View& view, DrawList& list) {
   }
 }
 
-void Graphics::UpdateDensity() {
-  glm::vec2 pixels(ScreenSize());
+glm::vec2 Graphics::ArtDensity(glm::vec2 pixels) {
   float shortSide = std::min(pixels.x, pixels.y), longSide = std::max(pixels.x, pixels.y);
   float world = std::max(shortSide / (2 * kLandscapeHalfHeight), longSide / (2 * kPortraitHalfHeight));
+  return {world, shortSide / kCanvasShortSide};
+}
+
+void Graphics::UpdateDensity() {
+  glm::vec2 density = ArtDensity(glm::vec2(ScreenSize()));
   SpriteAtlas& atlas = SpriteAtlas::Get();
   if (Display* display = Display::Current()) atlas.SetPageSize(std::min(display->MaxTextureSize(), 2048));
-  atlas.SetDensity(world, shortSide / kCanvasShortSide);
+  atlas.SetDensity(density.x, density.y);
   atlas.Rasterise();
 }
 

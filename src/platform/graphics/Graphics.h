@@ -43,6 +43,9 @@ class Graphics final : public System {
 
   /// The frame size in pixels: the screen's, which follows the display's drawable size.
   glm::ivec2 ScreenSize() const;
+  /// The atlas's densities (pixels per world unit, per canvas unit) for a frame of that many pixels; the same in
+  /// either orientation.
+  static glm::vec2 ArtDensity(glm::vec2 pixels);
 
   /// Adds every visible renderer's geometry for `view` to `list` (tools and the benchmark call this directly).
   void Collect(const View& view, DrawList& list);

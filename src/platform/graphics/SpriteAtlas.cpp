@@ -160,8 +160,11 @@ std::vector<std::string> SpriteAtlas::LoadFolder(const std::string& folder) {
   }
   const AtlasCache::Key key = Md5({reinterpret_cast<const uint8_t*>(keyed.data()), keyed.size()});
   AtlasCache::Measures measures;
-  bool remembered = !_cacheFolder.empty() && std::find(readable.begin(), readable.end(), false) == readable.end() &&
-                    AtlasCache::ReadMeasures(_cacheFolder, key, measures) && measures.size() == files.size();
+  const bool allRead = std::find(readable.begin(), readable.end(), false) == readable.end();
+  auto readFrom = [&](const std::string& kept) {
+    return !kept.empty() && allRead && AtlasCache::ReadMeasures(kept, key, measures) && measures.size() == files.size();
+  };
+  const bool remembered = readFrom(_shippedFolder) || readFrom(_cacheFolder);
   if (remembered) {
     for (size_t i = 0; i < files.size(); ++i) read[i].measured = std::move(measures[i]);
   } else {
@@ -331,7 +334,7 @@ void SpriteAtlas::Rasterise() {
   _pages.clear();
   LayOut();
   _layout = LayoutDigest();
-  _cached = !_cacheFolder.empty() && std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
+  _cached = FindPages();
   if (!_cached) {
     // Every page now, and kept for the next start while the game goes on.
     for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
@@ -462,15 +465,18 @@ uint32_t* SpriteAtlas::EnsurePixels(int index) {
   if (page.pixels) return page.pixels.get();
   page.pixels = ZeroedPixels(_pageSize);
   // The pages drawn at this start may have been written since.
-  if (!_cached && !_cacheFolder.empty())
-    _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
-  if (_cached && AtlasCache::ReadPage(_cacheFolder, _layout, _pageSize, index, page.pixels.get()))
+  if (!_cached) _cached = FindPages();
+  if (_cached && AtlasCache::ReadPage(_pagesFolder, _layout, _pageSize, index, page.pixels.get()))
     return page.pixels.get();
   if (_cached) {
-    // A file that does not match is of no use to a later start either: the next one draws and writes anew.
     Log::Info("The kept art does not match; drawing it again");
-    std::error_code failure;
-    std::filesystem::remove(AtlasCache::FileFor(_cacheFolder, _layout), failure);
+    if (_pagesFolder == _shippedFolder) {
+      _shippedFolder.clear();  // not ours to remove; the cache folder serves from now on
+    } else {
+      // A file that does not match is of no use to a later start either: the next one draws and writes anew.
+      std::error_code failure;
+      std::filesystem::remove(AtlasCache::FileFor(_pagesFolder, _layout), failure);
+    }
     _cached = false;
   }
   std::vector<bool> pages(_pages.size(), false);
@@ -479,15 +485,25 @@ uint32_t* SpriteAtlas::EnsurePixels(int index) {
   return page.pixels.get();
 }
 
+bool SpriteAtlas::FindPages() {
+  _pagesFolder.clear();
+  for (const std::string* folder : {&_shippedFolder, &_cacheFolder}) {
+    std::error_code failure;
+    if (folder->empty() || !std::filesystem::is_regular_file(AtlasCache::FileFor(*folder, _layout), failure)) continue;
+    _pagesFolder = *folder;
+    return true;
+  }
+  return false;
+}
+
 const uint32_t* SpriteAtlas::PagePixels(int page) { return EnsurePixels(page); }
 
 void SpriteAtlas::ReleaseUploadedPixels() {
   // Only pages that can be read back go: without the cache a grey look or a new display would draw them again.
-  if (_cacheFolder.empty() || std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels; }))
-    return;
+  if (std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels; })) return;
   if (!_cached) {
-    _cached = std::filesystem::is_regular_file(AtlasCache::FileFor(_cacheFolder, _layout));
-    if (!_cached) return;  // not written yet
+    _cached = FindPages();
+    if (!_cached) return;  // not written yet, or no folder to write to
     // Drawn and kept: the documents are read again only if a page must be drawn anew.
     for (Family& family : _families) family.svg.reset();
   }

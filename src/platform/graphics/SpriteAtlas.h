@@ -34,6 +34,9 @@ namespace korvath {
 /// a later start with the same art reads the pages it needs instead of drawing them all, the pixels in memory are
 /// let go at the end of each frame once the file holds them, and a page wanted again (its grey look, a new
 /// display) is read back, or drawn again when the file has gone. Without a cache folder the pixels stay.
+///
+/// A shipped folder holds the same files made when the game was built (`korvath-bake-art`): it is only read, and
+/// before the cache folder, so that the first start after installing draws nothing whose key it holds.
 class SpriteAtlas {
  public:
   static SpriteAtlas& Get();
@@ -69,6 +72,8 @@ class SpriteAtlas {
 
   /// Where drawn pages are kept between starts; empty (the default) keeps none.
   void SetCacheFolder(std::string folder) { _cacheFolder = std::move(folder); }
+  /// Where the art drawn at build time lies, read before the cache folder and never written; empty keeps none.
+  void SetShippedFolder(std::string folder) { _shippedFolder = std::move(folder); }
 
   void SetPageSize(int pixels);
   int PageSize() const { return _pageSize; }
@@ -138,6 +143,8 @@ class SpriteAtlas {
   /// Draws the sprites of the pages marked in `pages` into their (zeroed) pixels.
   void Draw(const std::vector<bool>& pages);
   uint32_t* EnsurePixels(int page);
+  /// Looks for the pages laid out now in the shipped folder, then the cache folder; sets `_pagesFolder`.
+  bool FindPages();
   SDL_Texture* Upload(int page, bool grey);
   bool _uploadAhead = true;  // false once the display refused a page made ahead
 
@@ -149,8 +156,10 @@ class SpriteAtlas {
   std::vector<Page> _pages;
   std::vector<Plan> _plans;
   std::string _cacheFolder;
+  std::string _shippedFolder;
+  std::string _pagesFolder;           // the folder that holds the pages laid out now, when one does
   std::array<uint8_t, 16> _layout{};  // the cache's key for the pages laid out now
-  bool _cached = false;               // the cache holds the pages laid out now
+  bool _cached = false;               // a folder holds the pages laid out now
   float _worldDensity = 64;
   float _canvasDensity = 1;
   int _pageSize = 2048;

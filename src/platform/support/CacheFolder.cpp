@@ -1,6 +1,7 @@
 #include "platform/support/CacheFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace korvath {
 
@@ -10,6 +11,16 @@ std::string CacheFolder::Path() {
   if (cacheHome && cacheHome[0] == '/') return std::string(cacheHome) + "/korvath";
   const char* home = std::getenv("HOME");
   return std::string(home && home[0] ? home : ".") + "/.cache/korvath";
+}
+
+std::string CacheFolder::Shipped() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path binary = fs::read_symlink("/proc/self/exe", error).parent_path();
+  if (error) return {};
+  for (const fs::path& folder : {binary.parent_path() / "share" / "korvath" / "art", binary / "art"})
+    if (fs::is_directory(folder, error)) return folder.string();
+  return {};
 }
 
 }  // namespace korvath

@@ -11,6 +11,9 @@ class CacheFolder {
  public:
   /// The folder, without a trailing slash. Not created by asking.
   static std::string Path();
+  /// The art drawn when the game was built, read only: `share/korvath/art` beside an installed game's bin folder,
+  /// or `art` beside the binary in its build folder; empty when neither is there.
+  static std::string Shipped();
 };
 
 }  // namespace korvath

@@ -124,6 +124,7 @@ class KeptArtTest : public GraphicsTest {
   }
   void TearDown() override {
     atlas.SetCacheFolder("");
+    atlas.SetShippedFolder("");
     atlas.SetPageSize(2048);
     GraphicsTest::TearDown();
   }
@@ -151,6 +152,50 @@ TEST_F(KeptArtTest, ASecondStartReadsTheArtAndAChangedFileIsDrawnAnew) {
   WriteFamily(art, "#0000ff");
   Restart(art);
   EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xff0000ffu) << "the edited art, not the kept one";
+}
+
+std::vector<fs::path> PageFiles(const std::string& folder) {
+  std::vector<fs::path> files;
+  std::error_code failure;
+  for (const auto& item : fs::directory_iterator(folder, failure))
+    if (item.path().filename().string().starts_with("atlas-")) files.push_back(item.path());
+  return files;
+}
+
+// The art drawn at build time is read before the cache folder and never written: a first start with it draws
+// and writes nothing, while edited art, or a shipped file that does not match, is drawn and kept in the cache.
+TEST_F(KeptArtTest, ShippedArtIsReadFirstAndNeverWritten) {
+  const std::string art = cache.folder + "/art", shipped = cache.folder + "/shipped", kept = cache.folder + "/kept";
+  WriteFamily(art, "#ff0000");
+  atlas.SetCacheFolder(shipped);
+  Restart(art);  // the build's drawing
+  AtlasCache::Wait();
+  ASSERT_EQ(PageFiles(shipped).size(), 1u);
+  atlas.SetCacheFolder(kept);
+  atlas.SetShippedFolder(shipped);
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xffff0000u);
+  AtlasCache::Wait();
+  EXPECT_FALSE(fs::exists(kept)) << "nothing measured, drawn or written";
+
+  WriteFamily(art, "#0000ff");
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xff0000ffu) << "the edited art, not the shipped one";
+  AtlasCache::Wait();
+  EXPECT_EQ(PageFiles(kept).size(), 1u) << "kept for the next start";
+  EXPECT_EQ(PageFiles(shipped).size(), 1u);
+
+  WriteFamily(art, "#ff0000");
+  const fs::path file = PageFiles(shipped).front();
+  {
+    std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+    damaged.seekp(static_cast<std::streamoff>(fs::file_size(file) - 64));
+    damaged.write("damaged!", 8);
+  }
+  fs::remove_all(kept);
+  Restart(art);
+  EXPECT_EQ(CentreOf(atlas, "probe/square"), 0xffff0000u) << "drawn again";
+  EXPECT_TRUE(fs::exists(file)) << "a shipped file is not removed";
 }
 
 // With the cache, pixels are let go after upload; the grey look, made later, must still come from the art: read
