@@ -14,9 +14,10 @@
 namespace korvath {
 namespace {
 
+// A built template is its object: copies are cloned from it, so its parsed file goes once it is checked.
 struct Entry {
   Ref<GameObject> object;  // empty when refused
-  std::unique_ptr<XmlFile> file;
+  std::string path;
 };
 
 struct Registry {
@@ -56,7 +57,7 @@ GameObject* Build(std::string_view name, std::unique_ptr<XmlFile> file, ContentE
   }
   Entry& entry = registry.loaded[std::string(name)];
   if (GameObject* replaced = entry.object.Get()) Scene::DestroyNow(*replaced);
-  entry = {Ref<GameObject>(built), std::move(file)};
+  entry = {Ref<GameObject>(built), file->Path()};
   return built;
 }
 
@@ -66,7 +67,7 @@ GameObject* Templates::Find(std::string_view name, ContentErrors& errors) {
   Registry& registry = GetRegistry();
   if (auto at = registry.loaded.find(name); at != registry.loaded.end()) {
     if (GameObject* object = at->second.object.Get()) return object;
-    errors.Add(at->second.file->Path(), 0, fmt::format("the template '{}' was refused", name));
+    errors.Add(at->second.path, 0, fmt::format("the template '{}' was refused", name));
     return nullptr;
   }
   if (registry.loading.count(name)) {
