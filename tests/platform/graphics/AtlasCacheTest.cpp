@@ -123,6 +123,8 @@ class KeptArtTest : public GraphicsTest {
     atlas.SetPageSize(256);
   }
   void TearDown() override {
+    // The last start's pages may still be on their way to disk: let them land before the folder goes.
+    AtlasCache::Wait();
     atlas.SetCacheFolder("");
     atlas.SetShippedFolder("");
     atlas.SetPageSize(2048);
