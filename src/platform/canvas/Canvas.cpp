@@ -54,7 +54,10 @@ void FillTree(Transform& at, CanvasMesh& mesh, CanvasFillContext context) {
   Parts parts(object);
   if (parts.group && parts.group->Enabled()) context.alpha *= parts.group->Alpha();
   if (context.alpha <= 0) return;
-  if (parts.graphic && parts.rect) parts.graphic->Fill(mesh, context);
+  if (parts.graphic && parts.rect) {
+    parts.graphic->Fill(mesh, context);
+    mesh.EndElement();
+  }
   std::optional<Rect> outerClip = mesh.Clip();
   if (parts.mask && parts.rect) {
     Rect own = parts.rect->CanvasRect();

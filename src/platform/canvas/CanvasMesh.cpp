@@ -39,6 +39,7 @@ void CanvasMesh::Clear() {
   _vertices.clear();
   _indices.clear();
   _clip.reset();
+  _split = false;
 }
 
 void CanvasMesh::AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
@@ -83,8 +84,9 @@ void CanvasMesh::AddTriangle(SDL_Texture* texture, const CanvasVertex& a, const 
 }
 
 void CanvasMesh::Emit(SDL_Texture* texture, const CanvasVertex* polygon, size_t count) {
-  if (_items.empty() || _items.back().texture != texture)
+  if (_items.empty() || _items.back().texture != texture || _split)
     _items.push_back({texture, _vertices.size(), 0, _indices.size(), 0});
+  _split = false;
   Item& item = _items.back();
   int base = static_cast<int>(_vertices.size() - item.firstVertex);
   _vertices.insert(_vertices.end(), polygon, polygon + count);

@@ -40,6 +40,9 @@ class CanvasMesh {
 
   void Clear();
   void SetClip(std::optional<Rect> clip) { _clip = clip; }
+  /// What comes next starts an item of its own, even on the same texture: an element's triangles are kept apart
+  /// from the next element's, so that the drawing can tell where each lies.
+  void EndElement() { _split = true; }
   const std::optional<Rect>& Clip() const { return _clip; }
 
   /// Corners bottom left, top left, top right, bottom right; `uvMin` is the top left's texture coordinate and
@@ -61,6 +64,7 @@ class CanvasMesh {
   std::vector<CanvasVertex> _vertices;
   std::vector<int> _indices;
   std::optional<Rect> _clip;
+  bool _split = false;
 };
 
 }  // namespace korvath

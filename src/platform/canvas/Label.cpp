@@ -8,6 +8,7 @@
 #include "platform/graphics/Display.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteAtlas.h"
+#include "platform/graphics/TextAtlas.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
 
@@ -62,6 +63,8 @@ Label::~Label() { ReleaseTexture(); }
 void Label::OnDestroy() { ReleaseTexture(); }
 
 void Label::ReleaseTexture() {
+  TextAtlas::Get().Remove(_place);
+  _place = {};
   if (_texture) SDL_DestroyTexture(_texture);
   _texture = nullptr;
 }
@@ -101,6 +104,7 @@ const TextImage& Label::Rendered(float density) {
   if (request.text == _renderedText && request.style == _renderedStyle && request.box == _renderedBox &&
       density == _renderedDensity)
     return _image;
+  ReleaseTexture();
   _image = TextRasterizer::Render(request);
   for (const TextImage::Picture& picture : _image.pictures)
     if (!PictureSprite(picture.name))
@@ -110,7 +114,6 @@ const TextImage& Label::Rendered(float density) {
   _renderedBox = request.box;
   _renderedDensity = density;
   ++_renders;
-  ReleaseTexture();
   return _image;
 }
 
@@ -121,7 +124,12 @@ void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   color.a *= context.alpha;
   if (color.a <= 0) return;
   const TextImage& image = Rendered(context.density);
-  if (!_texture && image.width > 0) _texture = MakeTexture(image);
+  TextAtlas& atlas = TextAtlas::Get();
+  if (image.width > 0 && !_texture && !atlas.Holds(_place)) {
+    // A shared page lets the labels around it go out in one call; a text too large for one has its own texture.
+    _place = atlas.Add(&_image.pixels, image.width, image.height);
+    if (!atlas.Holds(_place)) _texture = MakeTexture(image);
+  }
   const Transform& transform = GetTransform();
   Rect local = rect->LocalRect();
   glm::vec2 boxTopLeft{local.min.x, local.max.y};
@@ -135,7 +143,8 @@ void Label::Fill(CanvasMesh& mesh, const CanvasFillContext& context) {
   if (image.width > 0) {
     glm::vec2 corners[4];
     quad(image.topLeft, glm::vec2(image.width, image.height) / context.density, corners);
-    mesh.AddQuad(_texture, corners, {0, 0}, {1, 1}, Color(1, 1, 1, color.a));
+    TextAtlas::Place place = _texture ? TextAtlas::Place{_texture, {0, 0}, {1, 1}} : atlas.Find(_place);
+    if (place.texture) mesh.AddQuad(place.texture, corners, place.uvMin, place.uvMax, Color(1, 1, 1, color.a));
   }
   for (const TextImage::Picture& picture : image.pictures) {
     Sprite* sprite = PictureSprite(picture.name);

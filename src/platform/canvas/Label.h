@@ -6,6 +6,7 @@
 
 #include "platform/canvas/Graphic.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/TextAtlas.h"
 #include "platform/scene/Ref.h"
 #include "platform/text/TextRasterizer.h"
 #include "platform/text/TextStyle.h"
@@ -19,9 +20,10 @@ class Sprite;
 /// A text on the canvas: wrapped in its rectangle or shrunk to fit it, outlined, with colour and bold tags and
 /// inline pictures (`<sprite name="Crowns">` draws the sprite that the canvas's content names for "Crowns").
 ///
-/// The text is drawn into a texture of its own, in the label's colour, at the canvas's density, again only when the
-/// text, its look, the rectangle's size, the density or the language changes. All labels take their fonts from one
-/// language, set by the game's localisation. Labels take no hits unless `raycastTarget` is set.
+/// The text is drawn into the shared text pages (a texture of its own when too large for one), in the label's colour,
+/// at the canvas's density, again only when the text, its look, the rectangle's size, the density or the language
+/// changes. All labels take their fonts from one language, set by the game's localisation. Labels take no hits unless
+/// `raycastTarget` is set.
 class Label final : public Graphic {
  public:
   Label();
@@ -65,7 +67,8 @@ class Label final : public Graphic {
   glm::vec2 _renderedBox{-1, -1};
   float _renderedDensity = 0;
   int _renders = 0;
-  SDL_Texture* _texture = nullptr;  // made from _image when first drawn with a display
+  TextAtlas::Handle _place;         // _image's place in the text pages, taken when first drawn with a display
+  SDL_Texture* _texture = nullptr;  // _image's own texture when it has no place there
 };
 
 }  // namespace korvath

@@ -116,6 +116,47 @@ TEST_F(CanvasDrawTest, AWindowDrawsWithSlicesFillsTextAndPictures) {
   Label::SetPicture("Coins", nullptr);
 }
 
+// A window's rows of icon and caption, drawn in the elements' order, would switch between the art's page and the
+// text page at every element; the shared text page and grouping what does not overlap send them in a few calls.
+TEST_F(CanvasDrawTest, AWindowsLabelsAndPicturesShareCalls) {
+  RectTransform& panel = Element("Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 700});
+  CanvasImage& body = Picture(panel, "panel");
+  body.SetType(ImageType::Sliced);
+  body.SetBorder({40, 40, 40, 40});
+  std::vector<Label*> captions;
+  for (int i = 0; i < 6; ++i) {
+    RectTransform& row = Element("Row", {0.5f, 1}, {0.5f, 1}, {480, 90}, {0, -80.0f - 100 * i}, &panel.GetGameObject());
+    RectTransform& icon = Element("Icon", {0, 0.5f}, {0, 0.5f}, {70, 70}, {45, 0}, &row.GetGameObject());
+    Picture(icon, "coin");
+    RectTransform& caption = Element("Caption", {0, 0}, {1, 1}, {-100, -10}, {50, 0}, &row.GetGameObject());
+    captions.push_back(&Text(caption, "Row " + std::to_string(i + 1), 36));
+    RectTransform& badge = Element("Badge", {1, 0.5f}, {1, 0.5f}, {60, 60}, {-40, 0}, &row.GetGameObject());
+    Picture(badge, "button_green");
+  }
+  CanvasMesh mesh;
+  canvas->Fill(mesh);
+  int inOrder = 0;
+  for (size_t i = 0; i < mesh.Items().size(); ++i)
+    inOrder += i == 0 || mesh.Items()[i].texture != mesh.Items()[i - 1].texture;
+  EXPECT_GE(inOrder, 13) << "the panel, then art and text in turn along the rows";
+  int calls = Graphics::Get().Draw(false);
+  EXPECT_EQ(calls, 2) << "the art's page, then the text page";
+  // Each caption shows over the panel: its box changes when the texts are taken away.
+  Image withText = Display::Current()->ReadPixels();
+  for (Label* label : captions) label->SetText("");
+  Graphics::Get().Draw(false);
+  Image without = Display::Current()->ReadPixels();
+  canvas->Layout();
+  for (Label* label : captions) {
+    Rect box = label->GetGameObject().GetComponent<RectTransform>()->CanvasRect();
+    glm::vec2 a = canvas->CanvasToScreen(box.min), b = canvas->CanvasToScreen(box.max);
+    int changed = 0;
+    for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y)
+      for (int x = int(a.x); x < int(b.x); ++x) changed += withText.Pixel(x, y) != without.Pixel(x, y);
+    EXPECT_GT(changed, 100) << "a caption's ink";
+  }
+}
+
 // Locked items are shown grey: the hue goes, the shape and its shading stay, and grey images next to each other
 // share one draw call just as plain ones do.
 TEST_F(CanvasDrawTest, TheGreyMaterialDropsTheHueAndGreyNeighboursShareADrawCall) {
