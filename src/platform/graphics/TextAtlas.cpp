@@ -10,7 +10,7 @@
 namespace korvath {
 namespace {
 
-constexpr int kPadding = 1;  // clear pixels around a text, so that filtering never reaches its neighbour
+constexpr int kPadding = 1;  // pixels around a text, so that filtering never reaches its neighbour
 
 }  // namespace
 
@@ -122,10 +122,15 @@ void TextAtlas::Upload(const Entry& entry) const {
   if (!display) return;
   int width = entry.width + 2 * kPadding, height = entry.height + 2 * kPadding;
   static std::vector<uint32_t> padded;  // kept, so that it is not grown again for every text
-  padded.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-  for (int y = 0; y < entry.height; ++y)
-    std::copy_n(entry.pixels->begin() + static_cast<std::ptrdiff_t>(y) * entry.width, entry.width,
-                padded.begin() + static_cast<std::ptrdiff_t>(y + kPadding) * width + kPadding);
+  padded.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  // The border repeats the text's edge, so that filtering reads what it would at the edge of a texture of its own.
+  for (int y = 0; y < height; ++y) {
+    int row = std::clamp(y - kPadding, 0, entry.height - 1);
+    for (int x = 0; x < width; ++x)
+      padded[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+          (*entry.pixels)[static_cast<size_t>(row) * static_cast<size_t>(entry.width) +
+                          static_cast<size_t>(std::clamp(x - kPadding, 0, entry.width - 1))];
+  }
   if (!display->Premultiplied())
     for (uint32_t& pixel : padded) {
       uint32_t a = pixel >> 24;

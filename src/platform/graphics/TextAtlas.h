@@ -9,9 +9,9 @@ namespace korvath {
 
 /// Drawn texts shared out over a few large textures, so that the labels of a window go out in one draw call.
 ///
-/// A text takes a place on a shelf of a page, with a clear pixel around it. A page full of texts that have gone
-/// is packed again at the start of a frame (`Compact`), before anything asks where a text lies. Texts larger than
-/// a page get no place: their owner draws them from a texture of its own. Pixels are premultiplied ARGB and are
+/// A text takes a place on a shelf of a page, with a border of its edge's pixels around it. A page full of texts that
+/// have gone is packed again at the start of a frame (`Compact`), before anything asks where a text lies. Texts larger
+/// than a page get no place: their owner draws them from a texture of its own. Pixels are premultiplied ARGB and are
 /// kept by the owner for as long as the text holds its place (a packing copies them again).
 class TextAtlas {
  public:
