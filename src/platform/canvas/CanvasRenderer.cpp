@@ -1,6 +1,7 @@
 #include "platform/canvas/CanvasRenderer.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
