@@ -2,6 +2,7 @@
 // ending, and her being stolen after a long absence.
 #include "arsenal/followers/FollowersManager.h"
 #include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
 #include "core/data/GameDataFollowers.h"
 #include "level/princess/GirlScript.h"
 #include "online/notifications/IPushNotifier.h"
@@ -39,6 +40,10 @@ bool GameController::PrincessSaved() {
 }
 
 void GameController::FirstPrSavingReset() {
+  // The rescue ends the round as a death does: the quests and the energy hear of it once, and the next rescue
+  // is no longer the first.
+  _isFirstTimeSave = false;
+  ExtentionMethods::SafeInvoke(RoundFinished);
   _rescuePoints = Points.Decoded();
   ScoreApply();
   GameReset();
@@ -76,6 +81,8 @@ void GameController::PrincessCheck() {
   Princess = {};
   // The expired steal time stays: without one a rescued princess would count as with the player again.
   IsIntroPlayed = false;
+  IsIntroPlaying = false;
+  IsIntroPause = false;
   // She is not left standing by the tower either.
   FollowersManager::Instance().ResetFollowers();
 }

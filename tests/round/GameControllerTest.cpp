@@ -3,6 +3,7 @@
 #include "core/StoreFixture.h"
 #include "core/data/GameData.h"
 #include "core/data/GameDataCharacters.h"
+#include "core/data/GameDataFollowers.h"
 #include "core/data/GameDataResources.h"
 #include "core/settings/GameSettings.h"
 #include "level/WorldName.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routines.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/TrustedClock.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
@@ -177,6 +179,46 @@ TEST_F(GameControllerTest, ATestDriveLeftByAnEndedProcessIsEndedAtWake) {
     Boot(5);
     EXPECT_FALSE(GameData::Characters::IsTestDriveActive());
     EXPECT_FALSE(GameData::Characters::IsUnlocked(lent) == SecureBoolean::True());
+  });
+}
+
+// The princess's first rescue ends its round as a death does, once, for the quests and the energy; after it the
+// next rescue is an ordinary one that sends her home instead of ending the round again.
+TEST_F(GameControllerTest, ThePrincesssFirstRescueFinishesItsRoundOnceAndOnlyTheFirstTime) {
+  Launch([] {
+    GameController& round = Boot(5);
+    static int finished = 0;
+    GameController::RoundFinished.Add(+[] { ++finished; });
+    GameController::isGameStarted = true;
+    GameController::Phase().SetValue(3);
+    round.FollowerSaving();
+    EXPECT_FALSE(round.PrincessSaved()) << "the first rescue stops the round";
+    Frames(5 * 60 + 5);
+    EXPECT_EQ(finished, 1) << "its reset finishes the round";
+    EXPECT_FALSE(GameController::isGameStarted);
+    EXPECT_TRUE(GameData::Followers::GetWasFollowerSaved(FollowerType::Princess));
+    GameController::isGameStarted = true;
+    GameController::Phase().SetValue(3);
+    round.FollowerSaving();
+    EXPECT_TRUE(round.PrincessSaved()) << "a second rescue sends her home";
+    Frames(6 * 60);
+    EXPECT_EQ(finished, 1);
+  });
+}
+
+// Stolen after a long absence: her expired steal time stays, so that she does not count as with the player again,
+// and an intro fly-by under way or paused at its block is over.
+TEST_F(GameControllerTest, StealingThePrincessKeepsHerExpiredTimeAndEndsAnIntroUnderWay) {
+  Launch([] {
+    GameController& round = Boot(5);
+    GameData::Followers::SetWasFollowerSaved(FollowerType::Princess, true);
+    GameData::Followers::SetPrincessNextStealTime(TrustedClock::Now().AddSeconds(-1));
+    round.IsIntroPlayed = round.IsIntroPlaying = round.IsIntroPause = true;
+    round.PrincessCheck();
+    EXPECT_TRUE(GameData::Followers::IsPrincessStealTimeSet());
+    EXPECT_FALSE(round.IsIntroPlayed);
+    EXPECT_FALSE(round.IsIntroPlaying);
+    EXPECT_FALSE(round.IsIntroPause);
   });
 }
 
