@@ -122,6 +122,7 @@ void GameController::Awake() {
   if (_backButtonHandler) _backButtonHandler->SetCloseMethod([] { ChannelHelper::ExitApp(); });
   // The energy listener first, so that what the first update grants is rescheduled at once.
   GameData::Resources::Energy().Changed.Add(this, &GameController::EnergyOnChanged);
+  _isEnergyListened = true;
   RoundFinished.Add(&GameController::UpdateEnergy);
   UpdateEnergy();
   StatisticsTracker::Initialize();
@@ -133,6 +134,7 @@ void GameController::OnDestroy() {
   if (Client* client = Client::Instance())
     client->ReceivedSetHighscoreResponse.Remove(this, &GameController::ClientOnReceivedSetHighscoreResponse);
   GameData::Resources::Energy().Changed.Remove(this, &GameController::EnergyOnChanged);
+  _isEnergyListened = false;
   RoundFinished.Remove(&GameController::UpdateEnergy);
 }
 

@@ -175,6 +175,7 @@ class GameController final : public MonoSingleton<GameController> {
 
   static inline Ref<CharacterController> _playerCharacter;
   static inline bool _isGamePaused = false;
+  static inline bool _isEnergyListened = false;  // the round director reschedules what a grant changes
   static inline bool _isGoButtonActive = true;
 
   int _curPointsToChest = 10;

@@ -14,6 +14,9 @@
 namespace korvath {
 
 void GameController::UpdateEnergy() {
+  // Before the round director listens (a portal enabled ahead of it at boot), a grant would leave the next
+  // restore time in the past, and the director's own update at its wake would pay the same periods again.
+  if (!_isEnergyListened) return;
   const std::optional<DateTime> restoreTime = GameData::Resources::NextEnergyRestoreTime();
   if (!restoreTime) return;
   const double elapsed = DateTime::TotalSeconds(TrustedClock::UtcNow() - *restoreTime);
@@ -26,7 +29,7 @@ void GameController::UpdateEnergy() {
     Instance().EnergyOnChanged(energy);
     return;
   }
-  // Its change reschedules through EnergyOnChanged, which the round director subscribes when it wakes.
+  // Its change reschedules through EnergyOnChanged, to which the round director listens.
   GameData::Resources::Energy().SetValue(restored);
 }
 

@@ -104,6 +104,24 @@ TEST_F(EnergyTest, EnergyEarnedWhileAwayIsPaidOnce) {
   });
 }
 
+// A boot where something asks for the energy before the round director has woken (the adventures portal when it
+// is enabled first): the director's own update pays the time away once, and nothing is paid again.
+TEST_F(EnergyTest, AnUpdateBeforeTheDirectorWakesPaysNothingTwice) {
+  At(0, [] {
+    Wake();
+    GameData::Resources::Energy().SetValue(GameSettings::MaxEnergyCount());
+    GameData::Resources::Energy().SetValue(1);
+    GameData::Resources::SetNextEnergyRestoreTime(TrustedClock::UtcNow().AddSeconds(Period()));
+  });
+  const double away = 2 * Period() + 100;
+  At(away, [] {
+    GameController::UpdateEnergy();
+    Wake();
+    EXPECT_EQ(Energy(), 3);
+    EXPECT_NEAR(SecondsToNextPoint(), Period() - 100, 0.01);
+  });
+}
+
 TEST_F(EnergyTest, MovingOnlyTheDeviceClockGrantsNothing) {
   At(0, [] {
     Wake();
