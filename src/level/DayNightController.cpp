@@ -4,6 +4,7 @@
 #include "level/LevelController.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SkyRenderer.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -138,12 +139,16 @@ void DayNightController::Update() {
 }
 
 void DayNightController::TintSprites(const Color& tint) {
-  for (auto& [key, renderer] : _tintableSpriteRenderers) {
-    SpriteRenderer* sprite = renderer.Get();
-    if (!sprite) continue;
-    const float alpha = sprite->GetColor().a;
-    sprite->SetColor(alpha < 1 ? WithAlpha(tint, alpha) : tint);
-  }
+  const auto paint = [&tint](auto& renderers) {
+    for (auto& [key, renderer] : renderers) {
+      auto* painted = renderer.Get();
+      if (!painted) continue;
+      const float alpha = painted->GetColor().a;
+      painted->SetColor(alpha < 1 ? WithAlpha(tint, alpha) : tint);
+    }
+  };
+  paint(_tintableSpriteRenderers);
+  paint(_tintableMeshRenderers);
 }
 
 void DayNightController::TintParticles(const Color& tint, float factor) {
@@ -225,6 +230,14 @@ void DayNightController::AddTintableSpriteRenderers(const std::vector<SpriteRend
 void DayNightController::RemoveTintableSpriteRenderers(const std::vector<SpriteRenderer*>& renderers) {
   auto& set = Instance()._tintableSpriteRenderers;
   for (SpriteRenderer* renderer : renderers) set.erase(renderer);
+}
+void DayNightController::AddTintableMeshRenderers(const std::vector<MeshRenderer*>& renderers) {
+  auto& set = Instance()._tintableMeshRenderers;
+  for (MeshRenderer* renderer : renderers) set[renderer] = renderer;
+}
+void DayNightController::RemoveTintableMeshRenderers(const std::vector<MeshRenderer*>& renderers) {
+  auto& set = Instance()._tintableMeshRenderers;
+  for (MeshRenderer* renderer : renderers) set.erase(renderer);
 }
 void DayNightController::AddTintableParticleSystems(const std::vector<ParticleSystem*>& systems) {
   auto& map = Instance()._tintableParticleSystems;

@@ -18,6 +18,7 @@ namespace korvath {
 class Material;
 class ParticleSystem;
 class SkyRenderer;
+class MeshRenderer;
 class SpriteRenderer;
 class TrailRenderer;
 
@@ -57,13 +58,16 @@ class DayData final : public Component {
   std::vector<DayPartDescription> _dayPartDescriptions;
 };
 
-/// Runs the endless day of the current world in game time: colours the sky, tints every registered sprite,
+/// Runs the endless day of the current world in game time: colours the sky, tints every registered sprite, mesh,
 /// particle system and trail towards the part's colour, and fades stars, clouds and night balloons in and out.
 /// Objects take part through a `DayNightSpritesController`; one tagged "IgnoreDayCycle" is left out.
 class DayNightController final : public MonoSingleton<DayNightController> {
  public:
   static void AddTintableSpriteRenderers(const std::vector<SpriteRenderer*>& renderers);
   static void RemoveTintableSpriteRenderers(const std::vector<SpriteRenderer*>& renderers);
+  /// Meshes (the ground's fill and strips) take the sprites' tint.
+  static void AddTintableMeshRenderers(const std::vector<MeshRenderer*>& renderers);
+  static void RemoveTintableMeshRenderers(const std::vector<MeshRenderer*>& renderers);
   static void AddTintableParticleSystems(const std::vector<ParticleSystem*>& systems);
   static void RemoveTintableParticleSystems(const std::vector<ParticleSystem*>& systems);
   static void AddTrailRenderers(const std::vector<TrailRenderer*>& trails);
@@ -109,6 +113,7 @@ class DayNightController final : public MonoSingleton<DayNightController> {
 
   std::unordered_map<const SpriteRenderer*, Ref<SpriteRenderer>> _nightBaloons;
   std::unordered_map<const SpriteRenderer*, Ref<SpriteRenderer>> _tintableSpriteRenderers;
+  std::unordered_map<const MeshRenderer*, Ref<MeshRenderer>> _tintableMeshRenderers;
   std::unordered_map<const ParticleSystem*, std::pair<Ref<ParticleSystem>, MinMaxGradient>> _tintableParticleSystems;
   std::unordered_map<const TrailRenderer*, std::pair<Ref<TrailRenderer>, Color>> _tintableTrailRenderers;
 };

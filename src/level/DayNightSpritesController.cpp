@@ -4,6 +4,7 @@
 
 #include "level/DayNightController.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TrailRenderer.h"
@@ -50,6 +51,9 @@ std::vector<Ref<T>> Refs(const std::vector<T*>& items) {
 std::vector<SpriteRenderer*> DayNightSpritesController::CollectSprites() const {
   return Collect<SpriteRenderer>(GetGameObject());
 }
+std::vector<MeshRenderer*> DayNightSpritesController::CollectMeshes() const {
+  return Collect<MeshRenderer>(GetGameObject());
+}
 std::vector<ParticleSystem*> DayNightSpritesController::CollectParticles() const {
   return Collect<ParticleSystem>(GetGameObject());
 }
@@ -70,9 +74,15 @@ void DayNightSpritesController::OnEnable() {
   const auto sprites = CollectSprites();
   _sprites = Refs(sprites);
   DayNightController::AddTintableSpriteRenderers(sprites);
+  const auto meshes = CollectMeshes();
+  _meshes = Refs(meshes);
+  DayNightController::AddTintableMeshRenderers(meshes);
 }
 
-void DayNightSpritesController::OnDisable() { DayNightController::RemoveTintableSpriteRenderers(Live(_sprites)); }
+void DayNightSpritesController::OnDisable() {
+  DayNightController::RemoveTintableSpriteRenderers(Live(_sprites));
+  DayNightController::RemoveTintableMeshRenderers(Live(_meshes));
+}
 
 void DayNightSpritesController::OnDestroy() {
   DayNightController::RemoveTintableParticleSystems(Live(_particleSystems));
@@ -82,6 +92,8 @@ void DayNightSpritesController::OnDestroy() {
 void DayNightSpritesController::SeekNewChilds() {
   if (auto sprites = Unknown(CollectSprites(), _sprites); !sprites.empty())
     DayNightController::AddTintableSpriteRenderers(sprites);
+  if (auto meshes = Unknown(CollectMeshes(), _meshes); !meshes.empty())
+    DayNightController::AddTintableMeshRenderers(meshes);
   if (auto particles = Unknown(CollectParticles(), _particleSystems); !particles.empty())
     DayNightController::AddTintableParticleSystems(particles);
   if (auto trails = Unknown(CollectTrails(), _trailRenderers); !trails.empty())

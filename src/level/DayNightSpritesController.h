@@ -6,11 +6,12 @@
 
 namespace korvath {
 
+class MeshRenderer;
 class ParticleSystem;
 class SpriteRenderer;
 class TrailRenderer;
 
-/// Enrols its object's renderers, children included, in the day cycle's tint: sprites while it is enabled,
+/// Enrols its object's renderers, children included, in the day cycle's tint: sprites and meshes while it is enabled,
 /// particle systems and trails for its lifetime. Owners that add children later call `SeekNewChilds`.
 class DayNightSpritesController final : public Component {
  public:
@@ -23,10 +24,12 @@ class DayNightSpritesController final : public Component {
   void OnDestroy() override;
 
   std::vector<SpriteRenderer*> CollectSprites() const;
+  std::vector<MeshRenderer*> CollectMeshes() const;
   std::vector<ParticleSystem*> CollectParticles() const;
   std::vector<TrailRenderer*> CollectTrails() const;
 
   std::vector<Ref<SpriteRenderer>> _sprites;
+  std::vector<Ref<MeshRenderer>> _meshes;
   std::vector<Ref<ParticleSystem>> _particleSystems;
   std::vector<Ref<TrailRenderer>> _trailRenderers;
 };
