@@ -17,6 +17,7 @@
 #include "Script.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
@@ -129,6 +130,14 @@ bool Autoplay(int points, std::string& failure) {
       // closes it.
       if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField()) game.Tap(*way);
       game.RunFrames(2);
+    } else if (hero && !hero->IsDead && GameController::isGameStarted && Time::TimeScale() == 0) {
+      // A hint holds the running round still (Downhill's card asking for a sideways screen in portrait): he
+      // reads it and taps it away.
+      if (const std::optional<glm::vec2> way = RoundProbe::WayBackToThePlayField())
+        game.Tap(*way);
+      else
+        game.RunFrames(1);
+      game.RunFrames(1);
     } else if (hero && GameController::isGameStarted && RoundProbe::WantsDash(*hero)) {
       if (!TapPlayField(game)) game.RunFrames(1);
       awaited = hero->IsDashing ? 0 : kAwaitDash;

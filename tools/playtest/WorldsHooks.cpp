@@ -3,9 +3,10 @@
 // blow), `adventures` (locked or open) and `adventuresWindow` (1 while it shows), and of the road's props
 // `pensSprung` (boss pens sprung, until they go), `keepersShut`, `bubbles` (weapon bubbles not burst) and
 // `balloonsSqueezed`, and `bosses` (bosses alive in the scene, with the sprite of the first: `bossLook`) and
-// `bossesDown` (bosses fallen since the game started); `lay TEMPLATE` makes a chosen block the next one of the road;
-// `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits there, and
-// fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
+// `bossesDown` (bosses fallen since the game started), `spritesColor` (the day cycle's tint now) and
+// `groundTinted` (1 when the ground of the block ahead wears that tint); `lay TEMPLATE` makes a chosen block the next
+// one of the road; `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits
+// there, and fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
 // adventures portal, until its window opens.
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "enemies/Monster.h"
 #include "level/AdventuresPortal.h"
 #include "level/BoulderScript.h"
+#include "level/DayNightController.h"
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
@@ -30,6 +32,7 @@
 #include "level/props/HeroTrapScript.h"
 #include "level/props/SkillObjScript.h"
 #include "platform/content/Templates.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -84,6 +87,11 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("bosses", std::to_string(bosses));
   lines.emplace_back("bossLook", look);
   lines.emplace_back("bossesDown", std::to_string(bossesDown));
+  const DayNightController* day = GameObject::FindObjectOfType<DayNightController>();
+  lines.emplace_back("spritesColor", day ? day->CurrentSpritesColor().ToHex() : "-");
+  const Transform* fill = block ? block->GetTransform().Find("Ground/Fill") : nullptr;
+  const MeshRenderer* ground = fill ? fill->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
+  lines.emplace_back("groundTinted", day && ground && ground->GetColor() == day->CurrentSpritesColor() ? "1" : "0");
 }
 
 void MonsterOnDied(Monster& monster, GameObject*, DeathType) {
