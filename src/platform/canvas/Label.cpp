@@ -21,25 +21,8 @@ namespace {
 Sprite* PictureSprite(std::string_view name) { return Label::Picture(name); }
 
 SDL_Texture* MakeTexture(const TextImage& image) {
-  Display* display = Display::Current();
-  if (!display || image.width <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
-  if (!texture) {
-    Log::Error("a label's texture ({}x{}) could not be made: {}", image.width, image.height, SDL_GetError());
-    return nullptr;
-  }
-  std::vector<uint32_t> pixels = image.pixels;
-  if (!display->Premultiplied())
-    for (uint32_t& pixel : pixels) {
-      uint32_t a = pixel >> 24;
-      if (a == 0 || a == 255) continue;
-      auto channel = [&](int shift) { return std::min<uint32_t>(255, ((pixel >> shift) & 0xff) * 255 / a) << shift; };
-      pixel = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
-  return texture;
+  const Display* display = Display::Current();
+  return display ? display->MakeTexture(image.pixels, {image.width, image.height}, "A label's texture") : nullptr;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/graphics/Graphics.h"
 #include "platform/input/Screen.h"
@@ -21,6 +23,37 @@ SDL_BlendMode PremultipliedBlend() {
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
+
+uint32_t Display::Unpremultiply(uint32_t pixel) {
+  const uint32_t a = pixel >> 24;
+  if (a == 0 || a == 255) return pixel;
+  auto channel = [&](int shift) { return std::min<uint32_t>(255, (((pixel >> shift) & 255) * 255 + a / 2) / a); };
+  return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+void Display::ForTextures(std::span<uint32_t> pixels) const {
+  if (_premultiplied) return;
+  for (uint32_t& pixel : pixels) pixel = Unpremultiply(pixel);
+}
+
+SDL_Texture* Display::MakeTexture(std::span<const uint32_t> pixels, glm::ivec2 size, std::string_view what) const {
+  if (size.x <= 0 || size.y <= 0) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+  if (!texture) {
+    Log::Error("{} ({}x{}) could not be made: {}", what, size.x, size.y, SDL_GetError());
+    return nullptr;
+  }
+  if (_premultiplied) {
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), size.x * 4);
+  } else {
+    std::vector<uint32_t> straight(pixels.begin(), pixels.end());
+    ForTextures(straight);
+    SDL_UpdateTexture(texture, nullptr, straight.data(), size.x * 4);
+  }
+  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(_blendMode));
+  return texture;
+}
 
 Display* Display::Open(const Options& options) {
   if (_current) return _current;

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics/Image.h"
 #include "platform/scene/Event.h"
@@ -58,6 +61,15 @@ class Display {
   bool Premultiplied() const { return _premultiplied; }
   /// The blend mode for textures and untextured geometry.
   int BlendMode() const { return _blendMode; }
+  /// Premultiplied ARGB pixels as this display's textures take them: unchanged where it blends premultiplied,
+  /// else straight (each colour divided back by its alpha).
+  void ForTextures(std::span<uint32_t> pixels) const;
+  /// A static texture of premultiplied ARGB pixels, in the display's blend mode; null, with the reason logged
+  /// for `what`, when it cannot be made.
+  SDL_Texture* MakeTexture(std::span<const uint32_t> pixels, glm::ivec2 size, std::string_view what) const;
+
+  /// One premultiplied ARGB pixel made straight, rounded to the nearest.
+  static uint32_t Unpremultiply(uint32_t pixel);
 
   /// Starts a frame on the window (or on the frame texture when offscreen), cleared to `clear`.
   void BeginFrame(const Color& clear);

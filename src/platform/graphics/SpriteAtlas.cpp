@@ -71,13 +71,6 @@ std::shared_ptr<uint32_t[]> ZeroedPixels(int pageSize) {
   return {pixels, [](uint32_t* taken) { std::free(taken); }};
 }
 
-uint32_t Unpremultiply(uint32_t pixel) {
-  uint32_t a = pixel >> 24;
-  if (a == 0 || a == 255) return pixel;
-  auto channel = [&](int shift) { return std::min<uint32_t>(255, (((pixel >> shift) & 255) * 255 + a / 2) / a); };
-  return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
-}
-
 // Sprites must be loadable by name before any code has asked for the atlas.
 const bool kLoaderRegistered = (SpriteAtlas::Get(), true);
 
@@ -550,7 +543,7 @@ SDL_Texture* SpriteAtlas::Upload(int page, bool grey) {
     std::vector<uint32_t> pixels(source, source + static_cast<size_t>(_pageSize) * _pageSize);
     for (uint32_t& pixel : pixels) {
       if (grey) pixel = Grey(pixel);
-      if (!premultiplied) pixel = Unpremultiply(pixel);
+      if (!premultiplied) pixel = Display::Unpremultiply(pixel);
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
   } else {

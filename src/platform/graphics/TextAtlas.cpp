@@ -131,13 +131,7 @@ void TextAtlas::Upload(const Entry& entry) const {
           (*entry.pixels)[static_cast<size_t>(row) * static_cast<size_t>(entry.width) +
                           static_cast<size_t>(std::clamp(x - kPadding, 0, entry.width - 1))];
   }
-  if (!display->Premultiplied())
-    for (uint32_t& pixel : padded) {
-      uint32_t a = pixel >> 24;
-      if (a == 0 || a == 255) continue;
-      auto channel = [&](int shift) { return std::min<uint32_t>(255, ((pixel >> shift) & 0xff) * 255 / a) << shift; };
-      pixel = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
+  display->ForTextures(padded);
   SDL_Rect rect{entry.position.x, entry.position.y, width, height};
   SDL_UpdateTexture(_pages[static_cast<size_t>(entry.page)].texture, &rect, padded.data(), width * 4);
 }

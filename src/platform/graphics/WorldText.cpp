@@ -19,25 +19,10 @@ namespace {
 KORVATH_COMPONENT(WorldText);
 
 SDL_Texture* MakeTexture(const TextImage& image) {
-  Display* display = Display::Current();
-  if (!display || image.width <= 0 || image.height <= 0) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height);
-  if (!texture) {
-    Log::Error("A world text's texture ({}x{}) could not be made: {}", image.width, image.height, SDL_GetError());
-    return nullptr;
-  }
-  std::vector<uint32_t> pixels = image.pixels;
-  if (!display->Premultiplied())
-    for (uint32_t& pixel : pixels) {
-      uint32_t a = pixel >> 24;
-      if (a == 0 || a == 255) continue;
-      auto channel = [&](int shift) { return std::min<uint32_t>(255, ((pixel >> shift) & 0xff) * 255 / a) << shift; };
-      pixel = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
-  SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  const Display* display = Display::Current();
+  SDL_Texture* texture =
+      display ? display->MakeTexture(image.pixels, {image.width, image.height}, "A world text's texture") : nullptr;
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 

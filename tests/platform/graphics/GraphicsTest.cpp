@@ -108,6 +108,20 @@ TEST_F(GraphicsTest, ScreenshotWritesTheFrame) {
   EXPECT_EQ(image.Pixel(160, 90), kRed);
 }
 
+TEST(DisplayPixels, UnpremultiplyRoundsAndKeepsTheEnds) {
+  struct Case {
+    uint32_t premultiplied, straight;
+  };
+  for (const Case& c : {
+           Case{0x00000000, 0x00000000},  // clear stays clear
+           Case{0xff123456, 0xff123456},  // opaque is already straight
+           Case{0x80404040, 0x80808080},  // half alpha: 64 * 255 / 128 = 127.5, rounded up
+           Case{0x01010000, 0x01ff0000},  // the smallest alpha reaches full colour
+           Case{0x40ff0000, 0x40ff0000},  // a colour above its alpha is held at full, not wrapped
+       })
+    EXPECT_EQ(Display::Unpremultiply(c.premultiplied), c.straight) << std::hex << c.premultiplied;
+}
+
 TEST_F(GraphicsTest, MeshesRepeatTheirSpriteBeyondOneTile) {
   GameObject& ground = GameObject::Create("Ground");
   auto& mesh = ground.AddComponent<MeshRenderer>();
