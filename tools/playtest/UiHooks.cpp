@@ -117,7 +117,7 @@ std::string WorldMoved() {
 }
 
 // The screen box of what a script names: `hero` is the hero's body, else the ink of a text on screen so called,
-// else the rectangle of an element on screen so called.
+// else the rectangle of an element on screen so called, else what a scene object so called draws.
 bool ScreenBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure) {
   if (name == "hero") {
     const CharacterController* hero = GameController::PlayerCharacter();
@@ -136,7 +136,8 @@ bool ScreenBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::str
   }
   std::string why;
   if (UiProbe::TextInk(name, min, max, why)) return true;
-  return UiProbe::ElementBox(name, min, max, failure);
+  if (UiProbe::ElementBox(name, min, max, why)) return true;
+  return UiProbe::WorldBox(name, min, max, failure);
 }
 
 // `endround`: as a player who gives up: the hero runs into a deadly hazard (unless dead already), a revive offer is

@@ -15,6 +15,8 @@
 #include "platform/canvas/Mask.h"
 #include "platform/canvas/PointerHandlers.h"
 #include "platform/canvas/RectTransform.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 
@@ -209,6 +211,30 @@ bool UiProbe::ElementBox(const std::string& name, glm::vec2& min, glm::vec2& max
   }
   failure = "no element on screen is called " + name;
   return false;
+}
+
+bool UiProbe::WorldBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure) {
+  const Camera* camera = Camera::Main();
+  bool found = false;
+  glm::vec2 low{0, 0}, high{0, 0};
+  for (const Renderer* renderer : GameObject::FindObjectsOfType<Renderer>()) {
+    glm::vec2 a, b;
+    if (!renderer->WorldBounds(a, b)) continue;
+    const Transform* named = &renderer->GetTransform();
+    while (named && !EndsWithName(named->Path(), name)) named = named->Parent();
+    if (!named) continue;
+    low = found ? glm::min(low, a) : a;
+    high = found ? glm::max(high, b) : b;
+    found = true;
+  }
+  if (!found || !camera) {
+    failure = "no text, element or drawn scene object on screen is called " + name;
+    return false;
+  }
+  const glm::vec2 a = camera->WorldToScreenPoint(low), b = camera->WorldToScreenPoint(high);
+  min = glm::min(a, b);
+  max = glm::max(a, b);
+  return true;
 }
 
 namespace {

@@ -34,6 +34,9 @@ class UiProbe {
   /// The screen rectangle of the element on screen (active, not faded out) whose path ends with `name`; false, and
   /// why, when there is none.
   static bool ElementBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure);
+  /// The screen rectangle of what the scene's object whose path ends with `name` draws, its children included,
+  /// through the main camera; false, and why, when no such object draws anything.
+  static bool WorldBox(const std::string& name, glm::vec2& min, glm::vec2& max, std::string& failure);
   /// The font size and the line count the label on screen whose path ends with `name` is drawn with, after
   /// wrapping and shrinking; false, and why, when no label on screen has that name.
   static bool TextShape(const std::string& name, float& size, int& lines, std::string& failure);
