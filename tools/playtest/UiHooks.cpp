@@ -196,6 +196,21 @@ bool OnScreen(const ScriptLine& line, std::string& failure) {
   return false;
 }
 
+// `centred A B`: fails unless the box of A (see ScreenBox) is centred across the box of B, within 8 pixels.
+bool Centred(const ScriptLine& line, std::string& failure) {
+  if (line.words.size() != 3) {
+    failure = "centred takes the names of two texts or elements";
+    return false;
+  }
+  glm::vec2 aMin, aMax, bMin, bMax;
+  if (!ScreenBox(line.words[1], aMin, aMax, failure) || !ScreenBox(line.words[2], bMin, bMax, failure)) return false;
+  const float off = (aMin.x + aMax.x) / 2 - (bMin.x + bMax.x) / 2;
+  if (std::abs(off) <= 8) return true;
+  failure = fmt::format("{} ({:.0f}-{:.0f}) lies {:.0f} pixels {} of the middle of {} ({:.0f}-{:.0f})", line.words[1],
+                        aMin.x, aMax.x, std::abs(off), off < 0 ? "left" : "right", line.words[2], bMin.x, bMax.x);
+  return false;
+}
+
 // `lines NAME N`: fails unless the text on screen called NAME is drawn on N lines.
 bool Lines(const ScriptLine& line, std::string& failure) {
   int wanted = 0;
@@ -228,6 +243,7 @@ bool SameSize(const ScriptLine& line, std::string& failure) {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("apart", &Apart);
+  PlaytestHooks::AddCommand("centred", &Centred);
   PlaytestHooks::AddCommand("lines", &Lines);
   PlaytestHooks::AddCommand("onscreen", &OnScreen);
   PlaytestHooks::AddCommand("samesize", &SameSize);

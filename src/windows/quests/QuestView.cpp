@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/canvas/Button.h"
 #include "platform/canvas/Label.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -114,6 +115,32 @@ void QuestView::SetCaption(const std::string& key) {
   _crownsTitle->SetLocalizationKey(key);
 }
 
+void QuestView::PlaceCaption() {
+  if (!_crownsTitle) return;
+  const bool alone = !(_renewPrice && _renewPrice->GetGameObject().ActiveSelf()) && !(_adIcon && _adIcon->ActiveSelf());
+  if (_captionAlone == alone) return;
+  _captionAlone = alone;
+  RectTransform* rect = _crownsTitle->GetGameObject().GetComponent<RectTransform>();
+  Label& label = _crownsTitle->TextComponent();
+  if (!rect) return;
+  if (!_authoredCaption)
+    _authoredCaption =
+        CaptionPlace{rect->AnchorMax(), rect->AnchoredPosition(), rect->SizeDelta(), label.Style().alignment};
+  CaptionPlace place = *_authoredCaption;
+  if (alone) {
+    // As far from the right edge as the authored caption is from the left.
+    const float left = place.anchoredPosition.x - place.sizeDelta.x * rect->Pivot().x;
+    place = {
+        {1, place.anchorMax.y}, {0, place.anchoredPosition.y}, {-2 * left, place.sizeDelta.y}, TextAlignment::Center};
+  }
+  rect->SetAnchorMax(place.anchorMax);
+  rect->SetAnchoredPosition(place.anchoredPosition);
+  rect->SetSizeDelta(place.sizeDelta);
+  TextStyle style = label.Style();
+  style.alignment = place.alignment;
+  label.SetStyle(style);
+}
+
 void QuestView::UpdateView() {
   QuestModel* model = Model();
   if (!model) {
@@ -178,6 +205,7 @@ void QuestView::UpdateQuest(QuestModel& model) {
     }
   }
   if (_adIcon) _adIcon->SetActive(false);
+  PlaceCaption();
 }
 
 void QuestView::UpdateEmptySlot() {
@@ -196,6 +224,7 @@ void QuestView::UpdateEmptySlot() {
     ChangeDisplayedData();
   }
   SetCaption(_nowLocalizationKey.key);
+  PlaceCaption();
   const float wait = QuestsManager::SecondsBetweenQuests();
   Progress().SetValue(wait > 0 ? 1.0f - static_cast<float>(left / wait) : 1.0f);
 }

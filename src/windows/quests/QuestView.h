@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/content/TextKey.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routines.h"
 #include "platform/support/AnimationCurve.h"
+#include "platform/text/TextStyle.h"
 #include "ui/FillableButton.h"
 
 namespace korvath {
@@ -58,6 +61,9 @@ class QuestView final : public FillableButton {
   void ChangeDisplayedData();
   void ShowExtraButton();
   void SetCaption(const std::string& key);
+  /// The caption as authored, right-aligned before the price or the video's icon; alone, over the whole button
+  /// and centred.
+  void PlaceCaption();
   void SetInformation(const std::string& key, std::array<int, 3> values);
   float TargetProgress(const QuestModel& model) const;
   void AdManagerOnAdFinished(std::string tag);
@@ -80,6 +86,12 @@ class QuestView final : public FillableButton {
   const QuestModel* _model = nullptr;  // compared with the manager's slots before use, never followed unchecked
   int _index = 0;
   std::string _caption;
+  struct CaptionPlace {
+    glm::vec2 anchorMax{1, 1}, anchoredPosition{0, 0}, sizeDelta{0, 0};
+    TextAlignment alignment = TextAlignment::Center;
+  };
+  std::optional<CaptionPlace> _authoredCaption;
+  std::optional<bool> _captionAlone;
   std::string _information;
   RoutineHandle _flashHandle;
 };
