@@ -102,6 +102,13 @@ void AdventuresPortal::Update() {
   }
   ShowLock(GameData::IsAdventuresPortalLocked());
   if (!_isActive) return;
+  // A hero who dies in the portal is not sent on: his round ends as any other, and the next hero starts afresh.
+  if (const CharacterController* hero = GameController::PlayerCharacter(); hero && hero->IsDead) {
+    _isActive = false;
+    _activationTimer = _activationTimout;
+    TeleportActivationBar::Deactivation();
+    return;
+  }
   _activationTimer -= Time::DeltaTime();
   if (_activationTimer > 0) return;
   Open();
@@ -124,6 +131,8 @@ void AdventuresPortal::Open() {
 
 void AdventuresPortal::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != Layer::Hero || GameData::IsAdventuresPortalLocked()) return;
+  // A dead hero's body sliding back along the road does not stand in the portal.
+  if (const CharacterController* hero = GameController::PlayerCharacter(); hero && hero->IsDead) return;
   _isActive = true;
   _activationTimer = _activationTimout;
   TeleportActivationBar::Activation();

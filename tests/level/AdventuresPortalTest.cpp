@@ -65,5 +65,32 @@ TEST_F(AdventuresPortalTest, TheTutorialsHeroCarriedOutOfThePortalMayDashAgain) 
   });
 }
 
+// A dead hero is never sent on: his body carried into the portal does not wake it, and a hero who dies in it lets
+// it go, so that no window opens over the end of his round or in the next one.
+TEST_F(AdventuresPortalTest, ADeadHeroNeitherWakesNorKeepsThePortal) {
+  Launch([] {
+    CharacterController& hero = BootFlatRound();
+    const glm::vec2 at = hero.Rigidbody->Position();
+    hero.Rigidbody->SetPosition({at.x + 6, at.y});
+    AdventuresPortal& portal = Portal(hero);
+    portal.GetTransform().SetPosition({at.x, at.y, 0});
+    Frames(2);
+    ASSERT_FALSE(portal.IsActive());
+    hero.IsDead = true;
+    hero.Rigidbody->SetPosition(at);
+    Frames(2);
+    EXPECT_FALSE(portal.IsActive()) << "a body carried in";
+    hero.IsDead = false;
+    hero.Rigidbody->SetPosition({at.x + 6, at.y});
+    Frames(2);
+    hero.Rigidbody->SetPosition(at);
+    Frames(2);
+    ASSERT_TRUE(portal.IsActive()) << "a living hero walks in";
+    hero.IsDead = true;
+    Frames(1);
+    EXPECT_FALSE(portal.IsActive()) << "and dies there";
+  });
+}
+
 }  // namespace
 }  // namespace korvath
