@@ -13,6 +13,7 @@
 #include "level/DayNightSpritesController.h"
 #include "level/LevelBlock.h"
 #include "level/SpawnController.h"
+#include "level/WorldArt.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Templates.h"
@@ -84,6 +85,7 @@ void LevelController::Awake() {
 
 void LevelController::OnDestroy() {
   MonoSingleton::OnDestroy();
+  WorldArt::Reset();
   if (!_isHandlersHooked) return;
   GameController::Reset.Remove(this, &LevelController::GameControllerOnReset);
   GameController::Phase().Changed.Remove(this, &LevelController::PhaseOnChanged);
@@ -301,6 +303,7 @@ void LevelController::CurrentLevelOnChanged(SecureInt32) { _isNewUnlockableTime 
 
 void LevelController::GameControllerOnReset() {
   ResetWorld();
+  WorldArt::Heading(std::nullopt);
   CurrentWorldName().SetValue(WorldName::Summerland);
   // A round that ended away from home comes back to Summerland's weather too.
   if (_windTrails) _windTrails->SetActive(true);
@@ -364,6 +367,7 @@ void LevelController::ClearLevelBlocks() {
 void LevelController::TeleportationBegining(WorldName worldName) {
   if (GameController::Instance().isGameOver) return;
   GameController::isGameStarted = false;
+  WorldArt::Heading(worldName);  // its art goes up while the hero fades out
   Ref<LevelController> self(this);
   CoroutinesHolder& routines = CoroutinesHolder::Instance();
   routines.AfterSeconds(kTeleportDelay, [self, worldName] {
@@ -489,6 +493,7 @@ void LevelController::WorldTeleport(WorldName destination) {
   }
   if (_cameraMover) _cameraMover->WorldTeleport(destination);
   if (destination == WorldName::Ghostland) MakeMoon();
+  WorldArt::Heading(std::nullopt);  // there: the world played keeps its art
 }
 
 // The moon rides with the view, as far scenery does; it is parented once the rig stands in the new world.

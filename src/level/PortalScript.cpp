@@ -4,6 +4,7 @@
 #include "core/data/GameDataSettings.h"
 #include "level/DayNightSpritesController.h"
 #include "level/LevelController.h"
+#include "level/WorldArt.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/content/ComponentRegistry.h"
@@ -33,12 +34,15 @@ void PortalScript::OnEnable() {
   _animator = GetComponent<Animator>();
   _audioSource = GetComponent<AudioSource>();
   OpenPortal();
+  WorldArt::PortalLaid(_worldName, true);  // the world's art goes up while the hero comes, or stays for the flash
   if (!_isFrom) return;
   Ref<PortalScript> self(this);
   CoroutinesHolder::AfterSeconds(_closing, kArrivalClose, [self] {
     if (self && self->_animator) self->_animator->Play("Close");
   });
 }
+
+void PortalScript::OnDisable() { WorldArt::PortalLaid(_worldName, false); }
 
 void PortalScript::Start() {
   if (!GetComponent<DayNightSpritesController>()) GetGameObject().AddComponent<DayNightSpritesController>();

@@ -23,6 +23,7 @@ class PortalScript final : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;

@@ -9,9 +9,11 @@ namespace ScreenWork {
 /// The CPU seconds the calling thread has spent.
 double ThreadCpuSeconds();
 /// Draws the atlas at the screen's density and makes its textures once, untimed, as the game on screen has done a
-/// few frames after its first: until then sprites have no place in the atlas and are left out of every draw list.
+/// few frames after its first (those of the page groups wanted then too): until then sprites have no place in the
+/// atlas and are left out of every draw list.
 void Prepare();
-/// Gathers and batches this frame's draw lists; the draw calls they would make.
+/// Sends what the atlas sends a frame (a band of a page that a world will soon show), then gathers and batches this
+/// frame's draw lists; the draw calls they would make.
 int Gather();
 
 }  // namespace ScreenWork

@@ -140,7 +140,7 @@ bool Take(std::string_view& bytes, T& value) {
   return true;
 }
 
-// The one writing thread: writes in the order asked, until the process ends.
+// The cache's one thread: writes and reads in the order asked, until the process ends.
 class Writer {
  public:
   static Writer& Get() {
@@ -200,7 +200,7 @@ std::string AtlasCache::FileFor(const std::string& folder, const Key& key) {
   return folder + "/" + kPrefix + Hex(key) + kSuffix;
 }
 
-bool AtlasCache::Write(const std::string& folder, const Key& key, int pageSize, const std::vector<Pixels>& pages,
+bool AtlasCache::Write(const std::string& folder, const Key& key, int pageSize, const std::vector<Page>& pages,
                        std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
@@ -209,9 +209,9 @@ bool AtlasCache::Write(const std::string& folder, const Key& key, int pageSize, 
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure) return fail("cannot create " + folder + ": " + failure.message());
-  const size_t pagePixels = static_cast<size_t>(pageSize) * static_cast<size_t>(pageSize);
   std::vector<std::vector<uint32_t>> encoded;
-  for (const Pixels& page : pages) encoded.push_back(Encode(page.get(), pagePixels));
+  for (const Page& page : pages)
+    encoded.push_back(Encode(page.pixels.get(), static_cast<size_t>(pageSize) * static_cast<size_t>(page.rows)));
 
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -238,7 +238,7 @@ bool AtlasCache::Write(const std::string& folder, const Key& key, int pageSize, 
   return true;
 }
 
-void AtlasCache::WriteLater(const std::string& folder, const Key& key, int pageSize, std::vector<Pixels> pages) {
+void AtlasCache::WriteLater(const std::string& folder, const Key& key, int pageSize, std::vector<Page> pages) {
   Writer::Get().Queue([folder, key, pageSize, pages = std::move(pages)] {
     std::string error;
     if (!Write(folder, key, pageSize, pages, &error))
@@ -247,6 +247,17 @@ void AtlasCache::WriteLater(const std::string& folder, const Key& key, int pageS
 }
 
 void AtlasCache::Wait() { Writer::Get().Wait(); }
+
+std::shared_ptr<AtlasCache::Reading> AtlasCache::ReadLater(const std::string& folder, const Key& key, int pageSize,
+                                                           int page, int rows, std::shared_ptr<uint32_t[]> pixels) {
+  auto reading = std::make_shared<Reading>();
+  reading->pixels = std::move(pixels);
+  Writer::Get().Queue([reading, folder, key, pageSize, page, rows] {
+    reading->read = ReadPage(folder, key, pageSize, page, rows, reading->pixels.get());
+    reading->done.store(true, std::memory_order_release);
+  });
+  return reading;
+}
 
 bool AtlasCache::WriteMeasures(const std::string& folder, const Key& key, const Measures& measures) {
   std::error_code failure;
@@ -316,7 +327,8 @@ bool AtlasCache::ReadMeasures(const std::string& folder, const Key& key, Measure
   return true;
 }
 
-bool AtlasCache::ReadPage(const std::string& folder, const Key& key, int pageSize, int page, uint32_t* pixels) {
+bool AtlasCache::ReadPage(const std::string& folder, const Key& key, int pageSize, int page, int rows,
+                          uint32_t* pixels) {
   std::ifstream file(FileFor(folder, key), std::ios::binary);
   Header header{};
   if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
@@ -326,7 +338,8 @@ bool AtlasCache::ReadPage(const std::string& folder, const Key& key, int pageSiz
   PageEntry entry{};
   file.seekg(static_cast<std::streamoff>(sizeof(Header) + static_cast<size_t>(page) * sizeof(PageEntry)));
   if (!file.read(reinterpret_cast<char*>(&entry), sizeof entry)) return false;
-  const size_t pagePixels = static_cast<size_t>(pageSize) * static_cast<size_t>(pageSize);
+  if (rows <= 0 || rows > pageSize) return false;
+  const size_t pagePixels = static_cast<size_t>(pageSize) * static_cast<size_t>(rows);
   if (entry.words > 2 * pagePixels + 2) return false;  // more than any page encodes to
   std::vector<uint32_t> words(entry.words);
   file.seekg(static_cast<std::streamoff>(entry.offset));

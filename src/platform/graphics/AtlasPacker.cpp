@@ -30,11 +30,14 @@ std::vector<AtlasPacker::Placement> AtlasPacker::Pack(const std::vector<glm::ive
   });
 
   std::vector<Page> pages;
-  for (size_t index : order) {
+  size_t groupStart = 0;  // the first page of the group being packed
+  for (size_t k = 0; k < order.size(); ++k) {
+    const size_t index = order[k];
+    if (groups && k > 0 && (*groups)[index] != (*groups)[order[k - 1]]) groupStart = pages.size();
     glm::ivec2 size = sizes[index];
     if (size.x + 2 * padding > pageSize || size.y + 2 * padding > pageSize) continue;  // stays page -1
     bool placed = false;
-    for (size_t p = 0; p < pages.size() && !placed; ++p) {
+    for (size_t p = groupStart; p < pages.size() && !placed; ++p) {
       Page& page = pages[p];
       // The first shelf it fits on; shelves are as tall as their first (tallest) rectangle.
       for (Shelf& shelf : page.shelves) {
@@ -68,6 +71,18 @@ int AtlasPacker::PageCount(const std::vector<Placement>& placements) {
   int count = 0;
   for (const Placement& placement : placements) count = std::max(count, placement.page + 1);
   return count;
+}
+
+std::vector<int> AtlasPacker::PageHeights(const std::vector<glm::ivec2>& sizes,
+                                          const std::vector<Placement>& placements, int padding) {
+  std::vector<int> heights(static_cast<size_t>(PageCount(placements)), 0);
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const Placement& placement = placements[i];
+    if (placement.page < 0) continue;
+    int& height = heights[static_cast<size_t>(placement.page)];
+    height = std::max(height, placement.position.y + sizes[i].y + padding);
+  }
+  return heights;
 }
 
 }  // namespace korvath

@@ -113,7 +113,7 @@ void MeshRenderer::Draw(DrawList& list) {
     const Sprite::Raster& raster = sprite->GetRaster();
     if (raster.page < 0) return;
     texture = SpriteAtlas::Get().Texture(raster.page, Greyscale());
-    sprite->RepeatedUv(SpriteAtlas::Get().PageSize(), uvLow, uvHigh);
+    sprite->RepeatedUv(uvLow, uvHigh);
   }
   glm::mat3 world = GetTransform().LocalToWorld();
   const std::vector<MeshVertex>& vertices = sprite ? _cutVertices : _vertices;

@@ -9,8 +9,8 @@ glm::vec2 Sprite::PivotFraction() const {
   return {size.x > 0 ? -_min.x / size.x : 0.5f, size.y > 0 ? -_min.y / size.y : 0.5f};
 }
 
-void Sprite::RepeatedUv(int pageSize, glm::vec2& low, glm::vec2& high) const {
-  const float page = static_cast<float>(pageSize);
+void Sprite::RepeatedUv(glm::vec2& low, glm::vec2& high) const {
+  const glm::vec2 page = _raster.pageTexels;
   // A point of the sprite in texels of its page (y grows downwards there).
   auto texelAt = [&](glm::vec2 local) {
     glm::vec2 t = (local - _raster.quadMin) / (_raster.quadMax - _raster.quadMin);

@@ -17,8 +17,9 @@ class Sprite final : public Asset {
     int page = -1;            // -1: not drawn (nothing painted, or no atlas yet)
     glm::vec2 quadMin{0, 0};  // the drawn rectangle in units around the pivot (a little larger than the ink)
     glm::vec2 quadMax{0, 0};
-    glm::vec2 uvMin{0, 0};  // texture coordinates of quadMin.x/quadMax.y (top left) ...
-    glm::vec2 uvMax{0, 0};  // ... and of quadMax.x/quadMin.y (bottom right)
+    glm::vec2 uvMin{0, 0};       // texture coordinates of quadMin.x/quadMax.y (top left) ...
+    glm::vec2 uvMax{0, 0};       // ... and of quadMax.x/quadMin.y (bottom right)
+    glm::vec2 pageTexels{0, 0};  // the page's texture: as wide as a page, as tall as what it holds
   };
 
   /// The painted box around the pivot, y up, in units.
@@ -33,10 +34,9 @@ class Sprite final : public Asset {
 
   const Raster& GetRaster() const { return _raster; }
   /// The texture coordinates of the painted box's bottom left (`low`) and top right (`high`) for drawing it
-  /// repeated, on a page `pageSize` texels wide. The box's edges rarely fall on texel edges, and the texels they
-  /// cut are partly transparent: these are the centres of its outermost whole texels, so that tiles meet
-  /// without a seam.
-  void RepeatedUv(int pageSize, glm::vec2& low, glm::vec2& high) const;
+  /// repeated. The box's edges rarely fall on texel edges, and the texels they cut are partly transparent: these
+  /// are the centres of its outermost whole texels, so that tiles meet without a seam.
+  void RepeatedUv(glm::vec2& low, glm::vec2& high) const;
 
  private:
   friend class SpriteAtlas;

@@ -27,6 +27,8 @@ namespace korvath {
 namespace {
 
 constexpr int kPadding = 1;  // between slots; each slot has a clear pixel of its own on every side too
+// A wanted group's page goes up so many rows a frame: 2 MB at 2048 pixels a row, a few milliseconds to copy.
+constexpr int kBandRows = 256;
 
 // The page group a family's root element names (`data-atlas-group="..."`), or none.
 std::string GroupOf(std::string_view svg) {
@@ -64,8 +66,8 @@ void ExtrudeBorder(uint32_t* page, int pageSize, glm::ivec2 at, glm::ivec2 size)
   }
 }
 
-std::shared_ptr<uint32_t[]> ZeroedPixels(int pageSize) {
-  const size_t count = static_cast<size_t>(pageSize) * static_cast<size_t>(pageSize);
+std::shared_ptr<uint32_t[]> ZeroedPixels(int pageSize, int rows) {
+  const size_t count = static_cast<size_t>(pageSize) * static_cast<size_t>(rows);
   auto* pixels = static_cast<uint32_t*>(std::calloc(count, sizeof(uint32_t)));
   if (!pixels) throw std::bad_alloc();
   return {pixels, [](uint32_t* taken) { std::free(taken); }};
@@ -251,6 +253,7 @@ bool SpriteAtlas::Adopt(Family added, std::string& error) {
 void SpriteAtlas::Clear() {
   ReleaseTextures();
   _pages.clear();
+  _wantedGroups.clear();
   _plans.clear();
   _byName.clear();
   _entries.clear();
@@ -328,13 +331,14 @@ void SpriteAtlas::Rasterise() {
   LayOut();
   _layout = LayoutDigest();
   _cached = FindPages();
+  _latePages = 0;
   if (!_cached) {
     // Every page now, and kept for the next start while the game goes on.
-    for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize);
+    for (Page& page : _pages) page.pixels = ZeroedPixels(_pageSize, page.rows);
     Draw(std::vector<bool>(_pages.size(), true));
     if (!_cacheFolder.empty() && !_pages.empty()) {
-      std::vector<AtlasCache::Pixels> pages;
-      for (const Page& page : _pages) pages.emplace_back(page.pixels);
+      std::vector<AtlasCache::Page> pages;
+      for (const Page& page : _pages) pages.push_back({page.pixels, page.rows});
       AtlasCache::WriteLater(_cacheFolder, _layout, _pageSize, std::move(pages));
     }
   }
@@ -371,25 +375,31 @@ void SpriteAtlas::LayOut() {
   }
   // Group by group: what is shown together is drawn from few pages, which saves textures and draw calls.
   auto placements = AtlasPacker::Pack(sizes, _pageSize, kPadding, &groups);
-  _pages.resize(static_cast<size_t>(AtlasPacker::PageCount(placements)));
+  const std::vector<int> rows = AtlasPacker::PageHeights(sizes, placements, kPadding);
+  _pages.resize(rows.size());
+  for (size_t page = 0; page < rows.size(); ++page) _pages[page].rows = rows[page];
   for (size_t i = 0; i < _plans.size(); ++i) {
     Plan& plan = _plans[i];
     plan.page = placements[i].page;
     plan.position = placements[i].position;
+    if (plan.page < 0) continue;
+    Page& page = _pages[static_cast<size_t>(plan.page)];
+    page.group = _families[static_cast<size_t>(_entries[plan.entry].family)].group;  // one group a page
     glm::ivec2 size = plan.high - plan.low;
     float toUnits = 1.0f / static_cast<float>(plan.scale * _entries[plan.entry].svgUnitsPerUnit);
     Sprite::Raster& raster = _entries[plan.entry].raster;
     raster.page = plan.page;
     raster.quadMin = glm::vec2(plan.low.x, -plan.high.y) * toUnits;
     raster.quadMax = glm::vec2(plan.high.x, -plan.low.y) * toUnits;
-    raster.uvMin = glm::vec2(plan.position) / float(_pageSize);
-    raster.uvMax = glm::vec2(plan.position + size) / float(_pageSize);
+    raster.pageTexels = glm::vec2(static_cast<float>(_pageSize), static_cast<float>(page.rows));
+    raster.uvMin = glm::vec2(plan.position) / raster.pageTexels;
+    raster.uvMax = glm::vec2(plan.position + size) / raster.pageTexels;
   }
 }
 
 // Whatever decides a page's pixels: the art's text, the densities, the layout, and the libraries that draw.
 std::array<uint8_t, 16> SpriteAtlas::LayoutDigest() const {
-  std::string bytes = fmt::format("atlas 1|{}|{}|{}|rsvg {}.{}.{}|cairo {}|", _pageSize, _worldDensity, _canvasDensity,
+  std::string bytes = fmt::format("atlas 2|{}|{}|{}|rsvg {}.{}.{}|cairo {}|", _pageSize, _worldDensity, _canvasDensity,
                                   LIBRSVG_MAJOR_VERSION, LIBRSVG_MINOR_VERSION, LIBRSVG_MICRO_VERSION, cairo_version());
   for (const Family& family : _families) {
     bytes += family.name;
@@ -452,14 +462,42 @@ const SvgFamily* SpriteAtlas::Document(Family& family) {
   return family.svg.get();
 }
 
+bool SpriteAtlas::TakeRead(Page& page) {
+  if (!page.reading) return true;
+  if (!page.reading->done.load(std::memory_order_acquire)) return false;
+  if (page.reading->read && !page.pixels) page.pixels = std::move(page.reading->pixels);
+  page.reading.reset();
+  return true;
+}
+
+bool SpriteAtlas::PixelsAtHand(int index) {
+  Page& page = _pages.at(static_cast<size_t>(index));
+  if (!page.pixels) page.pixels = page.released.lock();
+  if (page.pixels) return true;
+  if (!TakeRead(page)) return false;
+  if (page.pixels) return true;
+  if (!_cached) _cached = FindPages();
+  if (_cached && !page.reading) {
+    page.reading =
+        AtlasCache::ReadLater(_pagesFolder, _layout, _pageSize, index, page.rows, ZeroedPixels(_pageSize, page.rows));
+    return false;
+  }
+  EnsurePixels(index);
+  return true;
+}
+
 uint32_t* SpriteAtlas::EnsurePixels(int index) {
   Page& page = _pages.at(static_cast<size_t>(index));
   if (!page.pixels) page.pixels = page.released.lock();
+  if (!page.pixels && page.reading) {
+    AtlasCache::Wait();  // it is wanted now: the read asked for ahead is nearly done
+    TakeRead(page);
+  }
   if (page.pixels) return page.pixels.get();
-  page.pixels = ZeroedPixels(_pageSize);
+  page.pixels = ZeroedPixels(_pageSize, page.rows);
   // The pages drawn at this start may have been written since.
   if (!_cached) _cached = FindPages();
-  if (_cached && AtlasCache::ReadPage(_pagesFolder, _layout, _pageSize, index, page.pixels.get()))
+  if (_cached && AtlasCache::ReadPage(_pagesFolder, _layout, _pageSize, index, page.rows, page.pixels.get()))
     return page.pixels.get();
   if (_cached) {
     Log::Info("The kept art does not match; drawing it again");
@@ -493,73 +531,133 @@ const uint32_t* SpriteAtlas::PagePixels(int page) { return EnsurePixels(page); }
 
 void SpriteAtlas::ReleaseUploadedPixels() {
   // Only pages that can be read back go: without the cache a grey look or a new display would draw them again.
-  if (std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels; })) return;
+  if (std::none_of(_pages.begin(), _pages.end(), [](const Page& page) { return page.pixels != nullptr; })) return;
   if (!_cached) {
     _cached = FindPages();
     if (!_cached) return;  // not written yet, or no folder to write to
     // Drawn and kept: the documents are read again only if a page must be drawn anew.
     for (Family& family : _families) family.svg.reset();
   }
+  bool released = false;
   for (Page& page : _pages) {
-    if (!page.pixels) continue;
+    // A page on its way up keeps its pixels until it is a whole texture.
+    const bool awaited = page.group.empty() || Wanted(page.group);
+    if (!page.pixels || (awaited && !page.TextureReady())) continue;
     page.released = page.pixels;
     page.pixels.reset();
+    released = true;
   }
   // What drawing, reading and uploading pages left free in the allocator's pools goes back to the system: such
   // frames are few (the first, a world's first), and the pools would otherwise keep it for good.
-  malloc_trim(0);
+  if (released) malloc_trim(0);
 }
 
 SDL_Texture* SpriteAtlas::Texture(int page, bool grey) {
   if (page < 0 || page >= PageCount()) return nullptr;
   Page& entry = _pages[static_cast<size_t>(page)];
-  SDL_Texture*& texture = grey ? entry.grey : entry.texture;
-  if (!texture) texture = Upload(page, grey);
-  return texture;
+  if (grey) {
+    if (!entry.grey) entry.grey = MakeGrey(page);
+    return entry.grey;
+  }
+  if (!entry.TextureReady()) {
+    if (!entry.group.empty()) ++_latePages;
+    if (!SendRows(page, entry.rows)) return nullptr;
+  }
+  return entry.texture;
 }
 
+bool SpriteAtlas::TextureReady(int page) const { return _pages.at(static_cast<size_t>(page)).TextureReady(); }
+
 bool SpriteAtlas::UploadNext() {
+  // What a frame let go goes now, unless the same frame wanted it again (a world left and its portal's flash laid).
+  for (Page& page : _pages) {
+    if (page.leaving && !Wanted(page.group)) DropTextures(page);
+    page.leaving = false;
+  }
   if (!_uploadAhead || !Display::Current()) return false;
-  for (int page = 0; page < PageCount(); ++page) {
-    if (_pages[static_cast<size_t>(page)].texture) continue;
-    _uploadAhead = Texture(page) != nullptr;
-    return _uploadAhead;
+  // The pages every screen shows first, whole, one a frame; then a band of a wanted group's page.
+  for (bool ahead : {true, false}) {
+    for (int page = 0; page < PageCount(); ++page) {
+      const Page& entry = _pages[static_cast<size_t>(page)];
+      if (entry.TextureReady() || entry.group.empty() != ahead || (!ahead && !Wanted(entry.group))) continue;
+      if (!PixelsAtHand(page)) return true;  // read on the cache's thread meanwhile
+      _uploadAhead = SendRows(page, ahead ? entry.rows : kBandRows);
+      return _uploadAhead;
+    }
   }
   return false;
 }
 
-SDL_Texture* SpriteAtlas::Upload(int page, bool grey) {
+void SpriteAtlas::WantGroup(const std::string& group, bool wanted) {
+  if (wanted) {
+    _wantedGroups.insert(group);
+    return;
+  }
+  _wantedGroups.erase(group);
+  for (Page& page : _pages) page.leaving = page.leaving || (!page.group.empty() && !Wanted(page.group));
+}
+
+SDL_Texture* SpriteAtlas::NewTexture(int page) {
   Display* display = Display::Current();
   if (!display) return nullptr;
-  const uint32_t* source = EnsurePixels(page);
-  SDL_Texture* texture =
-      SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _pageSize, _pageSize);
+  SDL_Texture* texture = SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           _pageSize, _pages[static_cast<size_t>(page)].rows);
   if (!texture) {
     Log::Error("Could not make an atlas texture: {}", SDL_GetError());
     return nullptr;
-  }
-  bool premultiplied = display->Premultiplied();
-  if (grey || !premultiplied) {
-    std::vector<uint32_t> pixels(source, source + static_cast<size_t>(_pageSize) * _pageSize);
-    for (uint32_t& pixel : pixels) {
-      if (grey) pixel = Grey(pixel);
-      if (!premultiplied) pixel = Display::Unpremultiply(pixel);
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
-  } else {
-    SDL_UpdateTexture(texture, nullptr, source, _pageSize * 4);
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-void SpriteAtlas::ReleaseTextures() {
-  for (Page& page : _pages) {
-    if (page.texture) SDL_DestroyTexture(page.texture);
-    if (page.grey) SDL_DestroyTexture(page.grey);
-    page.texture = page.grey = nullptr;
+bool SpriteAtlas::SendRows(int page, int rows) {
+  Display* display = Display::Current();
+  Page& entry = _pages[static_cast<size_t>(page)];
+  if (!display) return false;
+  if (!entry.texture) {
+    entry.texture = NewTexture(page);
+    entry.rowsSent = 0;
+    if (!entry.texture) return false;
   }
+  const int first = entry.rowsSent, count = std::min(rows, entry.rows - first);
+  if (count <= 0) return true;
+  const uint32_t* source = EnsurePixels(page) + static_cast<size_t>(first) * static_cast<size_t>(_pageSize);
+  const SDL_Rect band{0, first, _pageSize, count};
+  if (display->Premultiplied()) {
+    SDL_UpdateTexture(entry.texture, &band, source, _pageSize * 4);
+  } else {
+    std::vector<uint32_t> pixels(source, source + static_cast<size_t>(_pageSize) * static_cast<size_t>(count));
+    display->ForTextures(pixels);
+    SDL_UpdateTexture(entry.texture, &band, pixels.data(), _pageSize * 4);
+  }
+  entry.rowsSent += count;
+  return true;
+}
+
+SDL_Texture* SpriteAtlas::MakeGrey(int page) {
+  Display* display = Display::Current();
+  SDL_Texture* texture = NewTexture(page);
+  if (!texture) return nullptr;
+  const uint32_t* source = EnsurePixels(page);
+  std::vector<uint32_t> pixels(
+      source, source + static_cast<size_t>(_pageSize) * static_cast<size_t>(_pages[static_cast<size_t>(page)].rows));
+  for (uint32_t& pixel : pixels) pixel = Grey(pixel);
+  display->ForTextures(pixels);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), _pageSize * 4);
+  return texture;
+}
+
+void SpriteAtlas::DropTextures(Page& page) {
+  if (page.texture) SDL_DestroyTexture(page.texture);
+  if (page.grey) SDL_DestroyTexture(page.grey);
+  page.texture = page.grey = nullptr;
+  page.rowsSent = 0;
+  page.reading.reset();  // a read on its way ends on its own
+}
+
+void SpriteAtlas::ReleaseTextures() {
+  for (Page& page : _pages) DropTextures(page);
 }
 
 }  // namespace korvath

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/graphics/AtlasCache.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SvgFamily.h"
 #include "platform/scene/Ref.h"
@@ -28,7 +30,10 @@ namespace korvath {
 /// textures when first drawn.
 ///
 /// A family's root element may name a page group (`data-atlas-group="tropics"`): the families of a group are
-/// packed together, after those of no group, so that what is shown together comes from few pages.
+/// packed together on pages of their own, after those of no group, so that what is shown together comes from few
+/// pages. A page's texture is only as tall as what it holds. The pages of no group become textures one a frame after
+/// the first; a group's only while it is wanted (`WantGroup`), a band of rows a frame, and they go when it no
+/// longer is. A sprite drawn from a page that is not a whole texture yet makes it whole at once.
 ///
 /// With a cache folder, the drawn pages are kept on disk under a digest of the art, the densities and the layout:
 /// a later start with the same art reads the pages it needs instead of drawing them all, the pixels in memory are
@@ -80,9 +85,13 @@ class SpriteAtlas {
   /// Lays the pages out when they are out of date, and draws them unless the cache holds them.
   void Rasterise();
   int PageCount() const { return static_cast<int>(_pages.size()); }
-  /// A page's pixels: premultiplied, 32 bits in native byte order (0xAARRGGBB), rows of PageSize() pixels. Read
-  /// from the cache or drawn again when they were let go.
+  /// A page's pixels: premultiplied, 32 bits in native byte order (0xAARRGGBB), PageRows(page) rows of PageSize()
+  /// pixels. Read from the cache or drawn again when they were let go.
   const uint32_t* PagePixels(int page);
+  /// How many rows of the page its sprites reach: its texture's height.
+  int PageRows(int page) const { return _pages.at(static_cast<size_t>(page)).rows; }
+  /// The page group of a page's sprites; empty for the pages of no group.
+  const std::string& PageGroup(int page) const { return _pages.at(static_cast<size_t>(page)).group; }
   /// Whether the page's pixels are in memory now.
   bool HoldsPixels(int page) const { return _pages.at(static_cast<size_t>(page)).pixels != nullptr; }
   /// Lets go of the pixels of every page once the cache holds them (they are read back when wanted again); the
@@ -92,18 +101,34 @@ class SpriteAtlas {
   SDL_Texture* Texture(int page, bool grey = false);
   /// Drops every texture (the display is closing or was replaced).
   void ReleaseTextures();
-  /// Makes the texture of one page that has none yet; false when every page has one (or the display refused one).
-  /// The drawing calls it once a frame after the first, so that no page is made (16 MB to copy) in the frame in
-  /// which a world first shows the art it holds.
+  /// Makes the texture of one page of no group that has none yet, or else sends a band of rows of a wanted group's
+  /// page; false when nothing is left to make (or the display refused a texture). The drawing calls it once a
+  /// frame after the first, so that no page is made whole (up to 16 MB to copy) in the frame in which a world
+  /// first shows the art it holds.
   bool UploadNext();
+  /// Whether the pages of `group` are to be textures. Wanted pages go up with UploadNext; the textures of a group
+  /// no longer wanted go at the next, unless it is wanted again before, and so do those made for a sprite drawn
+  /// while its group was not wanted.
+  void WantGroup(const std::string& group, bool wanted);
+  bool Wanted(const std::string& group) const { return _wantedGroups.count(group) != 0; }
+  /// Whether the page is a whole texture now.
+  bool TextureReady(int page) const;
+  /// How many times a page was made whole in the frame that drew from it, not ahead (since the atlas was laid out).
+  int LatePages() const { return _latePages; }
 
  private:
   struct Page {
     // Taken zeroed from the allocator, so that the parts of a page no sprite covers are never touched.
     std::shared_ptr<uint32_t[]> pixels;
-    std::weak_ptr<uint32_t[]> released;  // still alive while the cache's writer holds it
+    std::weak_ptr<uint32_t[]> released;            // still alive while the cache's writer holds it
+    std::shared_ptr<AtlasCache::Reading> reading;  // the pixels on their way from the cache
     SDL_Texture* texture = nullptr;
     SDL_Texture* grey = nullptr;
+    int rows = 0;          // what its sprites reach, the texture's height
+    int rowsSent = 0;      // of the texture; it is whole when every row is
+    std::string group;     // of its sprites
+    bool leaving = false;  // its group is no longer wanted: the texture goes at the next frame's upload
+    bool TextureReady() const { return texture && rowsSent >= rows; }
   };
   struct Family {
     std::string name;
@@ -145,8 +170,20 @@ class SpriteAtlas {
   uint32_t* EnsurePixels(int page);
   /// Looks for the pages laid out now in the shipped folder, then the cache folder; sets `_pagesFolder`.
   bool FindPages();
-  SDL_Texture* Upload(int page, bool grey);
+  SDL_Texture* NewTexture(int page);
+  SDL_Texture* MakeGrey(int page);
+  /// Makes the page's texture (empty) when it has none, and sends its next `rows` rows; false when the display
+  /// refused it.
+  bool SendRows(int page, int rows);
+  /// Takes the page's pixels from a finished read; false while it is on its way.
+  bool TakeRead(Page& page);
+  /// Whether the page's pixels are in memory; when they are not, asks the cache's thread for them (false until
+  /// they come), or reads or draws them now when no file holds them.
+  bool PixelsAtHand(int page);
+  void DropTextures(Page& page);
   bool _uploadAhead = true;  // false once the display refused a page made ahead
+  std::set<std::string> _wantedGroups;
+  int _latePages = 0;
 
   std::vector<Family> _families;
   void Publish(Entry& entry) const;

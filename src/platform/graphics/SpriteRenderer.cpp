@@ -87,7 +87,7 @@ void SpriteRenderer::Draw(DrawList& list) {
 void SpriteRenderer::DrawTiled(DrawList& list, const Sprite& sprite, const glm::mat3& world, float z) {
   const Sprite::Raster& raster = sprite.GetRaster();
   glm::vec2 inkUvMin, inkUvMax;
-  sprite.RepeatedUv(SpriteAtlas::Get().PageSize(), inkUvMin, inkUvMax);
+  sprite.RepeatedUv(inkUvMin, inkUvMax);
   auto uvAt = [&](glm::vec2 local) {
     glm::vec2 t = (local - sprite.Min()) / sprite.Size();
     return inkUvMin + t * (inkUvMax - inkUvMin);

@@ -23,18 +23,19 @@ class CacheFolderTest {
       (fs::temp_directory_path() / ("korvath-atlas-cache-" + std::to_string(::getpid()))).string();
 };
 
-AtlasCache::Pixels Page(int size, uint32_t seed) {
-  std::shared_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(size) * size]());
+AtlasCache::Page Page(int size, int rows, uint32_t seed) {
+  std::shared_ptr<uint32_t[]> pixels(new uint32_t[static_cast<size_t>(size) * rows]());
   // Clear stretches, lone pixels, short gaps inside a run and a clear end: every shape the runs take.
-  for (int i = 0; i < size * size - 7; ++i)
+  for (int i = 0; i < size * rows - 7; ++i)
     if ((i / 40) % 3 != 0 && i % 5 != 0) pixels[i] = seed * 2654435761u + static_cast<uint32_t>(i);
   pixels[3] = 0xff123456;
-  return pixels;
+  return {pixels, rows};
 }
 
-std::vector<uint32_t> Read(const std::string& folder, const AtlasCache::Key& key, int size, int page, bool& ok) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
-  ok = AtlasCache::ReadPage(folder, key, size, page, pixels.data());
+std::vector<uint32_t> Read(const std::string& folder, const AtlasCache::Key& key, int size, int page, int rows,
+                           bool& ok) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(size) * rows);
+  ok = AtlasCache::ReadPage(folder, key, size, page, rows, pixels.data());
   return pixels;
 }
 
@@ -42,22 +43,35 @@ TEST(AtlasCacheTest, PagesComeBackAsWrittenAndAFileThatDoesNotMatchIsRefused) {
   CacheFolderTest cache;
   const int size = 64;
   const AtlasCache::Key key{1, 2, 3}, other{9};
-  std::vector<AtlasCache::Pixels> pages{Page(size, 1), Page(size, 2)};
+  std::vector<AtlasCache::Page> pages{Page(size, size, 1), Page(size, 40, 2)};  // the last page is cut short
   std::string error;
   ASSERT_TRUE(AtlasCache::Write(cache.folder, key, size, pages, &error)) << error;
   for (int page = 0; page < 2; ++page) {
     bool ok = false;
-    std::vector<uint32_t> read = Read(cache.folder, key, size, page, ok);
+    std::vector<uint32_t> read = Read(cache.folder, key, size, page, pages[page].rows, ok);
     ASSERT_TRUE(ok) << page;
-    EXPECT_TRUE(std::equal(read.begin(), read.end(), pages[page].get())) << page;
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), pages[page].pixels.get())) << page;
   }
+  // The same from the cache's thread.
+  auto reading = AtlasCache::ReadLater(cache.folder, key, size, 1, 40,
+                                       std::shared_ptr<uint32_t[]>(new uint32_t[static_cast<size_t>(size) * 40]()));
+  AtlasCache::Wait();
+  ASSERT_TRUE(reading->done);
+  ASSERT_TRUE(reading->read);
+  EXPECT_TRUE(std::equal(reading->pixels.get(), reading->pixels.get() + size * 40, pages[1].pixels.get()));
   bool ok = true;
-  Read(cache.folder, other, size, 0, ok);
+  Read(cache.folder, other, size, 0, size, ok);
   EXPECT_FALSE(ok) << "another key";
-  Read(cache.folder, key, 32, 0, ok);
+  Read(cache.folder, key, 32, 0, 32, ok);
   EXPECT_FALSE(ok) << "another page size";
-  Read(cache.folder, key, size, 2, ok);
+  Read(cache.folder, key, size, 1, size, ok);
+  EXPECT_FALSE(ok) << "another height";
+  Read(cache.folder, key, size, 2, size, ok);
   EXPECT_FALSE(ok) << "no such page";
+  reading = AtlasCache::ReadLater(cache.folder, other, size, 1, 40,
+                                  std::shared_ptr<uint32_t[]>(new uint32_t[static_cast<size_t>(size) * 40]()));
+  AtlasCache::Wait();
+  EXPECT_TRUE(reading->done && !reading->read) << "another key, from the cache's thread";
 
   // A changed byte in the second page, then a cut-off file.
   const std::string path = AtlasCache::FileFor(cache.folder, key);
@@ -67,13 +81,13 @@ TEST(AtlasCacheTest, PagesComeBackAsWrittenAndAFileThatDoesNotMatchIsRefused) {
     file.seekp(static_cast<std::streamoff>(length - 40));
     file.put('\x7f');
   }
-  std::vector<uint32_t> damaged = Read(cache.folder, key, size, 1, ok);
+  std::vector<uint32_t> damaged = Read(cache.folder, key, size, 1, 40, ok);
   EXPECT_FALSE(ok) << "a damaged page";
   EXPECT_TRUE(std::all_of(damaged.begin(), damaged.end(), [](uint32_t pixel) { return pixel == 0; }));
-  Read(cache.folder, key, size, 0, ok);
+  Read(cache.folder, key, size, 0, size, ok);
   EXPECT_TRUE(ok) << "the page before it is whole";
   fs::resize_file(path, length / 2);
-  Read(cache.folder, key, size, 1, ok);
+  Read(cache.folder, key, size, 1, 40, ok);
   EXPECT_FALSE(ok) << "a cut-off file";
 
   for (uint8_t k = 10; k < 15; ++k) ASSERT_TRUE(AtlasCache::Write(cache.folder, {k}, size, pages, &error)) << error;
@@ -112,7 +126,7 @@ void WriteFamily(const std::string& folder, const char* colour) {
 
 uint32_t CentreOf(SpriteAtlas& atlas, const char* sprite) {
   const Sprite::Raster& raster = atlas.Find(sprite)->GetRaster();
-  glm::ivec2 centre = glm::ivec2((raster.uvMin + raster.uvMax) * 0.5f * float(atlas.PageSize()));
+  glm::ivec2 centre = glm::ivec2((raster.uvMin + raster.uvMax) * 0.5f * raster.pageTexels);
   return atlas.PagePixels(raster.page)[centre.y * atlas.PageSize() + centre.x];
 }
 
@@ -224,6 +238,67 @@ TEST_F(KeptArtTest, TheGreyLookOfAPageLetGoIsMadeFromTheArt) {
     EXPECT_NEAR(grey >> 24, 76, 1) << "red's luminance, case " << label;
     EXPECT_EQ(grey >> 24, (grey >> 8) & 255);
     Destroy(square.GetGameObject());
+    Frames(1);
+  }
+}
+
+// A group's page becomes a texture only while its group is wanted, a band of rows a frame, from the pixels in
+// memory or read on the cache's thread; a sprite drawn from it before then has it made whole at once, and its
+// texture goes with the group.
+TEST_F(KeptArtTest, AGroupsPageGoesUpInBandsOnlyWhileWanted) {
+  // Twenty units tall: at this display's density more rows than a frame sends.
+  constexpr const char* kTall =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" data-atlas-group="far" width="100" height="1400">
+<g id="tower" transform="translate(50 1340)"><rect x="-32" y="-1280" width="64" height="1280" fill="#00ff00"/></g></svg>)svg";
+  atlas.SetPageSize(1024);
+  for (bool kept : {false, true}) {
+    atlas.SetCacheFolder(kept ? cache.folder : "");
+    atlas.Clear();
+    Assets::Clear();
+    std::string error;
+    ASSERT_TRUE(atlas.LoadFamilyText("probe", kProbe, error)) << error;
+    ASSERT_TRUE(atlas.LoadFamilyText("far", kTall, error)) << error;
+    SpriteRenderer& square = Square("red", {-1.5f, 0, 0});
+    auto frame = [] {
+      AtlasCache::Wait();
+      Graphics::Get().Draw(false);
+    };
+    for (int i = 0; i < 4; ++i) frame();
+    const int far = atlas.Find("far/tower")->GetRaster().page, near = square.GetSprite()->GetRaster().page;
+    ASSERT_NE(far, near) << "a group on pages of its own";
+    EXPECT_EQ(atlas.PageGroup(far), "far");
+    EXPECT_LT(atlas.PageRows(far), 1024) << "as tall as the tower";
+    EXPECT_TRUE(atlas.TextureReady(near));
+    EXPECT_FALSE(atlas.TextureReady(far)) << "not wanted, not made; kept " << kept;
+    EXPECT_EQ(atlas.HoldsPixels(far), !kept) << "let go once written, to be read back";
+
+    atlas.WantGroup("far", true);
+    int frames = 0;
+    for (; !atlas.TextureReady(far) && frames < 10; ++frames) frame();
+    EXPECT_TRUE(atlas.TextureReady(far)) << kept;
+    EXPECT_GE(frames, 2) << "in bands, kept " << kept;
+    SpriteRenderer& tower = Square("red", {1.5f, -10, 0}, "Tower");
+    tower.SetSprite(atlas.Find("far/tower"));
+    frame();
+    EXPECT_EQ(PixelAt({1.5f, 0}), 0x00ff00ffu) << kept;
+    EXPECT_EQ(PixelAt({-1.5f, 0}), 0xff0000ffu) << kept;
+    EXPECT_EQ(atlas.LatePages(), 0) << "it was ready before it was drawn";
+
+    // Let go and wanted again before the next frame (a world left, and a flash of its own laid): it stays.
+    atlas.WantGroup("far", false);
+    atlas.WantGroup("far", true);
+    frame();
+    EXPECT_TRUE(atlas.TextureReady(far));
+    atlas.WantGroup("far", false);
+    tower.GetGameObject().SetActive(false);
+    frame();
+    EXPECT_FALSE(atlas.TextureReady(far)) << "gone with its group";
+    tower.GetGameObject().SetActive(true);
+    frame();
+    EXPECT_EQ(PixelAt({1.5f, 0}), 0x00ff00ffu) << "drawn all the same, kept " << kept;
+    EXPECT_EQ(atlas.LatePages(), 1) << "made whole in the frame that drew it";
+    Destroy(square.GetGameObject());
+    Destroy(tower.GetGameObject());
     Frames(1);
   }
 }

@@ -85,7 +85,7 @@ TEST_F(SpriteAtlasTest, RasterisesPremultipliedAtTheDensity) {
   // The quad holds the ink and a clear border; at 64 pixels a unit the 32-unit square is 32 pixels.
   EXPECT_LE(raster.quadMin.x, glass->Min().x);
   EXPECT_GE(raster.quadMax.y, glass->Max().y);
-  glm::ivec2 centre = glm::ivec2((raster.uvMin + raster.uvMax) * 0.5f * 512.0f);
+  glm::ivec2 centre = glm::ivec2((raster.uvMin + raster.uvMax) * 0.5f * raster.pageTexels);
   uint32_t pixel = atlas.PagePixels(0)[centre.y * 512 + centre.x];
   uint32_t alpha = pixel >> 24, red = (pixel >> 16) & 255;
   EXPECT_NEAR(alpha, 128, 2);
@@ -134,7 +134,7 @@ TEST_F(SpriteAtlasTest, AFilteredSpriteIsMeasuredAndDrawnAsInTheWholeDocument) {
   atlas.SetDensity(64, 1);
   atlas.Rasterise();
   const Sprite::Raster& raster = white->GetRaster();
-  glm::ivec2 low = glm::ivec2(raster.uvMin * 512.0f), high = glm::ivec2(raster.uvMax * 512.0f);
+  glm::ivec2 low = glm::ivec2(raster.uvMin * raster.pageTexels), high = glm::ivec2(raster.uvMax * raster.pageTexels);
   const uint32_t* page = atlas.PagePixels(raster.page);
   glm::ivec2 centre = (low + high) / 2;
   EXPECT_EQ(page[centre.y * 512 + centre.x], 0xffffffffu) << "the box's shape in opaque white";
@@ -201,18 +201,16 @@ TEST(AtlasPackerTest, PacksWithoutOverlapAndOpensPagesAsNeeded) {
   }
 }
 
-TEST(AtlasPackerTest, GroupsArePackedOneAfterAnother) {
-  // Two families, given interleaved; each page holds four.
+TEST(AtlasPackerTest, GroupsArePackedOneAfterAnotherOnPagesOfTheirOwn) {
+  // Two families, given interleaved; each page holds four, so each family's last page is half empty.
   std::vector<glm::ivec2> sizes(20, glm::ivec2(100, 100));
   std::vector<int> groups;
   for (int i = 0; i < 20; ++i) groups.push_back(i % 2);
   auto placements = AtlasPacker::Pack(sizes, 256, 1, &groups);
-  for (size_t i = 0; i < 20; ++i) {
-    if (placements[i].page < 2) {
-      EXPECT_EQ(groups[i], 0) << i;
-    }
-  }
-  EXPECT_EQ(AtlasPacker::PageCount(placements), 5);
+  ASSERT_EQ(AtlasPacker::PageCount(placements), 6) << "the second family does not fill the first's last page";
+  for (size_t i = 0; i < 20; ++i) EXPECT_EQ(placements[i].page / 3, groups[i]) << i;
+  // Two shelves of 100 with a pixel above, between and below; a half-empty page is one shelf tall.
+  EXPECT_EQ(AtlasPacker::PageHeights(sizes, placements, 1), (std::vector<int>{203, 203, 102, 203, 203, 102}));
 }
 
 }  // namespace
