@@ -2,6 +2,7 @@
 
 #include "core/CoroutinesHolder.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/CanvasGroup.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -16,6 +17,7 @@ KORVATH_COMPONENT(Window);
 void Window::Describe(Fields& fields) {
   fields("_closeButton", _closeButton).Optional();
   fields("_windowAnimator", _windowAnimator).Optional();
+  fields("_coveredPanel", _coveredPanel).Optional();
 }
 
 void Window::Awake() {
@@ -31,9 +33,11 @@ void Window::Show() {
   if (auto* handler = GetGameObject().GetComponent<BackButtonHandler>()) handler->Register();
   CoroutinesHolder::Stop(_hideWindowHandle);
   if (_windowAnimator) _windowAnimator->Play("Show", true);
+  if (_coveredPanel) _coveredPanel->SetAlpha(0);
 }
 
 void Window::Hide(bool immediately) {
+  if (_coveredPanel) _coveredPanel->SetAlpha(1);
   if (auto* handler = GetGameObject().GetComponent<BackButtonHandler>()) handler->Unregister();
   if (immediately || !_windowAnimator) {
     GetGameObject().SetActive(false);

@@ -8,9 +8,12 @@ namespace korvath {
 
 class Animator;
 class ButtonComponent;
+class CanvasGroup;
 
 /// The base of the game's windows: "Show" and "Hide" on the window animator, a close button, and `Closed`
 /// raised by every hide at once, before the hide animation has run, so that the next screen can come in under it.
+/// A window that opens over another may fade that one's panel out while it shows (`_coveredPanel`), so that two
+/// frames and two close buttons are not seen one behind the other.
 class Window : public Component {
  public:
   Event<Window&> Closed;
@@ -31,6 +34,7 @@ class Window : public Component {
  private:
   Ref<ButtonComponent> _closeButton;
   Ref<korvath::Animator> _windowAnimator;
+  Ref<CanvasGroup> _coveredPanel;
   RoutineHandle _hideWindowHandle;
 };
 
