@@ -6,6 +6,7 @@
 #include "online/notifications/IPushNotifier.h"
 #include "online/notifications/PushNotifications.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr float kHideSeconds = 1;
 constexpr float kNoPlaceSeconds = 0.5f;
 constexpr float kNewChestSeconds = 1.5f;
+// The row in a round: its top left corner under the pause button, at this scale.
+constexpr glm::vec2 kRoundCorner{24, -150};
+constexpr float kRoundScale = 0.6f;
 
 }  // namespace
 
@@ -76,7 +80,32 @@ void ChestPanel::Play(const char* state) {
   if (_slotsGroupAnimator) _slotsGroupAnimator->Play(state, true);
 }
 
+void ChestPanel::PlaceRow(bool inRound) {
+  RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
+  if (!rect || inRound == _laidOut.has_value()) return;
+  Transform& transform = GetTransform();
+  if (inRound) {
+    _laidOut = Place{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(),
+                     rect->OffsetMin(), rect->OffsetMax(), transform.LocalScale()};
+    const glm::vec2 size = rect->Size();
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(kRoundCorner);
+    transform.SetLocalScale({kRoundScale, kRoundScale});
+    return;
+  }
+  rect->SetAnchorMin(_laidOut->anchorMin);
+  rect->SetAnchorMax(_laidOut->anchorMax);
+  rect->SetPivot(_laidOut->pivot);
+  rect->SetOffsets(_laidOut->offsetMin, _laidOut->offsetMax);
+  transform.SetLocalScale(_laidOut->scale);
+  _laidOut.reset();
+}
+
 void ChestPanel::ShowChestsPanel() {
+  PlaceRow(false);
   CoroutinesHolder::Stop(_hideHandle);
   if (_slotsGroup) _slotsGroup->SetActive(true);
   Play("Appearance");
@@ -94,6 +123,7 @@ void ChestPanel::HideChestsPanel() {
 
 void ChestPanel::SetNewChest(LockedChestRarity rarity, const std::function<void(bool)>& accepted) {
   CoroutinesHolder::Stop(_hideHandle);
+  PlaceRow(GameController::isGameStarted);
   if (_slotsGroup) _slotsGroup->SetActive(true);
   Play("InGameAppearance");
   ChestSlot* empty = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -42,6 +44,9 @@ class ChestPanel final : public Component {
   void SlotOnClick(ButtonComponent& button);
   void SlotStateOnChanged(ChestSlot::SlotState newState);
   void Play(const char* state);
+  /// In a round the row pops up small under the pause button, over the road behind the hero and clear of the
+  /// weapon palette along the foot of the screen; between rounds it stands where it is laid out.
+  void PlaceRow(bool inRound);
 
   static inline Ref<ChestPanel> _instance;
 
@@ -55,6 +60,10 @@ class ChestPanel final : public Component {
   std::vector<Ref<ChestSlot>> _slots;
   RoutineHandle _hideHandle;
   bool _subscribed = false;
+  struct Place {
+    glm::vec2 anchorMin, anchorMax, pivot, offsetMin, offsetMax, scale;
+  };
+  std::optional<Place> _laidOut;  // the place between rounds, kept while the row stands in a round's
 };
 
 }  // namespace korvath
