@@ -33,7 +33,9 @@ namespace korvath {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kMixRate = 48000;  // 800 stereo frames of sound a frame
+// 200 stereo frames of sound a frame. Nobody hears the mix: the rate only keeps voices and streams moving at the
+// game's pace, and a low one keeps the mixing cheap (at 48 kHz it took two thirds of the time of the frame itself).
+constexpr int kMixRate = 12000;
 
 GameProcess* current = nullptr;
 

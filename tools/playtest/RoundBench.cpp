@@ -122,7 +122,7 @@ bool Bench(const ScriptLine& line, std::string& failure) {
     } else {
       ++held;
     }
-    mostOrcs = std::max(mostOrcs, GameObject::FindObjectsOfType<Monster>().size());
+    mostOrcs = std::max(mostOrcs, RoundProbe::Found<Monster>().size());
   }
   // The playtest's own pace: the careful player and the game, without the draw lists it gathered for the figures.
   const double wall =

@@ -61,7 +61,7 @@ constexpr float kSawTop = 1.3f;     // the raised blade's top above the slot
 
 std::vector<glm::vec2> Saws() {
   std::vector<glm::vec2> slots;
-  for (const SawController* saw : GameObject::FindObjectsOfType<SawController>()) {
+  for (const SawController* saw : RoundProbe::Found<SawController>()) {
     const glm::vec3 at = saw->GetTransform().Position();
     slots.emplace_back(at.x, at.y);
   }
@@ -109,7 +109,7 @@ std::optional<float> RoundProbe::ChestAhead(const CharacterController& hero, flo
   const glm::vec3 feet = hero.GetTransform().Position();
   std::optional<float> top;
   float nearest = reach;
-  for (const ChestScript* chest : GameObject::FindObjectsOfType<ChestScript>()) {
+  for (const ChestScript* chest : Found<ChestScript>()) {
     if (chest->IsOpen) continue;
     const glm::vec3 at = chest->GetTransform().Position();
     const float ahead = at.x - kChestHalfWidth - (feet.x + kHeroHalfWidth);
@@ -230,7 +230,7 @@ bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
   const bool armed = weapon && weapon->Type() != WeaponType::None;
   std::vector<OrcAhead> orcs;
   bool crouching = false;
-  for (const Monster* monster : GameObject::FindObjectsOfType<Monster>()) {
+  for (const Monster* monster : Found<Monster>()) {
     if (monster->IsDead || !monster->GetGameObject().ActiveInHierarchy()) continue;
     const Collider2D* box = monster->GetComponent<Collider2D>();
     const Rigidbody2D* body = monster->GetComponent<Rigidbody2D>();
@@ -276,7 +276,7 @@ bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
 
 bool RoundProbe::DeadlyMovingAhead(const CharacterController& hero, float reach) {
   const glm::vec3 feet = hero.GetTransform().Position();
-  for (const Rigidbody2D* body : GameObject::FindObjectsOfType<Rigidbody2D>()) {
+  for (const Rigidbody2D* body : Found<Rigidbody2D>()) {
     if (!((1u << body->GetGameObject().Layer()) & DeadlyMask())) continue;
     const glm::vec2 at = body->Position();
     if (at.x > feet.x - 0.5f && at.x < feet.x + reach + 0.8f && at.y > feet.y - 0.5f && at.y < feet.y + 4) return true;
@@ -291,7 +291,7 @@ std::optional<bool> RoundProbe::DashPastPress(const CharacterController& hero, f
   const glm::vec3 feet = hero.GetTransform().Position();
   const Press* nearest = nullptr;
   float nearestX = 0;
-  for (const Press* press : GameObject::FindObjectsOfType<Press>()) {
+  for (const Press* press : Found<Press>()) {
     const glm::vec3 at = press->GetTransform().Position();
     const float dx = at.x - feet.x;
     if (dx < -kHalfWidth - 0.5f || dx > reach + kHalfWidth || at.y < feet.y - 1 || at.y > feet.y + kOverhead) continue;

@@ -1,7 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 namespace korvath {
 
@@ -55,6 +62,20 @@ class RoundProbe {
   static std::optional<glm::vec2> WayBackToThePlayField();
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
+
+  /// The scene's active components of type T, found once between two frames: a reading asks for them many
+  /// times, and each walk over the scene costs more than the frame. Found again once a frame has run or an
+  /// object has come or gone.
+  template <class T>
+  static const std::vector<T*>& Found() {
+    static std::pair<int64_t, size_t> seenAt{-1, 0};
+    static std::vector<T*> found;
+    if (const std::pair at(Time::FrameCount(), Scene::ObjectCount()); at != seenAt) {
+      seenAt = at;
+      found = GameObject::FindObjectsOfType<T>();
+    }
+    return found;
+  }
 };
 
 }  // namespace korvath
