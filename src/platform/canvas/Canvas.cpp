@@ -38,12 +38,12 @@ struct Parts {
   explicit Parts(const GameObject& object) {
     for (const auto& component : object.Components()) {
       Component* c = component.get();
-      if (!rect) rect = dynamic_cast<RectTransform*>(c);
+      if (!rect) rect = ComponentCast<RectTransform>(c);
       if (!graphic)
-        if (auto* g = dynamic_cast<Graphic*>(c); g && g->Enabled()) graphic = g;
-      if (!group) group = dynamic_cast<CanvasGroup*>(c);
+        if (auto* g = ComponentCast<Graphic>(c); g && g->Enabled()) graphic = g;
+      if (!group) group = ComponentCast<CanvasGroup>(c);
       if (!mask)
-        if (auto* m = dynamic_cast<Mask*>(c); m && m->Enabled()) mask = true;
+        if (auto* m = ComponentCast<Mask>(c); m && m->Enabled()) mask = true;
     }
   }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/MessageArg.h"
 #include "platform/scene/Transform.h"
@@ -58,14 +59,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& component : _components)
-      if (auto* found = dynamic_cast<T*>(component.get()); found && !component->_destroyPending) return found;
+      if (auto* found = ComponentCast<T>(component.get()); found && !component->_destroyPending) return found;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : _components)
-      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+      if (auto* typed = ComponentCast<T>(component.get())) found.push_back(typed);
     return found;
   }
   /// This object first, then its descendants depth first; inactive ones only when asked.

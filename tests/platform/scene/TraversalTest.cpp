@@ -133,6 +133,33 @@ TEST_F(TraversalTest, SearchesFindByBaseTypeWithOrWithoutInactive) {
   EXPECT_EQ(hidden.GetComponentInParent<Transform>(), &hidden.GetTransform());
 }
 
+// A handler interface that lies at an offset inside the components that take it.
+class Tappable {
+ public:
+  virtual ~Tappable() = default;
+  int taps = 0;
+};
+class TappableHook final : public Hooked, public Tappable {};
+
+TEST_F(TraversalTest, LookupsByTypeGiveTheSameAnswersWhenAskedAgain) {
+  GameObject& plain = GameObject::Create("Plain");
+  GameObject& tappable = GameObject::Create("Tappable");
+  Hooked& hook = plain.AddComponent<Hooked>();
+  TappableHook& both = tappable.AddComponent<TappableHook>();
+  for (int round = 0; round < 2; ++round) {  // the second round is answered from what the first found
+    SCOPED_TRACE(round);
+    EXPECT_EQ(plain.GetComponent<Hooked>(), &hook);
+    EXPECT_EQ(plain.GetComponent<Tappable>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<TappableHook>(), nullptr);
+    EXPECT_EQ(tappable.GetComponent<Hooked>(), &both);
+    EXPECT_EQ(tappable.GetComponent<Tappable>(), static_cast<Tappable*>(&both));
+    EXPECT_EQ(tappable.GetComponent<TappableHook>(), &both);
+    EXPECT_THAT(tappable.GetComponents<Component>(), ElementsAre(&tappable.GetTransform(), &both));
+    EXPECT_EQ(GameObject::FindObjectsOfType<TappableHook>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Hooked>().size(), 2u);
+  }
+}
+
 TEST_F(TraversalTest, TransformsKeepTheWorldPoseWhenReparented) {
   GameObject& parent = GameObject::Create("P");
   parent.GetTransform().SetLocalPosition({10, 0, 1});
