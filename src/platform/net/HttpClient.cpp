@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,11 +9,68 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "platform/support/Log.h"
 
 namespace korvath {
 namespace {
+
+// libcurl, opened at the first exchange rather than linked: loading it brings in its TLS, directory and
+// authentication libraries, whose set-up at load took megabytes at every start, most of which sends nothing.
+struct Curl {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_slist_append) slist_append = nullptr;
+  decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+  decltype(&::curl_multi_init) multi_init = nullptr;
+  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&::curl_multi_perform) multi_perform = nullptr;
+  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+// The library, initialised; null (logged once) when it cannot be opened.
+const Curl* Library() {
+  static const Curl* library = []() -> const Curl* {
+    static Curl curl;
+    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      Log::Error("net: libcurl cannot be opened: {}", dlerror());
+      return nullptr;
+    }
+    bool whole = true;
+    auto bind = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      whole = whole && function;
+    };
+    bind(curl.global_init, "curl_global_init");
+    bind(curl.easy_init, "curl_easy_init");
+    bind(curl.easy_setopt, "curl_easy_setopt");
+    bind(curl.easy_getinfo, "curl_easy_getinfo");
+    bind(curl.easy_strerror, "curl_easy_strerror");
+    bind(curl.easy_cleanup, "curl_easy_cleanup");
+    bind(curl.slist_append, "curl_slist_append");
+    bind(curl.slist_free_all, "curl_slist_free_all");
+    bind(curl.multi_init, "curl_multi_init");
+    bind(curl.multi_add_handle, "curl_multi_add_handle");
+    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
+    bind(curl.multi_perform, "curl_multi_perform");
+    bind(curl.multi_info_read, "curl_multi_info_read");
+    bind(curl.multi_cleanup, "curl_multi_cleanup");
+    if (!whole || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      Log::Error("net: libcurl lacks what the client calls or would not start");
+      return nullptr;
+    }
+    return &curl;
+  }();
+  return library;
+}
 
 // One exchange on the multi handle.
 struct Transfer {
@@ -25,8 +83,8 @@ struct Transfer {
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    Library()->slist_free_all(headers);  // a transfer is only made with the library open
+    Library()->easy_cleanup(easy);
   }
 };
 
@@ -47,9 +105,10 @@ struct Client {
   int nextId = 1;
 
   ~Client() {
-    for (auto& [id, transfer] : running) curl_multi_remove_handle(multi, transfer->easy);
+    if (!multi) return;  // nothing was sent through the library
+    for (auto& [id, transfer] : running) Library()->multi_remove_handle(multi, transfer->easy);
     running.clear();
-    if (multi) curl_multi_cleanup(multi);
+    Library()->multi_cleanup(multi);
   }
 };
 
@@ -60,10 +119,7 @@ Client& State() {
 
 CURLM* Multi() {
   Client& client = State();
-  if (!client.multi) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    client.multi = curl_multi_init();
-  }
+  if (!client.multi) client.multi = Library()->multi_init();
   return client.multi;
 }
 
@@ -83,43 +139,44 @@ std::unique_ptr<Transfer> Prepare(int id, HttpRequest request, HttpClient::Callb
   transfer->id = id;
   transfer->request = std::move(request);
   transfer->done = std::move(done);
-  CURL* easy = transfer->easy = curl_easy_init();
+  const Curl& curl = *Library();
+  CURL* easy = transfer->easy = curl.easy_init();
   const HttpRequest& r = transfer->request;
-  curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(r.timeout, 0.001f) * 1000));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  curl.easy_setopt(easy, CURLOPT_URL, r.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(r.timeout, 0.001f) * 1000));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+  curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   if (r.method == HttpRequest::Method::Post) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());  // the request outlives the exchange
+    curl.easy_setopt(easy, CURLOPT_POST, 1L);
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());  // the request outlives the exchange
   }
   // Header lines come from callers, never from outside, but a line break would start another header.
   for (const auto& [name, value] : r.headers)
     if (name.find_first_of("\r\n:") == std::string::npos && value.find_first_of("\r\n") == std::string::npos)
-      transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
+      transfer->headers = curl.slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
   // An empty Expect header keeps libcurl from waiting for a "100 Continue" before a larger body.
-  transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  transfer->headers = curl.slist_append(transfer->headers, "Expect:");
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
   return transfer;
 }
 
 void Finish(Transfer& transfer, CURLcode code) {
   HttpResponse& response = transfer.response;
   long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  Library()->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);
   if (code != CURLE_OK) {
-    response.error = transfer.error[0] ? transfer.error : curl_easy_strerror(code);
+    response.error = transfer.error[0] ? transfer.error : Library()->easy_strerror(code);
   } else if (status >= 400) {
     response.error = fmt::format("HTTP {}", status);
   }
@@ -143,9 +200,13 @@ int HttpClient::Send(HttpRequest request, Callback done) {
     HttpResponse refused;
     refused.error = "only http and https addresses are allowed";
     client.answers.push_back({id, request.url, std::move(refused), std::move(done)});
+  } else if (!Library()) {
+    HttpResponse refused;
+    refused.error = "no HTTP library";
+    client.answers.push_back({id, request.url, std::move(refused), std::move(done)});
   } else {
     auto transfer = Prepare(id, std::move(request), std::move(done));
-    curl_multi_add_handle(Multi(), transfer->easy);
+    Library()->multi_add_handle(Multi(), transfer->easy);
     client.running.emplace(id, std::move(transfer));
   }
   return id;
@@ -154,7 +215,7 @@ int HttpClient::Send(HttpRequest request, Callback done) {
 void HttpClient::Cancel(int id) {
   Client& client = State();
   if (auto found = client.running.find(id); found != client.running.end()) {
-    curl_multi_remove_handle(client.multi, found->second->easy);
+    Library()->multi_remove_handle(client.multi, found->second->easy);
     client.running.erase(found);
   }
   std::erase_if(client.answers, [id](const Answer& answer) { return answer.id == id; });
@@ -172,15 +233,16 @@ void HttpClient::CancelAll() {
 void HttpClient::Poll() {
   Client& client = State();
   if (!client.running.empty()) {
+    const Curl& curl = *Library();  // something runs: the library is open
     int active = 0;
-    curl_multi_perform(client.multi, &active);
+    curl.multi_perform(client.multi, &active);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(client.multi, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(client.multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       CURLcode code = message->data.result;
-      curl_multi_remove_handle(client.multi, message->easy_handle);
+      curl.multi_remove_handle(client.multi, message->easy_handle);
       Finish(*transfer, code);
       auto owned = std::move(client.running.at(transfer->id));
       client.running.erase(transfer->id);

@@ -56,6 +56,11 @@ TEST(Base64Test, RoundTripsEveryPaddingLength) {
     EXPECT_EQ(std::string(decoded->begin(), decoded->end()), text);
   }
   EXPECT_EQ(Base64::Encode(Bytes("fo")), "Zm8=");
+  std::vector<uint8_t> every(256);
+  for (size_t i = 0; i < every.size(); ++i) every[i] = static_cast<uint8_t>(255 - i);
+  const std::string encoded = Base64::Encode(every);
+  EXPECT_EQ(encoded.substr(0, 8), "//79/Pv6") << "the alphabet's last two letters";
+  EXPECT_EQ(Base64::Decode(encoded), every);
 }
 
 TEST(Base64Test, RefusesAnythingButTheCanonicalForm) {
