@@ -1,6 +1,7 @@
 #include "platform/graphics/SvgFamily.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
@@ -14,9 +15,52 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace korvath {
 namespace {
+
+// librsvg, opened when a document is first read rather than linked: a start that reads its art from the cache
+// reads no document, and loading the library with its XML and Unicode libraries cost 3 MiB at every start.
+struct Rsvg {
+  decltype(&::rsvg_handle_new_from_data) new_from_data = nullptr;
+  decltype(&::rsvg_handle_get_intrinsic_dimensions) get_intrinsic_dimensions = nullptr;
+  decltype(&::rsvg_handle_get_geometry_for_layer) get_geometry_for_layer = nullptr;
+  decltype(&::rsvg_handle_render_layer) render_layer = nullptr;
+};
+
+// The library; null when it cannot be opened (`why` says so).
+const Rsvg* Library(std::string& why) {
+  static std::string failure;
+  static const Rsvg* library = []() -> const Rsvg* {
+    static Rsvg rsvg;
+    void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* reason = dlerror();
+      failure = fmt::format("librsvg cannot be opened: {}", reason ? reason : "unknown");
+      return nullptr;
+    }
+    bool whole = true;
+    auto bind = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      whole = whole && function;
+    };
+    bind(rsvg.new_from_data, "rsvg_handle_new_from_data");
+    bind(rsvg.get_intrinsic_dimensions, "rsvg_handle_get_intrinsic_dimensions");
+    bind(rsvg.get_geometry_for_layer, "rsvg_handle_get_geometry_for_layer");
+    bind(rsvg.render_layer, "rsvg_handle_render_layer");
+    if (!whole) failure = "librsvg lacks what the art calls";
+    return whole ? &rsvg : nullptr;
+  }();
+  why = failure;
+  return library;
+}
+
+// The library once a document was read: every handle comes from it.
+const Rsvg& Opened() {
+  std::string ignored;
+  return *Library(ignored);
+}
 
 using Affine = std::array<double, 6>;  // a b c d e f: x' = a x + c y + e, y' = b x + d y + f
 
@@ -81,7 +125,7 @@ RsvgHandle* HandleOf(const pugi::xml_document& document) {
   std::ostringstream text;
   document.save(text, "", pugi::format_raw);
   std::string bytes = text.str();
-  return rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr);
+  return Opened().new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr);
 }
 
 // The sprite's ink in document units, measured in `handle` whose viewport (0, 0) is the document's `origin`.
@@ -90,7 +134,7 @@ bool Measure(RsvgHandle* handle, const std::string& id, glm::dvec2 origin, glm::
   RsvgRectangle viewport{0, 0, size.x, size.y}, ink{}, logical{};
   GError* failure = nullptr;
   std::string element = "#" + id;
-  if (!rsvg_handle_get_geometry_for_layer(handle, element.c_str(), &viewport, &ink, &logical, &failure)) {
+  if (!Opened().get_geometry_for_layer(handle, element.c_str(), &viewport, &ink, &logical, &failure)) {
     failureText = failure ? failure->message : "unknown";
     if (failure) g_error_free(failure);
     return false;
@@ -144,11 +188,17 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
     error = name + ":1: not an SVG document";
     return nullptr;
   }
+  std::string unopened;
+  const Rsvg* rsvg = Library(unopened);
+  if (!rsvg) {
+    error = name + ":1: " + unopened;
+    return nullptr;
+  }
   auto family = std::unique_ptr<SvgFamily>(new SvgFamily());
   family->_hasText = HasText(text);
   Document& whole = family->_whole;
   GError* failure = nullptr;
-  whole.handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
+  whole.handle = rsvg->new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
   if (!whole.handle) {
     error = fmt::format("{}:1: {}", name, failure ? failure->message : "librsvg refused the file");
     if (failure) g_error_free(failure);
@@ -157,7 +207,7 @@ std::unique_ptr<SvgFamily> SvgFamily::Parse(std::string_view text, const std::st
   gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
   RsvgLength width{}, height{};
   RsvgRectangle viewBox{};
-  rsvg_handle_get_intrinsic_dimensions(whole.handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+  rsvg->get_intrinsic_dimensions(whole.handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
   if (hasViewBox) {
     whole.viewBoxOrigin = {viewBox.x, viewBox.y};
     whole.viewportSize = {viewBox.width, viewBox.height};
@@ -270,7 +320,7 @@ bool SvgFamily::Render(const Entry& entry, cairo_t* cairo, glm::dvec2 documentOr
   RsvgRectangle viewport{0, 0, document.viewportSize.x, document.viewportSize.y};
   std::string element = "#" + entry.id;
   GError* failure = nullptr;
-  bool ok = rsvg_handle_render_layer(document.handle, cairo, element.c_str(), &viewport, &failure);
+  bool ok = Opened().render_layer(document.handle, cairo, element.c_str(), &viewport, &failure);
   if (failure) g_error_free(failure);
   cairo_restore(cairo);
   return ok;
