@@ -310,6 +310,12 @@ void CameraMover::SetRigidBody() {
   CharacterController* hero = Hero();
   _playerRigidBody = hero ? hero->Rigidbody.Get() : nullptr;
   _characterTransform = hero ? &hero->GetTransform() : nullptr;
+  // The first launch's hero starts on the tutorial block, far from the start block the view waits at: the view
+  // starts where it follows him, rather than gliding there with him and his first hint out of sight.
+  if (_characterTransform && GameController::Instance().IsTutorial) {
+    const glm::vec3 at = GetTransform().Position();
+    GetTransform().SetPosition({_characterTransform->Position().x + DistDelta, at.y, at.z});
+  }
 }
 
 void CameraMover::ShowIntroBlock(int) {
