@@ -7,6 +7,7 @@
 #include "level/tower/HeroTower.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
+#include "platform/input/Screen.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -310,9 +311,10 @@ void CameraMover::SetRigidBody() {
   CharacterController* hero = Hero();
   _playerRigidBody = hero ? hero->Rigidbody.Get() : nullptr;
   _characterTransform = hero ? &hero->GetTransform() : nullptr;
-  // The first launch's hero starts on the tutorial block, far from the start block the view waits at: the view
-  // starts where it follows him, rather than gliding there with him and his first hint out of sight.
-  if (_characterTransform && GameController::Instance().IsTutorial) {
+  // The first launch's hero starts on the tutorial block, far from the start block the view waits at: on a tall
+  // screen, whose narrow view would glide there for seconds with him and his first hint out of sight, the view
+  // starts where it follows him. (On a wide one the glide has him in view within a moment.)
+  if (_characterTransform && GameController::Instance().IsTutorial && Screen::IsPortrait()) {
     const glm::vec3 at = GetTransform().Position();
     GetTransform().SetPosition({_characterTransform->Position().x + DistDelta, at.y, at.z});
   }
