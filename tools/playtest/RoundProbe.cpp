@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "UiProbe.h"
@@ -24,6 +25,8 @@
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
+#include "ui/BackButtonHandler.h"
+#include "ui/Window.h"
 
 namespace korvath {
 namespace {
@@ -331,9 +334,20 @@ std::optional<glm::vec2> RoundProbe::WayBackToThePlayField() {
   const std::vector<UiProbe::Control> controls = UiProbe::ReachableControls();
   auto way = std::find_if(controls.begin(), controls.end(),
                           [](const UiProbe::Control& control) { return control.path.starts_with("Tutorial/"); });
-  if (way == controls.end())
-    way = std::find_if(controls.begin(), controls.end(),
-                       [](const UiProbe::Control& control) { return control.path.ends_with("/Close"); });
+  // A window sliding out has left the back key's stack; its close button stays under the finger meanwhile, and a
+  // tap on it would send the window out again from the start.
+  std::vector<std::string> leaving;
+  const auto& listed = BackButtonHandler::EnabledHandlers();
+  for (const Window* window : GameObject::FindObjectsOfType<Window>())
+    if (const auto* handler = window->GetComponent<BackButtonHandler>();
+        handler && std::find(listed.begin(), listed.end(), handler) == listed.end())
+      leaving.push_back(window->GetTransform().Path() + "/");
+  auto closes = [&leaving](const UiProbe::Control& control) {
+    return control.path.ends_with("/Close") && std::none_of(leaving.begin(), leaving.end(), [&](const std::string& w) {
+             return control.path.starts_with(w);
+           });
+  };
+  if (way == controls.end()) way = std::find_if(controls.begin(), controls.end(), closes);
   if (way == controls.end()) return std::nullopt;
   return way->centre;
 }
