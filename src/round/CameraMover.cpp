@@ -1,5 +1,6 @@
 #include "round/CameraMover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "level/LevelBlock.h"
@@ -32,6 +33,9 @@ constexpr float kIntroStop = 2;        // the pause starts this short of the spo
 constexpr float kFlightTime = 1;       // seconds to the tower and back
 constexpr float kTowerHeightDelta = 8;
 constexpr float kTowerDistDelta = 0.6f;
+// A fallen hero's view goes down no further than leaves the ground he fell from this many half-heights of the
+// view above its centre, a quarter of the screen from the top: the game over shows the road and the pit.
+constexpr float kFallRimAboveCentre = 0.5f;
 }  // namespace
 
 void CameraMover::Describe(Fields& fields) {
@@ -161,6 +165,7 @@ void CameraMover::StandardFollow() {
     }
   } else {
     _vertSpeed = 0;
+    _restHeight = rig.y;
   }
 }
 
@@ -191,7 +196,16 @@ void CameraMover::FallFollow(float dt) {
   _fallFollowTimer += dt;
   const glm::vec2 v = _playerRigidBody ? _playerRigidBody->Velocity() : glm::vec2(0);
   const float vy = v.y * 1.3f * _fallFollofSpeed.Evaluate(_fallFollowTimer);
-  GetTransform().SetPosition(GetTransform().Position() + glm::vec3(v.x, vy, 0) * dt);
+  const glm::vec3 at = GetTransform().Position();
+  glm::vec3 to = at + glm::vec3(v.x, vy, 0) * dt;
+  if (_restHeight) {
+    // The road he stood on is where the rig rested, its height correction below it.
+    const GameplayCamera& camera = GameplayCamera::Instance();
+    const float road = *_restHeight - _heighCorrectDelta;
+    const float lowest = road - camera.CameraOffset().y - kFallRimAboveCentre * camera.OrthographicSize();
+    to.y = std::max(to.y, std::min(at.y, lowest));
+  }
+  GetTransform().SetPosition(to);
   if (_fallFollowTimer >= 1) {
     _fallFollowTimer = 0;
     _isFalling = false;
@@ -260,6 +274,7 @@ void CameraMover::GameControllerOnReset() {
   DistDelta = IsPortrait() ? 1.5f : 4;
   _isRising = true;
   _isGameOver = false;
+  _restHeight.reset();
   if (!GameController::Instance().IsTutorial) GetTransform().SetPosition(StartPosition);
 }
 

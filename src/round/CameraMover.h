@@ -102,6 +102,8 @@ class CameraMover final : public Component {
   float _zoomOutTimer = 0;
   bool _isFalling = false;
   float _fallFollowTimer = 0;
+  /// The rig's height when it last rested in the hero's height band, with him on the road.
+  std::optional<float> _restHeight;
   AnimationCurve _fallFollofSpeed;
   bool _isHeightCor = false;
   bool _isRising = true;

@@ -2,6 +2,8 @@
 // play field's camera. Found by search, never through the singletons, so printing makes nothing.
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -15,6 +17,7 @@
 #include "level/LevelController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Screen.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "progression/tutorial/TutorialLevelController.h"
 #include "round/CharacterController.h"
@@ -25,6 +28,21 @@ namespace korvath {
 namespace {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
+
+// Where the highest ground on the screen lies, as a share of its height from the top (0 the top edge, 1 the
+// bottom): rays cast down from the top edge at nine points across it; "-" when none meets ground on the screen.
+std::string GroundLine(const Camera& camera, glm::vec2 size) {
+  const uint32_t solid = Physics2D::GetMask({"Ground", "Floor"});
+  const float bottom = camera.ScreenToWorldPoint({0, size.y}).y;
+  std::optional<float> highest;
+  for (int i = 0; i <= 8; ++i) {
+    const glm::vec2 top = camera.ScreenToWorldPoint({size.x * static_cast<float>(i) / 8, 0});
+    const RaycastHit2D hit = Physics2D::Raycast(top, {0, -1}, top.y - bottom, solid);
+    if (hit && (!highest || hit.point.y > *highest)) highest = hit.point.y;
+  }
+  if (!highest) return "-";
+  return fmt::format("{:.2f}", camera.WorldToScreenPoint({0, *highest}).y / size.y);
+}
 
 void PrintRound(PlaytestHooks::StateLines& lines) {
   const GameController* round = GameObject::FindObjectOfType<GameController>();
@@ -79,6 +97,7 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
       inView = inView && pixel.x >= 0 && pixel.y >= 0 && pixel.x <= size.x && pixel.y <= size.y;
     }
     lines.emplace_back("heroInView", Flag(inView));
+    lines.emplace_back("groundLine", GroundLine(*camera, size));
   }
 }
 
