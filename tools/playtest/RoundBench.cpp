@@ -5,7 +5,8 @@
 // once, untimed, before the first timed frame, as the game on screen has by then). The frames before the round
 // starts are played through untimed, as is the frame in which it ends: the hero's death, or the princess's rescue,
 // which resets the road. Prints the median, the 99th percentile and the worst of a frame, the most draw calls of
-// a frame, the orcs alive at the most, the round's points and how much faster than real time the playtest ran.
+// a frame, the orcs alive at the most, the round's points and how much faster than real time the playtest ran, by
+// the wall clock and by its game thread's CPU time.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -29,8 +30,8 @@
 namespace korvath {
 namespace {
 
-// Wall seconds spent on the draw lists, which a playtest does not make otherwise.
-double drawListWall = 0;
+// Wall and game-thread CPU seconds spent on the draw lists, which a playtest does not make otherwise.
+double drawListWall = 0, drawListCpu = 0;
 int mostDrawCalls = 0;
 
 constexpr int kStartFrames = 60 * 20;  // a round that has not started by then never starts
@@ -39,13 +40,16 @@ constexpr int kSettleFrames = 40;      // a window's clip or a hint's step after
 // One timed frame, its draw lists gathered as the screen would; the milliseconds of our own CPU.
 double Frame(GameProcess& game) {
   const auto wallBegin = std::chrono::steady_clock::now();
+  const double cpuBegin = ScreenWork::ThreadCpuSeconds();
   static bool prepared = false;
   if (!std::exchange(prepared, true)) ScreenWork::Prepare();
   drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count();
+  drawListCpu += ScreenWork::ThreadCpuSeconds() - cpuBegin;
   double seconds = game.RunTimedFrame();
   const auto drawBegin = std::chrono::steady_clock::now();
   const double begin = ScreenWork::ThreadCpuSeconds();
   mostDrawCalls = std::max(mostDrawCalls, ScreenWork::Gather());
+  drawListCpu += ScreenWork::ThreadCpuSeconds() - begin;
   seconds += ScreenWork::ThreadCpuSeconds() - begin;
   drawListWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - drawBegin).count();
   return seconds * 1000;
@@ -64,9 +68,10 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   std::vector<double> frames;
   size_t mostOrcs = 0;
   int rounds = 0;
-  drawListWall = 0;
+  drawListWall = drawListCpu = 0;
   mostDrawCalls = 0;
   const auto wallBegin = std::chrono::steady_clock::now();
+  const double cpuBegin = ScreenWork::ThreadCpuSeconds();
   const int total = static_cast<int>(seconds * 60);
   int waiting = 0;  // frames before the round starts, which are not timed
   int held = 0;     // all untimed frames, which the playtest's pace counts too
@@ -127,6 +132,8 @@ bool Bench(const ScriptLine& line, std::string& failure) {
   // The playtest's own pace: the careful player and the game, without the draw lists it gathered for the figures.
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegin).count() - drawListWall;
+  // The same by the game thread's CPU time, which other work on the machine leaves as it is.
+  const double cpu = ScreenWork::ThreadCpuSeconds() - cpuBegin - drawListCpu;
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
   const auto at = [&](double share) {
@@ -136,11 +143,11 @@ bool Bench(const ScriptLine& line, std::string& failure) {
     failure = "no frame of play";
     return false;
   }
-  game.Print(
-      fmt::format("bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
-                  "worstMs={:.3f} drawCalls={} realTime={:.1f}x",
-                  frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(), mostDrawCalls,
-                  static_cast<double>(frames.size() + held) / 60 / wall));
+  game.Print(fmt::format(
+      "bench frames={} rounds={} mostOrcs={} points={} medianMs={:.3f} p99Ms={:.3f} "
+      "worstMs={:.3f} drawCalls={} realTime={:.1f}x realTimeCpu={:.1f}x",
+      frames.size(), rounds, mostOrcs, points, at(0.5), at(0.99), sorted.back(), mostDrawCalls,
+      static_cast<double>(frames.size() + held) / 60 / wall, static_cast<double>(frames.size() + held) / 60 / cpu));
   return true;
 }
 
