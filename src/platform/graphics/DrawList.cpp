@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace korvath {
 namespace {
@@ -70,11 +71,53 @@ void DrawList::AddQuad(float z, int order, SDL_Texture* texture, const glm::vec2
 int DrawList::Flush(SDL_Renderer* renderer) {
   std::sort(_items.begin(), _items.end(),
             [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.sequence < b.sequence; });
+
+  // An item joins the latest call on its texture when nothing drawn after that call overlaps it: it then covers
+  // no pixel that a later item covers, so drawing it earlier leaves the picture as it is. Calls are looked back
+  // over a few at most, and a call's box grows with what joins it.
+  _batches.clear();
+  _batchOf.resize(_items.size());
+  for (size_t i = 0; i < _items.size(); ++i) {
+    const Item& item = _items[i];
+    Box box{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    for (uint32_t v = 0; v < item.vertexCount; ++v) {
+      const SDL_FPoint& at = _vertices[item.firstVertex + v].position;
+      box.min = {std::min(box.min.x, at.x), std::min(box.min.y, at.y)};
+      box.max = {std::max(box.max.x, at.x), std::max(box.max.y, at.y)};
+    }
+    size_t target = _batches.size();
+    for (size_t j = _batches.size(), looked = 0; j-- > 0 && looked < kLookBack; ++looked) {
+      Batch& batch = _batches[j];
+      if (batch.texture == item.texture) {
+        target = j;
+        break;
+      }
+      // Rectangles that only touch cover no pixel in common.
+      if (box.min.x < batch.box.max.x && batch.box.min.x < box.max.x && box.min.y < batch.box.max.y &&
+          batch.box.min.y < box.max.y)
+        break;
+    }
+    if (target == _batches.size()) {
+      _batches.push_back({item.texture, box, 0});
+    } else {
+      Box& grown = _batches[target].box;
+      grown.min = {std::min(grown.min.x, box.min.x), std::min(grown.min.y, box.min.y)};
+      grown.max = {std::max(grown.max.x, box.max.x), std::max(grown.max.y, box.max.y)};
+    }
+    _batchOf[i] = static_cast<uint32_t>(target);
+  }
+  // Each call's items in their sorted order, the calls in the order they were opened.
+  for (Batch& batch : _batches) batch.first = 0;
+  for (size_t i = 0; i < _items.size(); ++i) ++_batches[_batchOf[i]].first;
+  uint32_t first = 0;
+  for (Batch& batch : _batches) first += std::exchange(batch.first, first);
+  _drawOrder.resize(_items.size());
+  for (size_t i = 0; i < _items.size(); ++i) _drawOrder[_batches[_batchOf[i]].first++] = static_cast<uint32_t>(i);
+
   _sortedVertices.clear();
   _sortedIndices.clear();
   _sortedVertices.reserve(_vertices.size());
   _sortedIndices.reserve(_indices.size());
-
   size_t batchVertex = 0, batchIndex = 0;
   SDL_Texture* batchTexture = nullptr;
   auto send = [&] {
@@ -86,9 +129,9 @@ int DrawList::Flush(SDL_Renderer* renderer) {
                          static_cast<int>(indexCount));
     ++_drawCalls;
   };
-  for (size_t i = 0; i < _items.size(); ++i) {
-    const Item& item = _items[i];
-    if (i == 0 || item.texture != batchTexture) {
+  for (size_t n = 0; n < _drawOrder.size(); ++n) {
+    const Item& item = _items[_drawOrder[n]];
+    if (n == 0 || item.texture != batchTexture) {
       send();
       batchTexture = item.texture;
       batchVertex = _sortedVertices.size();

@@ -13,8 +13,10 @@ namespace korvath {
 /// A frame's drawing, gathered from every renderer and then sent in as few draw calls as the order allows.
 ///
 /// Items are sorted far to near: larger z first (smaller z is nearer), then by sorting order (higher is
-/// nearer), then by texture, so items on one atlas page at one depth share a call. Vertices arrive in world
-/// units and leave in pixels. Nothing is allocated once the buffers have grown to a frame's size.
+/// nearer), then by texture, so items on one atlas page at one depth share a call. An item nearer than a call on
+/// its texture joins that call when nothing between them overlaps it on the screen, which draws the same
+/// picture. Vertices arrive in world units and leave in pixels. Nothing is allocated once the buffers have grown
+/// to a frame's size.
 class DrawList {
  public:
   /// Room for `vertexCount` vertices and `indexCount` indices of one item; indices count from the item's first
@@ -59,6 +61,15 @@ class DrawList {
     uint32_t indexCount;
     SDL_Texture* texture;
   };
+  struct Box {
+    SDL_FPoint min, max;
+  };
+  struct Batch {
+    SDL_Texture* texture;
+    Box box;         // around everything in the call, in pixels
+    uint32_t first;  // its first item's place in the drawing order, while the order is made
+  };
+  static constexpr size_t kLookBack = 16;  // calls an item may be moved back over to join one on its texture
   uint16_t TextureSlot(SDL_Texture* texture);
 
   View _view;
@@ -69,6 +80,9 @@ class DrawList {
   std::vector<SDL_Vertex> _sortedVertices;
   std::vector<int> _sortedIndices;
   std::vector<SDL_Texture*> _textures;  // this frame's textures, by first use
+  std::vector<Batch> _batches;          // the flush's calls, in drawing order
+  std::vector<uint32_t> _batchOf;       // each sorted item's call
+  std::vector<uint32_t> _drawOrder;     // the sorted items by call
   int _drawCalls = 0;
 };
 
