@@ -205,8 +205,10 @@ class JSONFields {
         for (size_t i = 0; i < value.size(); ++i)
           if (value[i].is_object()) FromJSON(member[i], value[i]);
       } else {
-        VendraLogger::LogWarning(std::string("JSONFields.FetchJSONField() warning : can't process ") +
-                                 (property ? "array" : "element") + " field '" + std::string(name) + "' !!!");
+        VendraLogger::LogWarning(
+            std::string(property ? "JSONFields.FetchJSONField() warning : can't process array field '"
+                                 : "JSONFields.FetchJSONField() warning : can't process element field '") +
+            std::string(name) + "' !!!");
       }
     } else if constexpr (IsRecord<V>()) {
       if (value.is_object()) FromJSON(member, value);

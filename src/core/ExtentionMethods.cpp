@@ -29,7 +29,7 @@ const TournamentPlayerResult* PlayerResult(const TournamentPlayerData& data) {
 
 bool ExtentionMethods::IsEqual(glm::vec2 a, glm::vec2 b) {
   const glm::vec2 d = a - b;
-  return std::sqrt(d.x * d.x + d.y * d.y) < kComparisonTolerance;
+  return std::sqrt(d.x * d.x + d.y * d.y) < ComparisonTolerance;
 }
 
 std::string ExtentionMethods::UnescapeCharacters(std::string_view text) {

@@ -31,7 +31,7 @@ class ExtentionMethods {
 
   /// |a - b| strictly below the tolerance.
   static bool IsEqual(float a, float b, float comparisonTolerance) { return std::abs(a - b) < comparisonTolerance; }
-  static bool IsEqual(float a, float b) { return IsEqual(a, b, kComparisonTolerance); }
+  static bool IsEqual(float a, float b) { return IsEqual(a, b, ComparisonTolerance); }
   static bool IsEqual(glm::vec2 a, glm::vec2 b);
 
   /// Resolves the escapes \n, \r, \t and \\ of a text table entry. Any other backslash pair is logged and kept.
@@ -56,7 +56,7 @@ class ExtentionMethods {
   static int GetLeagueResultsStarter(const TournamentPlayerData& data, int leagueIndex);
 
  private:
-  static constexpr float kComparisonTolerance = 1e-7f;
+  static constexpr float ComparisonTolerance = 1e-7f;
 };
 
 }  // namespace korvath

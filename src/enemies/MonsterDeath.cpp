@@ -134,7 +134,7 @@ Monster::DeathEffectFactory AddUnlessBloodOff() {
 }  // namespace
 
 const std::map<std::string, Monster::DeathEffectFactory, std::less<>>& Monster::HelmetDeathEffects() {
-  static const std::map<std::string, DeathEffectFactory, std::less<>> table{
+  static const std::map<std::string, DeathEffectFactory, std::less<>> _deathEffects{
       {"santa_armor", Add<GiftDeathEffect>()},
       {"strawberry_armor", AddUnlessBloodOff<BloodbathDeathEffect>()},
       {"gladiator_armor", AddUnlessBloodOff<BloodbathDeathEffect>()},
@@ -153,7 +153,7 @@ const std::map<std::string, Monster::DeathEffectFactory, std::less<>>& Monster::
       {"bat_armor", Add<RainbowDeathEffect>()},
       {"iron_armor", Add<RainbowDeathEffect>()},
   };
-  return table;
+  return _deathEffects;
 }
 
 DeathEffect& Monster::ChooseDeathEffect() {

@@ -11,8 +11,8 @@ namespace korvath {
 KORVATH_COMPONENT(SpeechControllerScript);
 
 namespace {
-constexpr float kTauntTimeout = 20;
-constexpr float kMockeryTimeout = 10;
+constexpr float _tauntTimout = 20;
+constexpr float _mockeryTimout = 10;
 
 // Keys of the text table; the taunt that stands twice is drawn twice as often.
 const std::vector<std::string>& MockeryTexts() {
@@ -46,18 +46,18 @@ const std::string* SpeechControllerScript::Pick(const std::vector<std::string>& 
 
 const std::string* SpeechControllerScript::MonsterTaunt() {
   if (_tauntTimer > 0) return nullptr;
-  _tauntTimer = kTauntTimeout;
+  _tauntTimer = _tauntTimout;
   return Pick(MonsterTaunts());
 }
 
 const std::string* SpeechControllerScript::MonsterMockery() {
   if (_mockeryTimer > 0) return nullptr;
-  _mockeryTimer = kMockeryTimeout;
+  _mockeryTimer = _mockeryTimout;
   return Pick(MockeryTexts());
 }
 
 const std::string* SpeechControllerScript::KillerMockery() {
-  _mockeryTimer = kMockeryTimeout;
+  _mockeryTimer = _mockeryTimout;
   return Pick(MockeryTexts());
 }
 

@@ -50,8 +50,8 @@ void WorldDataEntry::Describe(Fields& fields) {
 }
 
 Observable<WorldName>& LevelController::CurrentWorldName() {
-  static Observable<WorldName> world(WorldName::Summerland);
-  return world;
+  static Observable<WorldName> _currentWorldName(WorldName::Summerland);
+  return _currentWorldName;
 }
 
 void LevelController::Describe(Fields& fields) {

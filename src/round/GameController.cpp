@@ -117,7 +117,7 @@ void GameController::Awake() {
   Coins = GameData::Resources::Coins().Value();
   InputManager::TouchStarted.Add(this, &GameController::InputManagerOnTouchStarted);
   if (Client* client = Client::Instance())
-    client->ReceivedSetHighscoreResponse.Add(this, &GameController::ClientOnReceivedSetHighscoreResponse);
+    client->ReceivedSetHighscoreResponse.Add(this, &GameController::OnReceivedSetHighscoreResponse);
   // The root of the back-key stack: with no window open, the back key starts the exit flow.
   if (_backButtonHandler) _backButtonHandler->SetCloseMethod([] { ChannelHelper::ExitApp(); });
   // The energy listener first, so that what the first update grants is rescheduled at once.
@@ -132,7 +132,7 @@ void GameController::OnDestroy() {
   MonoSingleton::OnDestroy();
   InputManager::TouchStarted.Remove(this, &GameController::InputManagerOnTouchStarted);
   if (Client* client = Client::Instance())
-    client->ReceivedSetHighscoreResponse.Remove(this, &GameController::ClientOnReceivedSetHighscoreResponse);
+    client->ReceivedSetHighscoreResponse.Remove(this, &GameController::OnReceivedSetHighscoreResponse);
   GameData::Resources::Energy().Changed.Remove(this, &GameController::EnergyOnChanged);
   _isEnergyListened = false;
   RoundFinished.Remove(&GameController::UpdateEnergy);

@@ -157,7 +157,7 @@ class GameController final : public MonoSingleton<GameController> {
 
   void InputManagerOnTouchStarted(const std::vector<GameObject*>& touched);
   /// The game server's answer to a highscore upload: the world's best becomes the stored value.
-  void ClientOnReceivedSetHighscoreResponse(std::optional<SetHighscoreResponseModel> model);
+  void OnReceivedSetHighscoreResponse(std::optional<SetHighscoreResponseModel> model);
   void ButtonOnClick();
   void StepIntro();
   void ScorePoint(CharacterController& hero);

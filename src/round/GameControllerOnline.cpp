@@ -22,7 +22,7 @@ void GameController::PrincessSaveShareScreen() {
       true);
 }
 
-void GameController::ClientOnReceivedSetHighscoreResponse(std::optional<SetHighscoreResponseModel> model) {
+void GameController::OnReceivedSetHighscoreResponse(std::optional<SetHighscoreResponseModel> model) {
   if (!model) return;
   const std::optional<WorldName> world = ParseEnum<WorldName>(model->WorldName.value_or(""));
   if (!world) {

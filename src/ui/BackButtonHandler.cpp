@@ -18,8 +18,8 @@ KORVATH_COMPONENT(BackButtonHandler);
 
 namespace {
 std::vector<BackButtonHandler*>& Handlers() {
-  static std::vector<BackButtonHandler*> handlers;
-  return handlers;
+  static std::vector<BackButtonHandler*> _enabledHandlers;
+  return _enabledHandlers;
 }
 
 void RemoveFirst(BackButtonHandler* handler) {

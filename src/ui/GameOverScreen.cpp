@@ -58,10 +58,10 @@ constexpr int kLastMomentsSessions = 16;
 }  // namespace
 
 void GameOverScreen::Describe(Fields& fields) {
-  fields("_centralButtons", _centralButtons).Optional();
+  fields("_centralButtonsContainer", _centralButtonsContainer).Optional();
   fields("_restartButton", _restartButton);
-  fields("_shareButton", _shareButton).Optional();
-  fields("_leaderboardButton", _leaderboardButton).Optional();
+  fields("_openShareLastMomentsButton", _openShareLastMomentsButton).Optional();
+  fields("_openLeaderboardButton", _openLeaderboardButton).Optional();
   fields("_crown", _crown).Optional();
   fields("_crowns", _crowns).Optional();
   fields("_star", _star).Optional();
@@ -80,7 +80,7 @@ void GameOverScreen::Describe(Fields& fields) {
   fields("_testDriveButtonsContainer", _testDriveButtonsContainer).Optional();
   fields("_testDriveButtons", _testDriveButtons);
   fields("_rateButton", _rateButton).Optional();
-  fields("_followUsComponent", _followUsComponent).Optional();
+  fields("_followUsButton", _followUsButton).Optional();
   fields("_questUpdatedDisplayTime", _questUpdatedDisplayTime).AtLeast(0);
 }
 
@@ -97,16 +97,16 @@ void GameOverScreen::OnEnable() {
   if (_restartButton) _restartButton->Click.Add(this, &GameOverScreen::RestartOnClick);
   if (_shareLastMomentsWindow)
     _shareLastMomentsWindow->Closed.Add(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
-  if (_shareButton) _shareButton->Click.Add(this, &GameOverScreen::ShareButtonOnClick);
-  if (_leaderboardButton) _leaderboardButton->Click.Add(this, &GameOverScreen::LeaderboardButtonOnClick);
+  if (_openShareLastMomentsButton) _openShareLastMomentsButton->Click.Add(this, &GameOverScreen::ShareButtonOnClick);
+  if (_openLeaderboardButton) _openLeaderboardButton->Click.Add(this, &GameOverScreen::LeaderboardButtonOnClick);
 }
 
 void GameOverScreen::OnDisable() {
   if (_restartButton) _restartButton->Click.Remove(this, &GameOverScreen::RestartOnClick);
   if (_shareLastMomentsWindow)
     _shareLastMomentsWindow->Closed.Remove(this, &GameOverScreen::ShareLastMomentsWindowOnClosed);
-  if (_shareButton) _shareButton->Click.Remove(this, &GameOverScreen::ShareButtonOnClick);
-  if (_leaderboardButton) _leaderboardButton->Click.Remove(this, &GameOverScreen::LeaderboardButtonOnClick);
+  if (_openShareLastMomentsButton) _openShareLastMomentsButton->Click.Remove(this, &GameOverScreen::ShareButtonOnClick);
+  if (_openLeaderboardButton) _openLeaderboardButton->Click.Remove(this, &GameOverScreen::LeaderboardButtonOnClick);
 }
 
 // Neither button is ever left up (see Show); their windows stay as a player would find them.
@@ -148,12 +148,12 @@ void GameOverScreen::ScheduleShow(RoutineHandle* handle, float seconds) {
 
 void GameOverScreen::TryToActivate() {
   if (_testDriveCooldown >= 1) --_testDriveCooldown;
-  SetActive(_centralButtons, true);
+  SetActive(_centralButtonsContainer, true);
   ScheduleShow(&_showHandle, kShowDelay);
   const int sessions = GameSettings::GameSessionsAmount();
   if (GameController::Instance().ScoreApply() && sessions >= kHighscoreOnlySessions) {
     _isNewHighscore = true;
-    SetActive(_centralButtons, false);
+    SetActive(_centralButtonsContainer, false);
     HideRoundProgress();
     return;
   }
@@ -342,13 +342,13 @@ void GameOverScreen::Show() {
   if (_restartButton) _restartButton->Show();
   if (ScoreScript* score = ScoreScript::Instance()) score->GameOver();
   if (GameSettings::GameSessionsAmount() < kFullScreenSessions) return;
-  if (_shareButton) {
-    _shareButton->Show();
-    _shareButton->GetGameObject().SetActive(false);
+  if (_openShareLastMomentsButton) {
+    _openShareLastMomentsButton->Show();
+    _openShareLastMomentsButton->GetGameObject().SetActive(false);
   }
-  if (_leaderboardButton) {
-    _leaderboardButton->Show();
-    _leaderboardButton->GetGameObject().SetActive(false);
+  if (_openLeaderboardButton) {
+    _openLeaderboardButton->Show();
+    _openLeaderboardButton->GetGameObject().SetActive(false);
   }
   if (UIController* director = UIController::Instance(); director && director->BestScore()) {
     director->BestScore()->GetGameObject().SetActive(true);
@@ -361,7 +361,7 @@ void GameOverScreen::Show() {
 }
 
 void GameOverScreen::Hide(bool immediately) {
-  for (auto* button : {&_restartButton, &_leaderboardButton, &_shareButton})
+  for (auto* button : {&_restartButton, &_openLeaderboardButton, &_openShareLastMomentsButton})
     if (*button) (*button)->Hide(immediately);
   CoroutinesHolder::Stop(_showHandle);
   CoroutinesHolder::Stop(_lastMomentsHandle);
@@ -369,7 +369,7 @@ void GameOverScreen::Hide(bool immediately) {
   if (UIController* director = UIController::Instance(); director && director->QuestsWindow())
     director->QuestsWindow()->Hide(immediately);
   if (_lastMoments) _lastMoments->Hide();
-  SetActive(_centralButtons, false);
+  SetActive(_centralButtonsContainer, false);
   if (HeartsPanel* hearts = HeartsPanel::Instance()) hearts->Hide();
   for (ButtonComponent* offer :
        {static_cast<ButtonComponent*>(_kingRewardButton.Get()), static_cast<ButtonComponent*>(_buySkinButton.Get()),
@@ -379,7 +379,7 @@ void GameOverScreen::Hide(bool immediately) {
   SetActive(_premiumPacksView, false);
   SetActive(_testDriveButtonsContainer, false);
   if (_rateButton) _rateButton->GetGameObject().SetActive(false);
-  if (_followUsComponent) _followUsComponent->GetGameObject().SetActive(false);
+  if (_followUsButton) _followUsButton->GetGameObject().SetActive(false);
   _isShown = false;
   HideRoundProgress();
 }

@@ -61,10 +61,10 @@ class GameOverScreen final : public Component {
   void GameControllerOnReset();
   void ScheduleShow(RoutineHandle* handle, float seconds);
 
-  Ref<GameObject> _centralButtons;
+  Ref<GameObject> _centralButtonsContainer;
   Ref<ButtonComponent> _restartButton;
-  Ref<ButtonComponent> _shareButton;
-  Ref<ButtonComponent> _leaderboardButton;
+  Ref<ButtonComponent> _openShareLastMomentsButton;
+  Ref<ButtonComponent> _openLeaderboardButton;
   Ref<GameObject> _crown;
   Ref<GameObject> _crowns;
   Ref<GameObject> _star;
@@ -82,7 +82,7 @@ class GameOverScreen final : public Component {
   Ref<GameObject> _premiumPacksView;
   Ref<GameObject> _testDriveButtonsContainer;
   Ref<RateButton> _rateButton;
-  Ref<FollowUsComponent> _followUsComponent;
+  Ref<FollowUsComponent> _followUsButton;
   std::vector<Ref<TestDriveButton>> _testDriveButtons;
   RoutineHandle _showHandle;
   RoutineHandle _lastMomentsHandle;

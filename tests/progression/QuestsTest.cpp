@@ -104,7 +104,7 @@ TEST_F(QuestsTest, AStoredCountAboveTheRequirementIsClampedAndAPurchaseCompletes
 TEST_F(QuestsTest, UnknownIdsGiveInertModelsAndTheTutorialsIdResolves) {
   Launch([] {
     const int length = static_cast<int>(QuestsDescriptions::Instance()->Data().size());
-    EXPECT_NE(QuestModel(QuestsDescriptions::kTutorialQuestId).Description(), nullptr);
+    EXPECT_NE(QuestModel(QuestsDescriptions::_tutorialQuestId).Description(), nullptr);
     for (int id : {-1, length}) {
       QuestModel inert(id);
       EXPECT_EQ(inert.Description(), nullptr);
@@ -122,14 +122,14 @@ TEST_F(QuestsTest, QuestsComeAtTheEndOfTheRoundThatMakesThemAvailableTheTutorial
     GameSettings::SetGameSessionsAmount(3);
     GameController::isGameStarted = true;
     GameController::RoundStarted.Invoke();
-    EXPECT_EQ(Slot(0), QuestsDescriptions::kTutorialQuestId);
+    EXPECT_EQ(Slot(0), QuestsDescriptions::_tutorialQuestId);
     EXPECT_FALSE(QuestsManager::IsInitialized()) << "built when this round ends";
     Kill(3);
     GameController::RoundFinished.Invoke();
     GameController::isGameStarted = false;
     ASSERT_TRUE(QuestsManager::IsInitialized());
     ASSERT_EQ(QuestsManager::QuestsModels().size(), 3u);
-    EXPECT_EQ(QuestsManager::QuestsModels()[0]->QuestId(), QuestsDescriptions::kTutorialQuestId);
+    EXPECT_EQ(QuestsManager::QuestsModels()[0]->QuestId(), QuestsDescriptions::_tutorialQuestId);
     EXPECT_EQ(QuestsManager::QuestsModels()[0]->Counter().Decoded(), 0) << "counting starts with the next round";
     EXPECT_NE(Slot(1), -1);
     EXPECT_NE(Slot(2), -1);
@@ -156,7 +156,7 @@ TEST_F(QuestsTest, AFinishedQuestEmptiesItsSlotForItsWaitThenTheSlotDrawsAgain) 
     GameSettings::SetGameSessionsAmount(3);
     GameData::SetIsQuestsTutorialComplete(true);
     Manager();
-    EXPECT_NE(Slot(0), QuestsDescriptions::kTutorialQuestId) << "no tutorial quest once its tutorial is done";
+    EXPECT_NE(Slot(0), QuestsDescriptions::_tutorialQuestId) << "no tutorial quest once its tutorial is done";
     const int finished = Slot(0);
     QuestsManager::FinilizeQuest(0);
     EXPECT_EQ(Slot(0), -1);

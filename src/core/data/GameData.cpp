@@ -27,8 +27,8 @@ std::string_view HighscoreKey(WorldName world) {
   return "BestScore";
 }
 
-std::optional<DateTime> adventurePortalUnlockTime;
-std::optional<bool> isAdventuresPortalLocked;
+std::optional<DateTime> _adventurePortalUnlockTime;
+std::optional<bool> _isAdventuresPortalLocked;
 
 void NextGiftTimeOnChanged(DateTime value) {
   GameData::Storage::Set(kNextGiftTimeKey, value);
@@ -70,23 +70,23 @@ bool GameData::IsSuspiciousHighscore(int highscore) {
 }
 
 DateTime GameData::AdventurePortalUnlockTime() {
-  if (!adventurePortalUnlockTime)
-    adventurePortalUnlockTime = PlayerPrefs::GetDateTime("AdventurePortalUnlockTime", DateTime());
-  return *adventurePortalUnlockTime;
+  if (!_adventurePortalUnlockTime)
+    _adventurePortalUnlockTime = PlayerPrefs::GetDateTime("AdventurePortalUnlockTime", DateTime());
+  return *_adventurePortalUnlockTime;
 }
 void GameData::SetAdventurePortalUnlockTime(DateTime value) {
-  adventurePortalUnlockTime = value;
+  _adventurePortalUnlockTime = value;
   PlayerPrefs::SetDateTime("AdventurePortalUnlockTime", value);
 }
 
 bool GameData::IsAdventuresPortalLocked() {
   // The key's name says "available" but it has always held the locked flag.
-  if (!isAdventuresPortalLocked)
-    isAdventuresPortalLocked = PlayerPrefs::GetBoolean("IsAdventuresPortalAvailable", true);
-  return *isAdventuresPortalLocked;
+  if (!_isAdventuresPortalLocked)
+    _isAdventuresPortalLocked = PlayerPrefs::GetBoolean("IsAdventuresPortalAvailable", true);
+  return *_isAdventuresPortalLocked;
 }
 void GameData::SetIsAdventuresPortalLocked(bool value) {
-  isAdventuresPortalLocked = value;
+  _isAdventuresPortalLocked = value;
   PlayerPrefs::SetBoolean("IsAdventuresPortalAvailable", value);
 }
 
@@ -97,12 +97,12 @@ void GameData::SetIsTowerGiftChestOpened(bool value) {
 }
 
 Observable<DateTime>& GameData::NextGiftTime() {
-  static Observable<DateTime>* observable = [] {
+  static Observable<DateTime>* _nextGiftTime = [] {
     auto* created = new Observable<DateTime>(Storage::GetDateTime(kNextGiftTimeKey, TrustedClock::Now().AddHours(-1)));
     created->Changed.Add(&NextGiftTimeOnChanged);
     return created;
   }();
-  return *observable;
+  return *_nextGiftTime;
 }
 
 std::string GameData::GameVersion() { return PlayerPrefs::GetString("GameVersion", "0"); }

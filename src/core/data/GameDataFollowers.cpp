@@ -11,7 +11,7 @@
 namespace korvath {
 namespace {
 
-constexpr std::array kFollowerTypes = {FollowerType::Princess, FollowerType::Falcon, FollowerType::Elf,
+constexpr std::array _followerTypes = {FollowerType::Princess, FollowerType::Falcon, FollowerType::Elf,
                                        FollowerType::Fay,      FollowerType::Wizard, FollowerType::AirBaloon};
 constexpr std::string_view kStealTimeKey = "NextStealTime";
 
@@ -23,7 +23,7 @@ void SelectedOnChanged(std::optional<FollowerType> value) {
 
 }  // namespace
 
-std::span<const FollowerType> GameData::Followers::FollowerTypes() { return kFollowerTypes; }
+std::span<const FollowerType> GameData::Followers::FollowerTypes() { return _followerTypes; }
 
 bool GameData::Followers::GetWasFollowerSaved(FollowerType followerType) {
   return PlayerPrefs::GetInt(SavedKey(followerType), 0) == 1;
@@ -35,24 +35,24 @@ void GameData::Followers::SetWasFollowerSaved(FollowerType followerType, bool va
 
 std::vector<FollowerType> GameData::Followers::SavedFollowers() {
   std::vector<FollowerType> saved;
-  for (FollowerType type : kFollowerTypes)
+  for (FollowerType type : _followerTypes)
     if (GetWasFollowerSaved(type)) saved.push_back(type);
   return saved;
 }
 void GameData::Followers::SetSavedFollowers(std::span<const FollowerType> saved) {
-  for (FollowerType type : kFollowerTypes)
+  for (FollowerType type : _followerTypes)
     SetWasFollowerSaved(type, std::find(saved.begin(), saved.end(), type) != saved.end());
 }
 
 Observable<std::optional<FollowerType>>& GameData::Followers::SelectedFollowerType() {
-  static auto* observable = [] {
+  static auto* _selectedFollowerType = [] {
     const int stored = PlayerPrefs::GetInt("SelectedFolowerType", -1);
     auto* made =
         new Observable<std::optional<FollowerType>>(stored == -1 ? std::nullopt : std::optional(FollowerType(stored)));
     made->Changed.Add(&SelectedOnChanged);
     return made;
   }();
-  return *observable;
+  return *_selectedFollowerType;
 }
 
 std::optional<FollowerType> GameData::Followers::TestDriveFollowerType() {

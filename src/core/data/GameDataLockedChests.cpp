@@ -26,8 +26,8 @@ class SlotStateObservable final : public Observable<ChestSlot::SlotState> {
 };
 
 std::vector<std::unique_ptr<SlotStateObservable>>& SlotStates() {
-  static auto* states = new std::vector<std::unique_ptr<SlotStateObservable>>();
-  return *states;
+  static auto* _slotStates = new std::vector<std::unique_ptr<SlotStateObservable>>();
+  return *_slotStates;
 }
 
 }  // namespace

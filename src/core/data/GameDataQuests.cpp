@@ -18,8 +18,8 @@ std::string CounterKey(int questId) { return fmt::format("DailyQuestProgressCoun
 std::string DateKey(int index) { return fmt::format("NextDailyQuest{}AvailabilityDate", index); }
 
 std::vector<std::optional<DateTime>>& NextQuestDates() {
-  static auto* dates = new std::vector<std::optional<DateTime>>();
-  return *dates;
+  static auto* _nextQuestsDateTime = new std::vector<std::optional<DateTime>>();
+  return *_nextQuestsDateTime;
 }
 
 std::optional<DateTime>& DateEntry(int index) {

@@ -30,8 +30,8 @@ constexpr char kCoins[] = "Coins";
 constexpr char kEnergy[] = "Energy";
 constexpr char kTrophies[] = "Trophies";
 
-bool energyRestoreTimeLoaded = false;
-std::optional<DateTime> nextEnergyRestoreTime;
+bool _isNextEnergyRestoreTimeCached = false;
+std::optional<DateTime> _nextEnergyRestoreTime;
 
 }  // namespace
 
@@ -42,18 +42,18 @@ ObservableSecureInt32& GameData::Resources::Energy() { return Counter<kEnergy, t
 ObservableSecureInt32& GameData::Resources::Trophies() { return Counter<kTrophies, false>(); }
 
 std::optional<DateTime> GameData::Resources::NextEnergyRestoreTime() {
-  if (!energyRestoreTimeLoaded) {
-    nextEnergyRestoreTime = Storage::HasKey(kEnergyRestoreTimeKey)
-                                ? std::optional(Storage::GetDateTime(kEnergyRestoreTimeKey, TrustedClock::Now()))
-                                : std::nullopt;
-    energyRestoreTimeLoaded = true;
+  if (!_isNextEnergyRestoreTimeCached) {
+    _nextEnergyRestoreTime = Storage::HasKey(kEnergyRestoreTimeKey)
+                                 ? std::optional(Storage::GetDateTime(kEnergyRestoreTimeKey, TrustedClock::Now()))
+                                 : std::nullopt;
+    _isNextEnergyRestoreTimeCached = true;
   }
-  return nextEnergyRestoreTime;
+  return _nextEnergyRestoreTime;
 }
 
 void GameData::Resources::SetNextEnergyRestoreTime(std::optional<DateTime> value) {
-  nextEnergyRestoreTime = value;
-  energyRestoreTimeLoaded = true;
+  _nextEnergyRestoreTime = value;
+  _isNextEnergyRestoreTimeCached = true;
   if (value)
     Storage::Set(kEnergyRestoreTimeKey, *value);
   else

@@ -5,7 +5,7 @@
 namespace korvath {
 namespace {
 
-ScreenOrientation screenOrientation = ScreenOrientation::AutoRotation;
+ScreenOrientation _screenOrientation = ScreenOrientation::AutoRotation;
 ScreenOrientation appliedOrientation = ScreenOrientation::AutoRotation;
 
 // The switches are integers that are on exactly when 1.
@@ -27,9 +27,9 @@ void GameData::Settings::SetIsHapticFeedbackTurnedOff(bool value) {
   PlayerPrefs::SetBoolean("IsHapticFeedbackTurnedOff", value);
 }
 
-ScreenOrientation GameData::Settings::ScreenOrientation() { return screenOrientation; }
+ScreenOrientation GameData::Settings::ScreenOrientation() { return _screenOrientation; }
 void GameData::Settings::SetScreenOrientation(korvath::ScreenOrientation orientation) {
-  screenOrientation = orientation;
+  _screenOrientation = orientation;
   ApplyScreenOrientation(orientation);
 }
 

@@ -19,8 +19,8 @@ std::span<const uint8_t> Bytes(std::string_view text) {
 }  // namespace
 
 std::map<std::string, bool, std::less<>>& GameData::Storage::CachedBooleans() {
-  static std::map<std::string, bool, std::less<>> cache;
-  return cache;
+  static std::map<std::string, bool, std::less<>> _cachedBooleans;
+  return _cachedBooleans;
 }
 
 void GameData::Storage::Set(std::string_view key, int32_t value) {

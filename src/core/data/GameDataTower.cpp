@@ -14,7 +14,7 @@
 namespace korvath {
 namespace {
 
-constexpr std::array kSpellTypes = {
+constexpr std::array _spellTypes = {
     SpellType::MagicSword,       SpellType::MagicSpear, SpellType::Dive,           SpellType::Carnage,
     SpellType::DragonBreath,     SpellType::Mjolnir,    SpellType::GreatHelm,      SpellType::MagicShield,
     SpellType::DragonStorm,      SpellType::SoulEater,  SpellType::GreatHammer,    SpellType::OrbOfVoid,
@@ -26,12 +26,12 @@ std::string AcquiredKey(SpellType spell) { return fmt::format("IsSpell{}Acquired
 
 }  // namespace
 
-std::span<const SpellType> GameData::Tower::SpellTypes() { return kSpellTypes; }
+std::span<const SpellType> GameData::Tower::SpellTypes() { return _spellTypes; }
 
 int GameData::Tower::MaxLevel() { return static_cast<int>(GameSettings::TowerLevelUpgradePrices().size()); }
 
 ObservableSecureInt32& GameData::Tower::CurrentLevel() {
-  static ObservableSecureInt32* level = [] {
+  static ObservableSecureInt32* _currentLevel = [] {
     auto* made = new ObservableSecureInt32(SecureInt32(Storage::GetInt("SpellTowerLevel", 0)));
     made->Changed.Add(+[](SecureInt32 value) {
       Storage::Set("SpellTowerLevel", value.Decoded());
@@ -39,7 +39,7 @@ ObservableSecureInt32& GameData::Tower::CurrentLevel() {
     });
     return made;
   }();
-  return *level;
+  return *_currentLevel;
 }
 
 int GameData::Tower::GetLevelUpgradePrice(int level) {
@@ -61,12 +61,12 @@ SecureInt32 GameData::Tower::PowerUpgradePrice() {
 
 std::vector<SpellType> GameData::Tower::AvailableSpellTypes() {
   std::vector<SpellType> acquired;
-  for (SpellType spell : kSpellTypes)
+  for (SpellType spell : _spellTypes)
     if (GetSpellAcquisitionState(spell)) acquired.push_back(spell);
   return acquired;
 }
 void GameData::Tower::SetAvailableSpellTypes(std::span<const SpellType> spells) {
-  for (SpellType spell : kSpellTypes)
+  for (SpellType spell : _spellTypes)
     SetSpellAcquisitionState(spell, std::find(spells.begin(), spells.end(), spell) != spells.end());
 }
 
@@ -79,7 +79,7 @@ void GameData::Tower::SetSpellAcquisitionState(SpellType spellType, bool value) 
 }
 
 Observable<std::optional<SpellType>>& GameData::Tower::SelectedSpellType() {
-  static auto* observable = [] {
+  static auto* _selectedSpellType = [] {
     const int stored = PlayerPrefs::GetInt("SelectedSpellType", -1);
     auto* made =
         new Observable<std::optional<SpellType>>(stored == -1 ? std::nullopt : std::optional(SpellType(stored)));
@@ -88,7 +88,7 @@ Observable<std::optional<SpellType>>& GameData::Tower::SelectedSpellType() {
     });
     return made;
   }();
-  return *observable;
+  return *_selectedSpellType;
 }
 
 const SpellsData::DictionaryElement* GameData::Tower::GetRandomAvailableSpellData() {

@@ -21,13 +21,13 @@ Sprite* GameSettings::GetCharacterIconByIndex(int serializationIndex) {
 }
 
 const CanvasMaterial& GameSettings::UIDefaultMaterial() {
-  static const CanvasMaterial material(Get()._uiDefaultShader);
-  return material;
+  static const CanvasMaterial _uiDefaultMaterial(Get()._uiDefaultShader);
+  return _uiDefaultMaterial;
 }
 
 const CanvasMaterial& GameSettings::UIGrayscaleMaterial() {
-  static const CanvasMaterial material(Get()._uiGrayscaleShader);
-  return material;
+  static const CanvasMaterial _uiGrayscaleMaterial(Get()._uiGrayscaleShader);
+  return _uiGrayscaleMaterial;
 }
 
 void GameSettings::Describe(Fields& fields) {
@@ -93,7 +93,7 @@ SystemLanguage GameSettings::Language() {
 void GameSettings::SetLanguage(SystemLanguage language) { PlayerPrefs::SetInt("Language", static_cast<int>(language)); }
 
 Observable<int>& GameSettings::KingChestsAmount() {
-  static auto* observable = [] {
+  static auto* _kingChestsAmount = [] {
     auto* made = new Observable<int>(PlayerPrefs::GetInt("KingsChestNum", 0));
     made->Changed.Add(+[](int value) {
       PlayerPrefs::SetInt("KingsChestNum", value);
@@ -101,7 +101,7 @@ Observable<int>& GameSettings::KingChestsAmount() {
     });
     return made;
   }();
-  return *observable;
+  return *_kingChestsAmount;
 }
 
 bool GameSettings::DontAskForNotification() { return PlayerPrefs::GetInt("NotifAsk", 0) > 0; }
@@ -128,7 +128,7 @@ void GameSettings::SetNextTestDriveTime(DateTime value) {
 }
 
 Observable<DateTime>& GameSettings::NextAdTime() {
-  static auto* observable = [] {
+  static auto* _nextAdTime = [] {
     const std::string text = PlayerPrefs::GetString("NextAdTime", "0");
     std::optional<DateTime> stored = PlayerPrefs::DateTimeFromDecimal(text);
     if (!stored) Log::Error("The stored date \"{}\" under NextAdTime cannot be read; using now", text);
@@ -138,16 +138,16 @@ Observable<DateTime>& GameSettings::NextAdTime() {
         +[](DateTime value) { PlayerPrefs::SetString("NextAdTime", PlayerPrefs::DateTimeToDecimal(value)); });
     return made;
   }();
-  return *observable;
+  return *_nextAdTime;
 }
 
 Observable<int>& GameSettings::AdsCompleted() {
-  static auto* observable = [] {
+  static auto* _adsCompleted = [] {
     auto* made = new Observable<int>(PlayerPrefs::GetInt("AdsCompleted", 0));
     made->Changed.Add(+[](int value) { PlayerPrefs::SetInt("AdsCompleted", value); });
     return made;
   }();
-  return *observable;
+  return *_adsCompleted;
 }
 
 }  // namespace korvath

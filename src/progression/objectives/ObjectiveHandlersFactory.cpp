@@ -46,7 +46,7 @@ Builder Counted(size_t count, Builder builder) {
 }
 
 const std::map<ObjectiveType, Builder>& Functors() {
-  static const auto* functors = new std::map<ObjectiveType, Builder>{
+  static const auto* _functors = new std::map<ObjectiveType, Builder>{
       {ObjectiveType::CompleteCombo, Counted(1,
                                              [](const Parameters& p) -> std::unique_ptr<IObjectiveHandler> {
                                                return std::make_unique<ObjectiveCompleteComboHandler>(p[0]);
@@ -73,7 +73,7 @@ const std::map<ObjectiveType, Builder>& Functors() {
                                       return std::make_unique<ObjectiveDashHandler>();
                                     })},
   };
-  return *functors;
+  return *_functors;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ KORVATH_TABLE(QuestsDescriptions);
 
 const QuestData* QuestsDescriptions::operator[](int questId) const {
   if (questId >= 0 && static_cast<size_t>(questId) < _data.size()) return &_data[static_cast<size_t>(questId)];
-  if (questId == kTutorialQuestId) return &_tutorialQuestDescription;
+  if (questId == _tutorialQuestId) return &_tutorialQuestDescription;
   Log::Error("Unexpected questId: {0}", questId);
   return nullptr;
 }

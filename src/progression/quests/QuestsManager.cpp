@@ -63,7 +63,7 @@ void QuestsManager::GameControllerOnRoundStarted() {
   GameController::RoundStarted.Remove(this, &QuestsManager::GameControllerOnRoundStarted);
   _isListeningForAvailability = false;
   if (IsInitialized()) return;
-  GameData::Quests::SetQuestId(0, QuestsDescriptions::kTutorialQuestId);
+  GameData::Quests::SetQuestId(0, QuestsDescriptions::_tutorialQuestId);
   if (!GameController::isGameStarted) {
     Initialize();
     return;
@@ -85,9 +85,9 @@ void QuestsManager::Initialize() {
 
   if (!GameData::IsQuestsTutorialComplete() && !ids.empty() && ids[0] == -1) {
     bool held = false;
-    for (int id : ids) held = held || id == QuestsDescriptions::kTutorialQuestId;
+    for (int id : ids) held = held || id == QuestsDescriptions::_tutorialQuestId;
     if (!held) {
-      ids[0] = QuestsDescriptions::kTutorialQuestId;
+      ids[0] = QuestsDescriptions::_tutorialQuestId;
       GameData::Quests::SetQuestId(0, ids[0]);
     }
   }
