@@ -128,6 +128,8 @@ class Monster : public Unit {
   void FixedUpdate() override;
 
  private:
+  friend class MonsterSpawner;  // presets the hop state of the orc it makes
+
   void Update() override;
   void OnDestroy() override;
   void OnCollisionEnter2D(const Collision2D& collision) override;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/StoreFixture.h"
 #include "core/data/GameDataLockedChests.h"
 #include "core/settings/GameSettings.h"
+#include "level/ChestSpawn.h"
 #include "level/LevelController.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
@@ -112,6 +115,37 @@ TEST_F(LockedChestsSpawnerTest, AKindIsDrawnOnlyFiveMinutesAfterItLastReachedASl
     LevelController::CurrentWorldName().SetValue(WorldName::Ghostland);
     GameData::LockedChests::SetPreviousSpawnDateTime(LockedChestRarity::Ghost, TrustedClock::Now());
     EXPECT_EQ(Draws(spawner, LockedChestRarity::Ghost, 200), 0);
+  });
+}
+
+// A block's chest place holds the coin chest until a padlocked one is due, and then that one; each laying of the
+// block takes the last chest away, and the next reset takes the new one.
+TEST_F(LockedChestsSpawnerTest, AChestPlaceHoldsTheDueChestOrElseTheCoinChest) {
+  Run([](LockedChestsSpawner&) {
+    ContentErrors faults;
+    Templates::Define("test/coins_chest", R"(<object name="CoinsChest"/>)", faults);
+    GameObject* made = Templates::Define(
+        "test/chest_place",
+        R"(<object name="Place" position="7 1 0"><ChestSpawn _coinsChestPrefab="test/coins_chest"/></object>)", faults);
+    ASSERT_TRUE(faults.All().empty());
+    GameObject& place = Instantiate(*made);
+    const ChestSpawn& spawn = *place.GetComponent<ChestSpawn>();
+    GameObject* first = spawn.Spawn();
+    ASSERT_NE(first, nullptr);
+    const Ref<GameObject> firstLeft(first);
+    EXPECT_EQ(first->Name(), "CoinsChest") << "nothing padlocked is due in the first forty seconds";
+    EXPECT_EQ(first->GetTransform().Position(), glm::vec3(7, 1, 0));
+    Play(40);
+    place.SetActive(false);
+    place.SetActive(true);
+    GameObject* second = spawn.Spawn();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Name(), Template(LockedChestRarity::Tutorial)->Name());
+    FrameLoop::RunFrame(Time::kMaxDeltaTime);
+    EXPECT_FALSE(firstLeft) << "the last laying's chest is gone";
+    const auto& resetList = LevelController::Instance().GameObjectsToDestroy;
+    EXPECT_TRUE(
+        std::any_of(resetList.begin(), resetList.end(), [&](const Ref<GameObject>& o) { return o.Get() == second; }));
   });
 }
 

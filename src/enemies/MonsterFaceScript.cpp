@@ -1,0 +1,25 @@
+#include "enemies/MonsterFaceScript.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/support/Random.h"
+
+namespace korvath {
+
+KORVATH_COMPONENT(MonsterFaceScript);
+
+namespace {
+constexpr float kLifetime = 5;
+constexpr float kLift = 200;
+}  // namespace
+
+void MonsterFaceScript::Start() {
+  Destroy(GetGameObject(), kLifetime);
+  if (auto* body = GetComponent<Rigidbody2D>()) {
+    body->AddTorque(static_cast<float>(Random::Range(-700, 700)));
+    body->AddForce({static_cast<float>(Random::Range(-600, 600)), kLift});
+  }
+}
+
+}  // namespace korvath
