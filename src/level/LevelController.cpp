@@ -14,6 +14,7 @@
 #include "level/LevelBlock.h"
 #include "level/SpawnController.h"
 #include "level/WorldArt.h"
+#include "level/trees/TreeHolder.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/content/Templates.h"
@@ -412,6 +413,8 @@ void LevelController::PrepareWorld(WorldName targetWorldName) {
   const glm::vec3 at = block->GetTransform().Position();
   hero->GetTransform().SetPosition({at.x, at.y, hero->GetTransform().Position().z});
   CurrentWorldName().SetValue(targetWorldName);
+  // Its trees were taken while the old world was still current.
+  if (TreeHolder* trees = block->GetComponent<TreeHolder>()) trees->Redress();
   if (targetWorldName != WorldName::Volcano) ClearLevelBlocks();
   hero->GetGameObject().SetActive(false);
 }

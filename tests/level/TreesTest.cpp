@@ -2,6 +2,7 @@
 
 #include "level/LevelController.h"
 #include "level/trees/Tree.h"
+#include "level/trees/TreeHolder.h"
 #include "level/trees/TreesController.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
@@ -102,6 +103,25 @@ TEST_F(TreesTest, TheKindFollowsThePhaseAndTheWorld) {
   EXPECT_EQ(trees.PhaseTree(), "dead_trees");
   LevelController::CurrentWorldName().SetValue(WorldName::Downhill);
   EXPECT_EQ(trees.PhaseTree(), "spruce");
+}
+
+// A world's first block is laid before the world changes: dressed again, it wears the new world's trees, and
+// the old kind goes back to its pool.
+TEST_F(TreesTest, ABlockDressedAgainTakesTheNewKind) {
+  TreeHolder& holder = *_block->GetComponent<TreeHolder>();
+  holder.Redress();
+  EXPECT_EQ(TreeOn("A0"), "Oak") << "the kind has not changed: the trees stay";
+  EXPECT_EQ(TreesMade(), 2);
+  LevelController::CurrentWorldName().SetValue(WorldName::Tropics);
+  holder.Redress();
+  EXPECT_EQ(TreeOn("A0"), "Palm");
+  EXPECT_EQ(TreeOn("A1"), "Palm");
+  EXPECT_EQ(Parked(), 2);
+  _block->SetActive(false);
+  LevelController::CurrentWorldName().SetValue(WorldName::Summerland);
+  _block->SetActive(true);
+  EXPECT_EQ(TreeOn("A0"), "Oak");
+  EXPECT_EQ(TreesMade(), 4) << "the parked oaks are taken again";
 }
 
 // A tree destroyed elsewhere leaves a dead entry that the pool drops; a new one is made in its place.

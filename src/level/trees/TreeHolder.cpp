@@ -27,6 +27,15 @@ void TreeHolder::OnEnable() {
   }
 }
 
+void TreeHolder::Redress() {
+  TreesController* trees = TreesController::Instance();
+  if (!trees || !GetGameObject().ActiveInHierarchy() || trees->PhaseTree() == _treeType) return;
+  for (const Ref<GameObject>& anchor : Trees)
+    if (anchor)
+      for (Tree* tree : anchor->GetComponentsInChildren<Tree>()) trees->Park(*tree);
+  OnEnable();
+}
+
 void TreeHolder::OnDisable() {
   if (TreesController* trees = TreesController::Instance()) trees->UpdateTrees(_treeType);
 }

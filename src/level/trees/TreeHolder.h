@@ -16,6 +16,9 @@ class TreeHolder final : public Component {
   std::vector<Ref<GameObject>> Trees;
 
   void Describe(Fields& fields) override;
+  /// Dresses the anchors again when the kind has changed while the block stood enabled (a world's first block
+  /// is laid before the world changes); the trees of the old kind are parked.
+  void Redress();
 
  private:
   void OnEnable() override;

@@ -108,4 +108,6 @@ void TreesController::UpdateTrees(std::string_view treeType) {
     if (!InUse(*tree)) tree->GetTransform().SetParent(_pullHolder.Get());
 }
 
+void TreesController::Park(Tree& tree) { tree.GetTransform().SetParent(_pullHolder.Get()); }
+
 }  // namespace korvath

@@ -29,6 +29,8 @@ class TreesController final : public Component {
   Tree* GetTree();
   /// Parks the free trees of a kind.
   void UpdateTrees(std::string_view treeType);
+  /// Parks one tree, wherever it stands.
+  void Park(Tree& tree);
 
   void Describe(Fields& fields) override;
 
