@@ -11,6 +11,7 @@
 #include "RoundProbe.h"
 #include "enemies/MountainOrk.h"
 #include "level/downhill/DestroyableIce.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
 #include "round/CharacterController.h"
@@ -22,10 +23,18 @@ namespace {
 constexpr float kIceReach = 3.2f;  // a dash begun this close carries into the ice
 constexpr float kOrcReach = 2.5f;
 constexpr float kSameHeight = 2.2f;  // what is no further above or below him is in his way
+constexpr float kOffTheSnow = 0.3f;  // an orc this high over the slope is leaping
 
 bool InReach(const glm::vec3& feet, const glm::vec3& at, float reach) {
   const float dx = at.x - feet.x;
   return dx > 0 && dx < reach && std::abs(at.y + 0.5f - feet.y) < kSameHeight;
+}
+
+// An orc in the air comes down on whoever is under it: he lets it land before he strikes.
+bool Leaping(const MountainOrk& orc) {
+  const glm::vec3 at = orc.GetTransform().Position();
+  const RaycastHit2D ground = Physics2D::Raycast({at.x, at.y + 0.1f}, {0, -1}, 20, Physics2D::GetMask({"Ground"}));
+  return !ground || at.y - ground.point.y > kOffTheSnow;
 }
 
 void PrintDownhill(PlaytestHooks::StateLines& lines) {
@@ -58,7 +67,7 @@ bool RoundProbe::WantsSlidingDash(const CharacterController& hero) {
   for (const DestroyableIce* ice : GameObject::FindObjectsOfType<DestroyableIce>())
     if (!ice->IsDestroyed() && InReach(feet, ice->GetTransform().Position(), kIceReach)) return true;
   for (const MountainOrk* orc : GameObject::FindObjectsOfType<MountainOrk>())
-    if (!orc->IsDead() && InReach(feet, orc->GetTransform().Position(), kOrcReach)) return true;
+    if (!orc->IsDead() && InReach(feet, orc->GetTransform().Position(), kOrcReach) && !Leaping(*orc)) return true;
   return false;
 }
 

@@ -6,11 +6,13 @@
 // at a fixed rate whatever lies ahead, the yardstick for how much reading the world is worth.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <glm/vec3.hpp>
 
+#include "Expectation.h"
 #include "GameProcess.h"
 #include "PlaytestHooks.h"
 #include "RoundProbe.h"
@@ -32,15 +34,13 @@ constexpr int kStartFrames = 60 * 20;  // a round that has not started by then i
 constexpr int kStuckFrames = 60 * 90;  // as is a minute and a half without a point
 constexpr int kAwaitDash = 4;          // a dash's cooldown after a long chain is 3 frames
 
-enum class Outcome { Playing, Reached, Over };
-
-Outcome Check(int points) {
+bool RoundOver() {
   const GameController* round = GameObject::FindObjectOfType<GameController>();
   const CharacterController* hero = GameController::PlayerCharacter();
-  if (GameController::Points.Decoded() >= points) return Outcome::Reached;
-  if ((hero && hero->IsDead) || (round && round->isGameOver)) return Outcome::Over;
-  return Outcome::Playing;
+  return (hero && hero->IsDead) || (round && round->isGameOver);
 }
+
+bool Reached(int points) { return GameController::Points.Decoded() >= points; }
 
 bool TapPlayField(GameProcess& game) {
   const std::optional<glm::vec2> point = RoundProbe::FreePoint();
@@ -115,12 +115,14 @@ bool StartRound(GameProcess& game, std::string& failure) {
   return false;
 }
 
-bool Autoplay(int points, std::string& failure) {
+}  // namespace
+
+bool RoundProbe::Play(const std::function<bool()>& done, std::string& failure) {
   GameProcess& game = GameProcess::Current();
   if (!StartRound(game, failure)) return false;
   int lastPoints = GameController::Points.Decoded(), sincePoint = 0;
   int awaited = 0;  // frames left for a dash he asked for to come: a tap in a dash's cooldown is kept for later
-  while (Check(points) == Outcome::Playing) {
+  while (!done() && !RoundOver()) {
     const CharacterController* hero = GameController::PlayerCharacter();
     if (awaited > 0 && hero && !hero->IsDashing) {
       --awaited;
@@ -165,6 +167,33 @@ bool Autoplay(int points, std::string& failure) {
   return true;
 }
 
+namespace {
+
+bool Autoplay(int points, std::string& failure) {
+  return RoundProbe::Play([points] { return Reached(points); }, failure);
+}
+
+// The careful player until the condition holds; his death, or the end of the round, before it is a failure.
+bool AutoplayUntil(const ScriptLine& line, std::string& failure) {
+  double seconds = 0;
+  Expectation expectation;
+  if (line.words.size() < 3 || (seconds = std::atof(line.words[1].c_str())) <= 0) {
+    failure = "usage: autoplay-until SECONDS CONDITION";
+    return false;
+  }
+  if (!Expectation::Parse(line.words, 2, expectation, failure)) return false;
+  GameProcess& game = GameProcess::Current();
+  game.Boot();
+  const int64_t last = Time::FrameCount() + static_cast<int64_t>(seconds * 60);
+  std::string found;
+  bool holds = false;
+  if (!RoundProbe::Play([&] { return (holds = expectation.Holds(found)) || Time::FrameCount() >= last; }, failure))
+    return false;
+  if (holds) return true;
+  failure = RoundOver() ? "the round ended first: " + found : "not within " + line.words[1] + " s: " + found;
+  return false;
+}
+
 bool BlindTap(const ScriptLine& line, std::string& failure) {
   double seconds = 0;
   if (line.words.size() != 2 || (seconds = std::atof(line.words[1].c_str())) <= 0) {
@@ -175,9 +204,9 @@ bool BlindTap(const ScriptLine& line, std::string& failure) {
   game.Boot();
   if (!StartRound(game, failure)) return false;
   const int between = std::max(2, static_cast<int>(seconds * 60));
-  for (int frames = 0; frames < 60 * 600 && Check(1 << 30) == Outcome::Playing;) {  // ten minutes at most
+  for (int frames = 0; frames < 60 * 600 && !RoundOver();) {  // ten minutes at most
     if (!TapPlayField(game)) game.RunFrames(2);
-    for (int wait = 2; wait < between && Check(1 << 30) == Outcome::Playing; ++wait) game.RunFrames(1);
+    for (int wait = 2; wait < between && !RoundOver(); ++wait) game.RunFrames(1);
     frames += between;
   }
   return true;
@@ -185,6 +214,7 @@ bool BlindTap(const ScriptLine& line, std::string& failure) {
 
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::SetAutoplay(Autoplay);
+  PlaytestHooks::AddCommand("autoplay-until", AutoplayUntil);
   PlaytestHooks::AddCommand("blindtap", BlindTap);
   return true;
 }();

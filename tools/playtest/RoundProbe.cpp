@@ -11,6 +11,7 @@
 #include "arsenal/weapons/Weapon.h"
 #include "enemies/HelmSpikes.h"
 #include "enemies/Monster.h"
+#include "enemies/MonsterBiter.h"
 #include "enemies/MonsterWeapon.h"
 #include "level/BoulderScript.h"
 #include "level/ChestScript.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/CommonCharactersParameters.h"
 #include "ui/BackButtonHandler.h"
@@ -134,6 +136,7 @@ constexpr float kHopSpeed = 11.76f;  // a hop's upward speed (2.35 high under th
 constexpr float kBumpSpeed = 12;     // an orc that a blow leaves standing throws the hero back so fast
 constexpr float kBumpTime = 0.12f;
 constexpr float kForceStep = 0.02f;  // a hop's push is a force over one physics step of this length
+constexpr float kNoJaws = 1e9f;
 
 // The highest ground under x at or below `fromY` (-infinity over a pit).
 float GroundUnder(float x, float fromY) {
@@ -158,6 +161,7 @@ struct Falling {
 struct OrcAhead {
   Falling fall;
   float x, vx, halfWidth, tall;
+  float jaws;       // how far above its feet the jaws begin (kNoJaws without)
   float jumpSpeed;  // the upward speed of its next hop, when it is crouching for it
   bool killable, armedFront, bitingTop, gone = false, struck = false;
 };
@@ -206,6 +210,7 @@ bool Killed(const CharacterController& hero, bool dash, std::vector<OrcAhead> or
       if (bottom > heroFeet + kHeroHeight + 0.05f) continue;     // still above him
       if (bottom >= heroFeet + kHeroHeight * 0.5f) return true;  // it comes down on him, or he rises into it
       // Side on. A dash's blow that kills it ends it; any other stops him, and he bounces back.
+      if (heroFeet + kHeroHeight > bottom + orc.jaws) return true;  // his helmet runs into its jaws
       if (orc.struck) continue;
       if (orc.armedFront) return true;
       orc.struck = true;
@@ -246,9 +251,17 @@ bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
     float scale = body->GravityScale();
     if (scale < 1) scale *= 10;
     bool armedFront = false, bitingTop = false;
+    float top = high.y, jaws = kNoJaws;
+    const bool biter = monster->GetComponent<MonsterBiter>() != nullptr;
     for (const Collider2D* part : monster->GetGameObject().GetComponentsInChildren<Collider2D>()) {
       armedFront = armedFront || ArmedFront(part->GetGameObject());
-      bitingTop = bitingTop || ((1u << part->GetGameObject().Layer()) & DeadlyMask());
+      const uint32_t bit = 1u << part->GetGameObject().Layer();
+      bitingTop = bitingTop || (bit & DeadlyMask());
+      if (!biter || part == box || !part->InWorld()) continue;
+      // A biter's lid stands above its box, and its jaws along the lid's top: they bite a helmet side on too.
+      const auto [partLow, partHigh] = part->Bounds();
+      if (bit & DeadlyMask()) jaws = std::min(jaws, partLow.y - low.y);
+      if (bit & (DeadlyMask() | MonsterMask())) top = std::max(top, partHigh.y);
     }
     // Crouching on the ground for its next hop (no longer resting, not yet flying): it may leave any moment.
     float jumpSpeed = 0;
@@ -263,7 +276,8 @@ bool RoundProbe::KilledByOrc(const CharacterController& hero, bool dash) {
                     x,
                     body->Velocity().x,
                     halfWidth,
-                    high.y - low.y,
+                    top - low.y,
+                    jaws,
                     jumpSpeed,
                     armed && monster->HitPoints <= 1,
                     armedFront,
@@ -297,7 +311,10 @@ std::optional<bool> RoundProbe::DashPastPress(const CharacterController& hero, f
   for (const Press* press : Found<Press>()) {
     const glm::vec3 at = press->GetTransform().Position();
     const float dx = at.x - feet.x;
-    if (dx < -kHalfWidth - 0.5f || dx > reach + kHalfWidth || at.y < feet.y - 1 || at.y > feet.y + kOverhead) continue;
+    // A weight winding up from under his hop rises into him: it is his too.
+    const float below = press->IsLift ? kHighestHop + 0.5f : 1;
+    if (dx < -kHalfWidth - 0.5f || dx > reach + kHalfWidth || at.y < feet.y - below || at.y > feet.y + kOverhead)
+      continue;
     if (!nearest || dx < nearestX) nearest = press, nearestX = dx;
   }
   if (!nearest) return std::nullopt;

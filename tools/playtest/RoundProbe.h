@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,9 @@ class RoundProbe {
   /// Where a player taps when a hint or a window covers the play field: the hint's button, else the window's
   /// close button; nothing when neither is there.
   static std::optional<glm::vec2> WayBackToThePlayField();
+  /// Plays as `autoplay`'s careful player, frame by frame, until `done` holds, the hero dies or the round ends
+  /// (true: the caller tells which); false and why when no round starts within 20 s or no point comes for 90 s.
+  static bool Play(const std::function<bool()>& done, std::string& failure);
   /// A screen point (pixels) that no control covers, where a touch reaches the play field.
   static std::optional<glm::vec2> FreePoint();
 

@@ -4,7 +4,8 @@
 // `pensSprung` (boss pens sprung, until they go), `keepersShut`, `bubbles` (weapon bubbles not burst) and
 // `balloonsSqueezed`, and `bosses` (bosses alive in the scene, with the sprite of the first: `bossLook`) and
 // `bossesDown` (bosses fallen since the game started), `spritesColor` (the day cycle's tint now) and
-// `groundTinted` (1 when the ground of the block ahead wears that tint); `lay TEMPLATE` makes a chosen block the next
+// `groundTinted` (1 when the ground of the block ahead wears that tint), `treesUntinted` (the sprites of trees on
+// the road that do not); `lay TEMPLATE` makes a chosen block the next
 // one of the road; `portal SECONDS` plays like a careful player until the hero stands in a world portal, then waits
 // there, and fails unless the world has changed in that time; `portal SECONDS adventures` does the same at the open
 // adventures portal, until its window opens.
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include <fmt/format.h>
 #include <glm/vec3.hpp>
 
 #include "GameProcess.h"
@@ -27,16 +29,19 @@
 #include "level/LevelController.h"
 #include "level/MonsterSpawnPoint.h"
 #include "level/PortalScript.h"
+#include "level/UnlockableSpawn.h"
 #include "level/props/BaloonTopScript.h"
 #include "level/props/ChestKeeperTrigger.h"
 #include "level/props/HeroTrapScript.h"
 #include "level/props/SkillObjScript.h"
+#include "level/trees/Tree.h"
 #include "platform/content/Templates.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 
@@ -45,6 +50,7 @@ namespace {
 
 int bouldersBroken = 0;  // since the game process started
 int bossesDown = 0;      // since the game process started
+Ref<LevelBlock> laid;    // the block `lay` made last
 
 constexpr float kPortalReach = 6;     // a portal this far above or below the hero is in another world
 constexpr float kStandInside = 1.5f;  // inside a portal's trigger (3.4 wide), where a careful player stops
@@ -92,6 +98,12 @@ void PrintWorlds(PlaytestHooks::StateLines& lines) {
   const Transform* fill = block ? block->GetTransform().Find("Ground/Fill") : nullptr;
   const MeshRenderer* ground = fill ? fill->GetGameObject().GetComponent<MeshRenderer>() : nullptr;
   lines.emplace_back("groundTinted", day && ground && ground->GetColor() == day->CurrentSpritesColor() ? "1" : "0");
+  int untinted = 0;
+  for (const Tree* tree : GameObject::FindObjectsOfType<Tree>())
+    for (const SpriteRenderer* sprite : tree->GetGameObject().GetComponentsInChildren<SpriteRenderer>())
+      if (day && sprite->GetGameObject().ActiveInHierarchy() && sprite->GetColor() != day->CurrentSpritesColor())
+        ++untinted;
+  lines.emplace_back("treesUntinted", std::to_string(untinted));
 }
 
 void MonsterOnDied(Monster& monster, GameObject*, DeathType) {
@@ -123,10 +135,14 @@ bool Lay(const ScriptLine& line, std::string& failure) {
     // What the replaced block had spawned goes with it, as it would when the block fell behind.
     for (const Ref<MonsterSpawnPoint>& point : ahead->SpawnPointList)
       if (point && point->Monster) Destroy(*point->Monster);
+    // As do the free-standing things it made afresh (Downhill's orcs, ice, a boss), which stay where the block was.
+    for (UnlockableSpawn* spawn : ahead->GetGameObject().GetComponentsInChildren<UnlockableSpawn>())
+      if (spawn->SpawnObject && !spawn->SpawnObject->GetTransform().IsChildOf(ahead->GetTransform()))
+        Destroy(*spawn->SpawnObject);
     ahead->ReturnToDefault();
     ahead->GetGameObject().SetActive(false);
   }
-  level->CurrentBlock = Instantiate(*blockTemplate, at).GetComponent<LevelBlock>();
+  level->CurrentBlock = laid = Instantiate(*blockTemplate, at).GetComponent<LevelBlock>();
   return true;
 }
 
@@ -176,12 +192,52 @@ bool Portal(const ScriptLine& line, std::string& failure) {
   return false;
 }
 
+// The careful player over the block `lay` made last while the hero has not passed it, else over the block ahead,
+// until the hero stands past its exit or has left its world through a portal; his death on the way fails, naming
+// the block and how far into it he came.
+bool Cross(const ScriptLine& line, std::string& failure) {
+  const double seconds = line.words.size() == 2 ? std::atof(line.words[1].c_str()) : 0;
+  if (seconds <= 0) {
+    failure = "usage: cross SECONDS";
+    return false;
+  }
+  GameProcess::Current().Boot();
+  const LevelController* level = GameObject::FindObjectOfType<LevelController>();
+  const CharacterController* walker = GameController::PlayerCharacter();
+  const bool laidAhead = laid && laid->GetGameObject().ActiveInHierarchy() && laid->ExitPoint && walker &&
+                         laid->ExitPoint->GetTransform().Position().x > walker->GetTransform().Position().x;
+  const Ref<LevelBlock> block = laidAhead ? laid : level ? level->CurrentBlock : Ref<LevelBlock>();
+  if (!block || !block->ExitPoint) {
+    failure = "no block ahead to cross";
+    return false;
+  }
+  const std::string name = block->GetGameObject().Name();
+  const float start = block->GetTransform().Position().x;
+  const WorldName world = LevelController::CurrentWorldName().Value();
+  const int64_t last = Time::FrameCount() + static_cast<int64_t>(seconds * 60);
+  const auto across = [&] {
+    const CharacterController* hero = GameController::PlayerCharacter();
+    if (LevelController::CurrentWorldName().Value() != world) return true;
+    return hero && !hero->IsDead && block && block->ExitPoint &&
+           hero->GetTransform().Position().x >= block->ExitPoint->GetTransform().Position().x;
+  };
+  if (!RoundProbe::Play([&] { return across() || Time::FrameCount() >= last; }, failure)) return false;
+  if (across()) return true;
+  const CharacterController* hero = GameController::PlayerCharacter();
+  const std::string where =
+      hero ? fmt::format(" {:.1f} units into it", hero->GetTransform().Position().x - start) : std::string();
+  failure = hero && hero->IsDead ? "the hero died in " + name + where
+                                 : "the hero was not across " + name + " within " + line.words[1] + " s" + where;
+  return false;
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddStatePrinter(PrintWorlds);
   BoulderScript::Destroyed.Add(&BoulderScriptOnDestroyed);
   Monster::Died.Add(&MonsterOnDied);
   PlaytestHooks::AddCommand("lay", Lay);
   PlaytestHooks::AddCommand("portal", Portal);
+  PlaytestHooks::AddCommand("cross", Cross);
   return true;
 }();
 
