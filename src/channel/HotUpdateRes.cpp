@@ -9,6 +9,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/support/DataFolder.h"
+#include "platform/support/Text.h"
 
 namespace korvath {
 
@@ -24,15 +25,6 @@ std::string* Find(HotUpdateRes::Manifest& manifest, const std::string& name) {
 
 const std::string* Find(const HotUpdateRes::Manifest& manifest, const std::string& name) {
   return Find(const_cast<HotUpdateRes::Manifest&>(manifest), name);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
 }
 
 }  // namespace
@@ -132,8 +124,8 @@ void HotUpdateRes::ParseVersionFile(const std::string& version, Manifest& dict) 
     VendraLogger::LogError("当前获取的路径为null");
     return;
   }
-  for (const std::string& line : Split(version, '\n')) {
-    std::vector<std::string> parts = Split(line, ',');
+  for (const std::string& line : Text::Split(version, '\n')) {
+    std::vector<std::string> parts = Text::Split(line, ',');
     if (parts.size() != 2) continue;
     if (std::string* known = Find(dict, parts[0])) {
       *known = parts[1];

@@ -9,25 +9,13 @@
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/support/Log.h"
+#include "platform/support/Text.h"
 
 namespace korvath {
 
 KORVATH_COMPONENT(AndroidVendraPromotion);
 KORVATH_COMPONENT(VendraCustomAd);
 KORVATH_COMPONENT(VendraPromotionManager);
-
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
-    parts.push_back(text.substr(start, at - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
-}  // namespace
 
 void AndroidVendraPromotion::Describe(Fields& fields) {
   fields.Message("onPreparedFail", &AndroidVendraPromotion::onPreparedFail);
@@ -90,7 +78,7 @@ void AndroidVendraPromotion::onPreparedForInterstitialAD() {
 
 void AndroidVendraPromotion::onPreparedForIconAD(std::string data) {
   Log::Info("OnPreparedForIconAD: {}", data);
-  std::vector<std::string> parts = Split(data, '&');
+  std::vector<std::string> parts = Text::Split(data, '&');
   if (parts.size() != 2) {
     Log::Error("Incorrect custom ad data: {}", data);
     return;
