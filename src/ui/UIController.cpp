@@ -505,6 +505,8 @@ void UIController::DeactivateStartMenu() {
 
 void UIController::IntroPause() {
   Log::Info("IntroPause");
+  // The call to tap lives on the start menu's screen, which the fly-by put away with the menu.
+  if (_startMenuScreen) _startMenuScreen->GetGameObject().SetActive(true);
   Activate(_tapText, true);
   IsUiActive = true;
   // The round director clears its intro block before the pause is reached, so the level's intro number decides.
