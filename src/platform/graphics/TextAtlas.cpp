@@ -67,8 +67,9 @@ TextAtlas::Place TextAtlas::Find(Handle handle) const {
   if (!Holds(handle)) return {};
   const Entry& entry = _entries[static_cast<size_t>(handle.id)];
   glm::vec2 topLeft = glm::vec2(entry.position + kPadding);
-  return {_pages[static_cast<size_t>(entry.page)].texture, topLeft / float(kPageSize),
-          (topLeft + glm::vec2(entry.width, entry.height)) / float(kPageSize)};
+  const Page& page = _pages[static_cast<size_t>(entry.page)];
+  const glm::vec2 size(float(kPageSize), float(page.rows));
+  return {page.texture, topLeft / size, (topLeft + glm::vec2(entry.width, entry.height)) / size};
 }
 
 bool TextAtlas::Put(Entry& entry) {
@@ -90,6 +91,7 @@ bool TextAtlas::PutOn(int pageIndex, Entry& entry) {
   }
   if (best < 0) {
     if (page.nextY + height > kPageSize) return false;
+    if (page.nextY + height > page.rows && !Grow(pageIndex, page.nextY + height)) return false;
     page.shelves.push_back({page.nextY, height, 0, 0});
     page.nextY += height;
     best = static_cast<int>(page.shelves.size()) - 1;
@@ -103,17 +105,39 @@ bool TextAtlas::PutOn(int pageIndex, Entry& entry) {
   return true;
 }
 
-bool TextAtlas::AddPage() {
+SDL_Texture* TextAtlas::NewTexture(int rows) const {
   Display* display = Display::Current();
-  if (!display) return false;
+  if (!display) return nullptr;
   SDL_Texture* texture =
-      SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+      SDL_CreateTexture(display->Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, rows);
   if (!texture) {
-    Log::Error("a text page ({0}x{0}) could not be made: {1}", kPageSize, SDL_GetError());
-    return false;
+    Log::Error("a text page ({}x{}) could not be made: {}", kPageSize, rows, SDL_GetError());
+    return nullptr;
   }
   SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(display->BlendMode()));
-  _pages.push_back({texture, {}, 0});
+  return texture;
+}
+
+bool TextAtlas::AddPage() {
+  SDL_Texture* texture = NewTexture(kFirstRows);
+  if (!texture) return false;
+  _pages.push_back({texture, kFirstRows, {}, 0});
+  return true;
+}
+
+bool TextAtlas::Grow(int pageIndex, int rows) {
+  Page& page = _pages[static_cast<size_t>(pageIndex)];
+  int grown = page.rows;
+  while (grown < rows) grown *= 2;
+  grown = std::min(grown, kPageSize);
+  SDL_Texture* texture = NewTexture(grown);
+  if (!texture) return false;
+  _retired.push_back(page.texture);
+  page.texture = texture;
+  page.rows = grown;
+  // Only the texts placed already: one on its way to a place (or to a new one, while packing) has none yet.
+  for (const Entry& entry : _entries)
+    if (entry.pixels && entry.page == pageIndex) Upload(entry);
   return true;
 }
 
@@ -137,6 +161,9 @@ void TextAtlas::Upload(const Entry& entry) const {
 }
 
 void TextAtlas::Compact() {
+  if (Display::Current())
+    for (SDL_Texture* texture : _retired) SDL_DestroyTexture(texture);
+  _retired.clear();
   if (_pages.size() < 2) return;
   int64_t used = 0;
   for (const Page& page : _pages) used += int64_t{page.nextY} * kPageSize;
@@ -152,6 +179,7 @@ void TextAtlas::Compact() {
     page.shelves.clear();
     page.nextY = 0;
   }
+  for (int id : order) _entries[static_cast<size_t>(id)].page = -1;
   for (int id : order) {
     Entry& entry = _entries[static_cast<size_t>(id)];
     if (!Put(entry)) {  // only when the display has gone, as every text had a place on these pages
@@ -176,10 +204,13 @@ void TextAtlas::Clear() {
 }
 
 void TextAtlas::DestroyPages() {
-  if (Display::Current())
+  if (Display::Current()) {
     for (Page& page : _pages)
       if (page.texture) SDL_DestroyTexture(page.texture);
+    for (SDL_Texture* texture : _retired) SDL_DestroyTexture(texture);
+  }
   _pages.clear();
+  _retired.clear();
 }
 
 }  // namespace korvath

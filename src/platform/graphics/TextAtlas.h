@@ -13,9 +13,15 @@ namespace korvath {
 /// have gone is packed again at the start of a frame (`Compact`), before anything asks where a text lies. Texts larger
 /// than a page get no place: their owner draws them from a texture of its own. Pixels are premultiplied ARGB and are
 /// kept by the owner for as long as the text holds its place (a packing copies them again).
+///
+/// A page's texture starts `kFirstRows` tall, which is all that a screen of a few labels needs, and doubles when a
+/// shelf would not fit, up to the whole page, its texts copied to the taller texture: a step costs a frame the
+/// making of a texture of that size, so that a window's first frame never pays for a whole page. The texture it
+/// had stays until the next `Compact`, as texts placed before may have been drawn from it in the same frame.
 class TextAtlas {
  public:
   static constexpr int kPageSize = 1024;
+  static constexpr int kFirstRows = 128;
 
   struct Place {
     SDL_Texture* texture = nullptr;
@@ -43,6 +49,8 @@ class TextAtlas {
   void Clear();
 
   int PageCount() const { return static_cast<int>(_pages.size()); }
+  /// The height of a page's texture.
+  int PageRows(int page) const { return _pages.at(static_cast<size_t>(page)).rows; }
   int TextCount() const { return _live; }
 
  private:
@@ -51,6 +59,7 @@ class TextAtlas {
   };
   struct Page {
     SDL_Texture* texture = nullptr;
+    int rows = 0;  // of the texture
     std::vector<Shelf> shelves;
     int nextY = 0;
   };
@@ -64,10 +73,14 @@ class TextAtlas {
   bool Put(Entry& entry);
   bool PutOn(int pageIndex, Entry& entry);
   bool AddPage();
+  /// Gives the page a texture of at least `rows` rows, with its placed texts on it.
+  bool Grow(int pageIndex, int rows);
+  SDL_Texture* NewTexture(int rows) const;
   void Upload(const Entry& entry) const;
   void DestroyPages();
 
   std::vector<Page> _pages;
+  std::vector<SDL_Texture*> _retired;  // of pages that grew, destroyed at the next Compact
   std::vector<Entry> _entries;
   std::vector<int> _free;
   int _live = 0;
