@@ -1,7 +1,6 @@
 #include "platform/graphics/Display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +82,6 @@ Display* Display::Open(const Options& options) {
     return nullptr;
   }
   if (!display->CreateRenderer()) return nullptr;
-  IMG_Init(IMG_INIT_PNG);
   display->Refresh();
   Screen::Resized.Add(display.get(), &Display::ScreenOnResized);
   _current = display.release();

@@ -2,14 +2,56 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/support/Log.h"
 
 namespace korvath {
 namespace {
+
+// SDL_image, opened when a picture is first read or written rather than linked: a round reads and writes none, and
+// loading the library with its PNG, JPEG, TIFF and WebP libraries took most of a MiB at every start.
+struct SdlImage {
+  decltype(&::IMG_Load) load = nullptr;
+  decltype(&::IMG_LoadTyped_RW) loadTyped = nullptr;
+  decltype(&::IMG_SavePNG) savePng = nullptr;
+  decltype(&::IMG_SavePNG_RW) savePngStream = nullptr;
+};
+
+// The library; null, with the reason logged once, when it cannot be opened.
+const SdlImage* Library() {
+  static const SdlImage* library = []() -> const SdlImage* {
+    static SdlImage image;
+    void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+      const char* reason = dlerror();
+      Log::Error("SDL_image cannot be opened: {}", reason ? reason : "unknown");
+      return nullptr;
+    }
+    bool whole = true;
+    auto bind = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      whole = whole && function;
+    };
+    decltype(&::IMG_Init) init = nullptr;
+    bind(init, "IMG_Init");
+    bind(image.load, "IMG_Load");
+    bind(image.loadTyped, "IMG_LoadTyped_RW");
+    bind(image.savePng, "IMG_SavePNG");
+    bind(image.savePngStream, "IMG_SavePNG_RW");
+    if (!whole) {
+      Log::Error("SDL_image lacks what pictures call");
+      return nullptr;
+    }
+    init(IMG_INIT_PNG);
+    return &image;
+  }();
+  return library;
+}
 
 // The image's bytes seen as an SDL surface; no copy.
 SDL_Surface* Wrap(const Image& image) {
@@ -27,13 +69,15 @@ uint32_t Image::Pixel(int x, int y) const {
 std::vector<uint8_t> Image::EncodePng() const {
   std::vector<uint8_t> bytes;
   if (Empty()) return bytes;
+  const SdlImage* library = Library();
+  if (!library) return bytes;
   SDL_Surface* surface = Wrap(*this);
   // SDL has no growing memory stream: encode into a buffer larger than any PNG of this size can be (stored
   // deflate blocks, a filter byte a row, the headers).
   size_t capacity = _pixels.size() + _pixels.size() / 1000 + static_cast<size_t>(_height) * 8 + 4096;
   bytes.resize(capacity);
   SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(capacity));
-  bool ok = surface && stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
+  bool ok = surface && stream && library->savePngStream(surface, stream, 0) == 0;
   size_t written = ok ? static_cast<size_t>(SDL_RWtell(stream)) : 0;
   if (stream) SDL_RWclose(stream);
   if (surface) SDL_FreeSurface(surface);
@@ -51,8 +95,10 @@ bool Image::SavePng(const std::string& path) const {
     Log::Error("Nothing to save as {}", path);
     return false;
   }
+  const SdlImage* library = Library();
+  if (!library) return false;
   SDL_Surface* surface = Wrap(*this);
-  bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  bool ok = surface && library->savePng(surface, path.c_str()) == 0;
   if (surface) SDL_FreeSurface(surface);
   if (!ok) Log::Error("Could not save {}: {}", path, SDL_GetError());
   return ok;
@@ -90,7 +136,9 @@ bool PngSize(std::string_view bytes, uint32_t& width, uint32_t& height) {
 }  // namespace
 
 Image Image::LoadPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  const SdlImage* library = Library();
+  if (!library) return {};
+  SDL_Surface* loaded = library->load(path.c_str());
   if (!loaded) {
     Log::Error("Could not load {}: {}", path, IMG_GetError());
     return {};
@@ -108,8 +156,10 @@ Image Image::DecodePng(std::string_view bytes, int maxSide) {
     Log::Error("A PNG picture of {} x {} is refused: at most {} a side", width, height, maxSide);
     return {};
   }
+  const SdlImage* library = Library();
+  if (!library) return {};
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = source ? IMG_LoadTyped_RW(source, 1, "PNG") : nullptr;
+  SDL_Surface* loaded = source ? library->loadTyped(source, 1, "PNG") : nullptr;
   if (!loaded) {
     Log::Error("Could not decode a PNG picture: {}", IMG_GetError());
     return {};
