@@ -20,6 +20,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "progression/tutorial/TutorialLevelController.h"
+#include "round/CameraMover.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/GameplayCamera.h"
@@ -107,6 +108,8 @@ void PrintCamera(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("cameraSize", fmt::format("{:.2f}", camera->OrthographicSize()));
   lines.emplace_back("portrait", Flag(camera->IsPortrait()));
   lines.emplace_back("zoom", std::string(EnumText(camera->GetZoomState())));
+  if (const CameraMover* mover = GameObject::FindObjectOfType<CameraMover>())
+    lines.emplace_back("lookAhead", fmt::format("{:.2f}", mover->DistDelta));
 }
 
 [[maybe_unused]] const bool registered = [] {
