@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -240,6 +241,32 @@ TEST_F(ArsenalTest, TheSpellButtonShowsTheHelmAndTheShield) {
       EXPECT_LT(spell.Energy, spell.EnergyCapacity()) << "and spend their energy";
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// A death in the middle of a held cast breaks the cast: else the revived hero hangs where he comes back.
+TEST_F(ArsenalTest, ADeathBreaksAHeldCastAndTheRevivedHeroMovesAgain) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    hero.PickUpScroll(Spell(SpellType::MagicSword));
+    Seconds(1);
+    hero.OnTouchStarted({});
+    Seconds(0.5);
+    const glm::vec2 held = hero.Rigidbody->Velocity();
+    ASSERT_LT(std::abs(held.x) + std::abs(held.y), 0.01f) << "held past the hold time, the cast stops him";
+    hero.DeathAhead();
+    hero.OnTouchFinished();  // the finger leaves the screen while he is dead
+    Seconds(2);
+    hero.Revive();
+    Seconds(2);
+    ASSERT_TRUE(hero.GetGameObject().ActiveSelf());
+    float low = hero.Rigidbody->Position().y, high = low;
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames(1);
+      low = std::min(low, hero.Rigidbody->Position().y);
+      high = std::max(high, hero.Rigidbody->Position().y);
+    }
+    EXPECT_GT(high - low, 0.5f) << "he hops on";
   });
 }
 
