@@ -5,19 +5,24 @@
 #include "arsenal/weapons/Weapon.h"
 #include "core/Layers.h"
 #include "core/StoreFixture.h"
+#include "core/data/GameData.h"
+#include "core/data/GameDataLockedChests.h"
 #include "core/settings/GameSettings.h"
 #include "desktop/RecordingStandIn.h"
 #include "level/CoinPullScript.h"
+#include "level/GiftChest.h"
 #include "platform/content/ContentErrors.h"
 #include "platform/content/Templates.h"
 #include "platform/physics/EdgeCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
 #include "round/GameController.h"
 #include "round/TestRound.h"
+#include "windows/ChestPanel.h"
 
 namespace korvath {
 namespace {
@@ -38,9 +43,9 @@ class ChestTest : public StoreFixture {
     ChestScript::Opened.Add(&Heard::OnOpened);
     return hero;
   }
-  static ChestScript& Chest(float x) {
+  static ChestScript& Chest(float x, const std::string& name = "pickups/chest") {
     ContentErrors faults;
-    GameObject* chest = Templates::Find("pickups/chest", faults);
+    GameObject* chest = Templates::Find(name, faults);
     EXPECT_NE(chest, nullptr);
     return *Instantiate(*chest, glm::vec3{x, -3, 0}).GetComponent<ChestScript>();
   }
@@ -102,6 +107,47 @@ TEST_F(ChestTest, TheTutorialsChestGivesTheSwordAndATowerChestHalfItsCoins) {
     tower.Open(hero);
     Frames(1);
     EXPECT_EQ(before - static_cast<int>(CoinPullScript::Instance()->SmallCoinsIdle()), 2);
+  });
+}
+
+// The tower's padlocked gift finds every slot taken (a row without a free one): it stays on the road unopened,
+// stops sliding and is not counted, and the gift is not marked as given.
+TEST_F(ChestTest, ATowerGiftThatFindsNoFreeSlotStaysOnTheRoadUngiven) {
+  Launch([] {
+    CharacterController& hero = Boot();
+    GameObject::Create("ChestPanel").AddComponent<ChestPanel>();
+    ASSERT_NE(ChestPanel::Instance(), nullptr);
+    ChestScript& gift = Chest(hero.GetTransform().Position().x + 30, "pickups/locked_common");
+    gift.IsGiftTowerChest = true;
+    Frames(1);
+    Rigidbody2D& body = *gift.GetComponent<Rigidbody2D>();
+    body.SetVelocity({3, 0});
+    gift.Open(hero);
+    Frames(1);
+    const Ref<ChestScript> waiting(&gift);
+    ASSERT_TRUE(waiting) << "with every slot taken it stays";
+    EXPECT_FALSE(GameData::IsTowerGiftChestOpened()) << "the gift is not given yet";
+    EXPECT_EQ(GameData::LockedChests::GetGatheredLockedChestsCountByRarity(LockedChestRarity::Common), 0);
+    EXPECT_FLOAT_EQ(body.Velocity().x, 0);
+    EXPECT_EQ(Heard::opened, 0) << "a locked chest gives no weapon";
+  });
+}
+
+// The rescue's big chest pays its coins once, however often it is opened.
+TEST_F(ChestTest, TheBigChestPaysItsCoinsOnce) {
+  Launch([] {
+    CharacterController& hero = Boot();
+    ContentErrors faults;
+    GameObject* big = Templates::Find("pickups/gift_chest", faults);
+    ASSERT_NE(big, nullptr);
+    GiftChest& chest =
+        *Instantiate(*big, hero.GetTransform().Position() + glm::vec3{30, 0, 0}).GetComponent<GiftChest>();
+    Frames(1);
+    chest.Open();
+    chest.Open();
+    Frames(150);
+    EXPECT_EQ(GameController::Coins.Decoded(), chest.CoinsNum * 5) << "eight big coins of five";
+    EXPECT_TRUE(chest.IsOpen);
   });
 }
 
