@@ -102,7 +102,7 @@ void ChestScript::Open(CharacterController& hero) {
 }
 
 // A locked chest goes to the chest slots. The tower's gift counts as given only once a slot takes it: with
-// every slot full it stays in the level, unopened, to be touched again.
+// every slot full it stays in the level, unopened, and the hero runs through it: the tower offers it again next round.
 void ChestScript::OpenLocked() {
   ChestPanel* panel = ChestPanel::Instance();
   if (!panel) return;
