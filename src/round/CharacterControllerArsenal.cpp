@@ -84,7 +84,10 @@ void CharacterController::WorldChanged(WorldName world) {
   }
   if (WeaponsController* weapons = Weapons()) {
     for (Weapon* weapon : weapons->Weapons())
-      if (weapon->Type() == WeaponType::None) weapons->SetActive(weapon);
+      if (weapon->Type() == WeaponType::None) {
+        weapons->SetActive(weapon);
+        break;
+      }
     for (Weapon* weapon : weapons->Weapons()) weapon->Drop({0, 0, 0});
   }
 }
