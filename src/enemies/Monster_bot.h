@@ -16,6 +16,8 @@ class Monster_bot final : public Component {
   Ref<korvath::Monster> Monster;
 
   void Describe(Fields& fields) override;
+  /// The name of the last object that came into the sensor (empty before any).
+  const std::string& LastEntered() const { return _objName; }
 
  private:
   void OnTriggerEnter2D(Collider2D& other) override;

@@ -3,11 +3,11 @@
 // a player who had collected and chosen it would stand before a round. `barrels` counts the TNT barrels in the
 // scene, `barrelsArmed` those whose fuse burns, `barrelsBlown` those that went off since the game
 // started, `barrelHopped` 1 once an armed barrel has risen a quarter of a unit above the lowest it sank to since it was
-// armed (read each frame that a condition is checked), `kittens` the kittens about, and `sleepingOrcs` the sleeping
-// orcs still on the road. `markround` remembers how many helmet companions stand about now; then `roundKills` counts
-// the orcs killed since, and `leftovers` names what a round has left that should have gone with it (`-` for nothing):
-// orcs, kittens, nest-box birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of
-// the mark.
+// armed (read each frame that a condition is checked), `kittens` the kittens about, `sleepingOrcs` the sleeping
+// orcs still on the road, and `feetOnWall` the living orcs whose foot sensor last felt a stone wall. `markround`
+// remembers how many helmet companions stand about now; then `roundKills` counts the orcs killed since, and
+// `leftovers` names what a round has left that should have gone with it (`-` for nothing): orcs, kittens, nest-box
+// birds, guard arrows, speech bubbles, blasts, thrown weapons and companions beyond those of the mark.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -19,6 +19,7 @@
 #include "core/data/GameDataCharacters.h"
 #include "core/settings/GameSettings.h"
 #include "enemies/Monster.h"
+#include "enemies/Monster_bot.h"
 #include "enemies/SleepingIntroOrk.h"
 #include "enemies/explosions/Explosion.h"
 #include "enemies/explosions/TntScript.h"
@@ -133,6 +134,10 @@ bool Helmet(const ScriptLine& line, std::string& failure) {
       if (!monster) continue;
       ++(monster->IsDead ? dead : live);
     }
+    int onWalls = 0;
+    for (const Monster_bot* feet : GameObject::FindObjectsOfType<Monster_bot>())
+      onWalls += feet->LastEntered() == "Wall" && feet->Monster && !feet->Monster->IsDead ? 1 : 0;
+    lines.emplace_back("feetOnWall", std::to_string(onWalls));
     lines.emplace_back("monsters", std::to_string(live));
     lines.emplace_back("deadMonsters", std::to_string(dead));
     lines.emplace_back("roundKills", std::to_string(killed - killedAtMark));
