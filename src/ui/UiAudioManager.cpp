@@ -89,15 +89,18 @@ void UiAudioManager::UpdateState() {
   UiAudioManager* self = Instance();
   if (!self || !self->_audioSource) return;
   if (GameData::Settings::IsSoundsTurnedOff()) {
-    self->_previousVolume = self->_audioSource->Volume();
-    self->_audioSource->SetVolume(0);
-  } else {
-    // Switching back on while a coin burst had the source ducked returns to the undimmed level.
-    self->_audioSource->SetVolume(self->_isVolumeReduced ? self->_baseVolume : self->_previousVolume);
+    // Switched off in the middle of a coin burst: the burst's restore must neither wake the muted
+    // source nor leave the dimmed level to come back with the switch, so remember the undimmed one.
     if (self->_isVolumeReduced) {
       CoroutinesHolder::Stop(self->_restoreVolumeHandle);
       self->_isVolumeReduced = false;
+      self->_previousVolume = self->_baseVolume;
+    } else {
+      self->_previousVolume = self->_audioSource->Volume();
     }
+    self->_audioSource->SetVolume(0);
+  } else {
+    self->_audioSource->SetVolume(self->_previousVolume);
   }
 }
 

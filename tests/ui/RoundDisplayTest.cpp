@@ -75,6 +75,15 @@ TEST_F(RoundDisplayTest, CoinsDuckTheInterfaceSoundsOnceAndTheSoundSwitchBringsB
   EXPECT_FLOAT_EQ(source.Volume(), 0.8f);
   UiAudioManager::PlayCollectCurrency();
   EXPECT_FLOAT_EQ(source.Volume(), 0.32f) << "the next burst ducks again";
+
+  // Switched off in a burst and on again only after the burst's second has passed.
+  GameData::Settings::SetIsSoundsTurnedOff(true);
+  UiAudioManager::UpdateState();
+  Seconds(2);
+  EXPECT_FLOAT_EQ(source.Volume(), 0) << "the burst's restore leaves a muted source muted";
+  GameData::Settings::SetIsSoundsTurnedOff(false);
+  UiAudioManager::UpdateState();
+  EXPECT_FLOAT_EQ(source.Volume(), 0.8f) << "back at the full volume, not the ducked one";
 }
 
 TEST_F(RoundDisplayTest, TheComboLabelCountsFromTheSecondQuickKillAndGoesAfterItsTime) {
