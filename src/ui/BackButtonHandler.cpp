@@ -53,10 +53,11 @@ void BackButtonHandler::Register() {
   auto& handlers = Handlers();
   if (!IsActiveAndEnabled() || std::find(handlers.begin(), handlers.end(), this) != handlers.end()) return;
   handlers.push_back(this);
-  if (!_subscribed) {
-    InputManager::EscapeButtonPressed.Add(this, &BackButtonHandler::InputManagerOnEscapeButtonPressed);
-    _subscribed = true;
-  }
+  // Listed last, so heard last: still subscribed from before its hide, it would hear the key ahead of the
+  // windows opened since, and after closing its own window pass the same press on to the one beneath.
+  InputManager::EscapeButtonPressed.Remove(this, &BackButtonHandler::InputManagerOnEscapeButtonPressed);
+  InputManager::EscapeButtonPressed.Add(this, &BackButtonHandler::InputManagerOnEscapeButtonPressed);
+  _subscribed = true;
 }
 
 void BackButtonHandler::Unregister() { RemoveFirst(this); }

@@ -102,6 +102,21 @@ TEST_F(InterfaceKitTest, AWindowStillAnimatingOutIsOffTheStackAndShowingItAgainL
   EXPECT_EQ(Top(), "Root");
 }
 
+TEST_F(InterfaceKitTest, AWindowShownAgainWhileClosingTakesOnePressAboveOneOpenedMeanwhile) {
+  Window("Root", false);
+  DisplayableComponent& a = Window("A");
+  a.Hide(false);
+  Frames(1);
+  Window("B");
+  a.Show();  // back on top while its disappear clip still played, B beneath it
+  EXPECT_EQ(Top(), "A");
+  Back();
+  EXPECT_EQ(closed, (std::vector<std::string>{"A"})) << "one press closes one window";
+  EXPECT_EQ(Top(), "B");
+  Back();
+  EXPECT_EQ(closed, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(InterfaceKitTest, ASecondHideLetsTheRunningClipEndAndAnImmediateOneCutsItShort) {
   DisplayableComponent& window = Window("A");
   window.Hide(false);
