@@ -7,13 +7,17 @@
 #include "arsenal/weapons/WeaponPalette.h"
 #include "core/CoroutinesHolder.h"
 #include "core/data/GameData.h"
+#include "core/data/GameDataCharacters.h"
 #include "core/data/GameDataPremiumPacks.h"
+#include "core/data/GameDataResources.h"
+#include "core/data/GameDataTower.h"
 #include "core/data/GameDataTutorial.h"
 #include "core/settings/GameSettings.h"
 #include "core/texts/TextLocalizator.h"
 #include "level/LevelController.h"
 #include "level/WorldName.h"
 #include "platform/animation/Animator.h"
+#include "platform/canvas/Button.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/canvas/Label.h"
 #include "platform/canvas/RectTransform.h"
@@ -258,6 +262,28 @@ bool UIController::AnyChestSlotTaken() {
   return false;
 }
 
+bool UIController::AnyUnplayedHelmet() {
+  for (const std::string& helmet : GameData::Characters::Collected())
+    if (GameData::Characters::GetPlayedRoundCount(helmet) == 0) return true;
+  return false;
+}
+
+// The tower opens from its unlock round on: before it the button takes no taps and its icon is grey. It blinks
+// while the stars held pay for the next floor.
+void UIController::ShowTowerButtonState() {
+  const bool unlocked = GameSettings::GameSessionsAmount() >= GameSettings::TowerUnlockRound();
+  if (auto* button = _upgradeTowerButton->GetComponent<Button>()) button->SetInteractable(unlocked);
+  for (CanvasImage* image : _upgradeTowerButton->GetComponentsInChildren<CanvasImage>(true)) {
+    if (image->GetGameObject().Name() != "Icon") continue;
+    image->SetColor(unlocked ? Color::White() : Color{0.7529412f, 0.7529412f, 0.7529412f, 1});
+    break;
+  }
+  const int level = GameData::Tower::CurrentLevel().Value().Decoded();
+  if (level < GameData::Tower::MaxLevel() &&
+      GameData::Tower::GetLevelUpgradePrice(level) < GameData::Resources::Stars().Value().Decoded())
+    PlayOn(_animUpgradeTowerButton, "Blinking");
+}
+
 void UIController::PlayOn(const Ref<Animator>& animator, const char* state) {
   if (animator && animator->GetGameObject().ActiveInHierarchy()) animator->Play(state, true);
 }
@@ -295,14 +321,17 @@ void UIController::ShowStartMenu() {
     if (_armorButton) {
       _armorButton->SetActive(true);
       PlayOn(_animArmorButton, "Appearance");
+      PlayOn(_animArmorButton, AnyUnplayedHelmet() ? "Blinking" : "Idle");
     }
     if (_upgradeTowerButton) {
       _upgradeTowerButton->SetActive(true);
       PlayOn(_animUpgradeTowerButton, "Appearance");
+      ShowTowerButtonState();
     }
     if (_kingsShopButton) {
       _kingsShopButton->SetActive(true);
       PlayOn(_animKingShopButton, "Appearance");
+      PlayOn(_animKingShopButton, GameData::NextGiftTime().Value() < TrustedClock::Now() ? "Blinking" : "Idle");
     }
   } else {
     Activate(_armorButton, false);

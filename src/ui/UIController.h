@@ -207,6 +207,8 @@ class UIController final : public Component {
   void FillWeaponIcons(const std::vector<Ref<CanvasImage>>& icons, const CharacterController& helmet);
   void LeaveArmorWindow(bool apply, bool clickSound);
   static void Activate(const Ref<GameObject>& object, bool active);
+  static bool AnyUnplayedHelmet();
+  void ShowTowerButtonState();
   static void PlayOn(const Ref<Animator>& animator, const char* state);
 
   static inline Ref<UIController> _instance;
