@@ -28,8 +28,13 @@
 #include "arsenal/weapons/Axe.h"
 #include "arsenal/weapons/Bomb.h"
 #include "arsenal/weapons/CannonWeapon.h"
+#include "arsenal/weapons/Hammer.h"
+#include "arsenal/weapons/HammerWave.h"
 #include "arsenal/weapons/Rockets.h"
+#include "arsenal/weapons/ScytheSlash.h"
+#include "arsenal/weapons/ScytheWeapon.h"
 #include "arsenal/weapons/StakeGunWeapon.h"
+#include "arsenal/weapons/WeaponsController.h"
 #include "core/EnumText.h"
 #include "core/Layers.h"
 #include "core/data/GameDataTower.h"
@@ -114,6 +119,59 @@ TEST_F(ArsenalTest, AnAxeOutlivingItsHeroHurtsNobodyAndGoes) {
     Seconds(1);
     EXPECT_EQ(Alive<AxeProjectile>(), 0u);
     EXPECT_EQ(orc.HitPoints, 100);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  });
+}
+
+// A hammer's wave or a scythe's slash strikes for the weapon held; one still about when its hero is replaced
+// strikes nobody.
+TEST_F(ArsenalTest, AWaveOrSlashOutlivingItsHeroHurtsNobody) {
+  Launch([this] {
+    CharacterController& hero = Boot();
+    const float x = hero.GetTransform().Position().x;
+    auto held = [&hero](WeaponType type) {
+      hero.Weapons()->TakeWeapon(type);
+      hero.Weapons()->ImproveWeapon(type);
+      return hero.GetActiveWeapon();
+    };
+    auto wave = [](Hammer& hammer, const Monster& orc) {
+      HammerWave& made = Made<HammerWave>("arsenal/hammer_wave");
+      made.GetTransform().SetPosition(orc.GetTransform().Position() + glm::vec3(-1.5f, 0, 0));
+      made.Hammer = &hammer;
+    };
+    auto slash = [](ScytheWeapon& scythe, const Monster& orc) {
+      ScytheSlash& made = Made<ScytheSlash>("arsenal/scythe_slash");
+      made.GetTransform().SetPosition(orc.GetTransform().Position() + glm::vec3(0, 0.5f, 0));
+      made.Initialize(scythe, 1);
+    };
+    Frames(1);
+    auto* hammer = dynamic_cast<Hammer*>(held(WeaponType::Hammer));
+    ASSERT_NE(hammer, nullptr);
+    Monster& struck = MouthlessOrc(x + 10);
+    wave(*hammer, struck);
+    Seconds(0.5);
+    EXPECT_LT(struck.HitPoints, 100) << "the wave strikes for the held hammer";
+    auto* scythe = dynamic_cast<ScytheWeapon*>(held(WeaponType::Scythe));
+    ASSERT_NE(scythe, nullptr);
+    Monster& cut = MouthlessOrc(x + 20);
+    slash(*scythe, cut);
+    Seconds(0.2);
+    EXPECT_LT(cut.HitPoints, 100) << "the slash cuts for the held scythe";
+
+    // Made while the hero stands; the orcs step in once he is gone.
+    HammerWave& lateWave = Made<HammerWave>("arsenal/hammer_wave");
+    lateWave.GetTransform().SetPosition({x + 28.5f, -3, 0});
+    lateWave.Hammer = hammer;
+    ScytheSlash& lateSlash = Made<ScytheSlash>("arsenal/scythe_slash");
+    lateSlash.GetTransform().SetPosition({x + 40, -2.5f, 0});
+    lateSlash.Initialize(*scythe, 1);
+    Destroy(hero.GetGameObject());
+    Frames(1);
+    Monster& first = MouthlessOrc(x + 30);
+    Monster& second = MouthlessOrc(x + 40);
+    Seconds(0.6);
+    EXPECT_EQ(first.HitPoints, 100);
+    EXPECT_EQ(second.HitPoints, 100);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
   });
 }
