@@ -18,6 +18,7 @@
 #include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFixture.h"
+#include "windows/ShortageScreen.h"
 
 namespace korvath::testing {
 namespace {
@@ -41,17 +42,7 @@ class BuySkinButtonTest : public SceneTest {
     <object name="Name"><RectTransform/><Label/><TextLocalizator/></object>
     <object name="Price"><RectTransform/><Label/></object>
   </object>
-  <object name="Shortage">
-    <RectTransform/>
-    <NotEnoughCrownsScreen _screen="./Screen" _label="./Screen/Message" _format="NotEnough{0}"
-                           _shopButton="./Screen/Shop" _backButtonHandler="./Screen"/>
-    <object name="Screen" active="false">
-      <RectTransform/><BackButtonHandler/>
-      <object name="Message"><RectTransform/><Label/><TextLocalizator/></object>
-      <object name="Shop" active="false"><RectTransform/></object>
-    </object>
-  </object>
-</object>)",
+)" + kShortageScreen + "\n</object>",
                                          faults);
     ASSERT_TRUE(made && faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     GameObject& offer = Instantiate(*made);

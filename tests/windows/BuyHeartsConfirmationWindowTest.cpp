@@ -14,6 +14,7 @@
 #include "platform/scene/Transform.h"
 #include "progression/TutorialStage.h"
 #include "ui/HeartsPanel.h"
+#include "windows/ShortageScreen.h"
 
 namespace korvath::testing {
 namespace {
@@ -38,17 +39,7 @@ class BuyHeartsConfirmationWindowTest : public SceneTest {
     <object name="Free"><RectTransform/></object>
     <object name="Close"><RectTransform/></object>
   </object>
-  <object name="Shortage">
-    <RectTransform/>
-    <NotEnoughCrownsScreen _screen="./Screen" _label="./Screen/Message" _format="NotEnough{0}"
-                           _shopButton="./Screen/Shop" _backButtonHandler="./Screen"/>
-    <object name="Screen" active="false">
-      <RectTransform/><BackButtonHandler/>
-      <object name="Message"><RectTransform/><Label/><TextLocalizator/></object>
-      <object name="Shop" active="false"><RectTransform/></object>
-    </object>
-  </object>
-</object>)");
+)" + kShortageScreen + "\n</object>");
     prompt = &root.GetTransform().Find("Prompt")->GetGameObject();
     shortage = &root.GetTransform().Find("Shortage/Screen")->GetGameObject();
   }
