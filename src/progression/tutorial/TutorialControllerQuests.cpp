@@ -46,6 +46,9 @@ void TutorialController::QuestsHintAcceptButtonOnClick() {
   HideBlocker();
   _questsHintContainer->SetActive(false);
   Send("Quests_Tutorial_Hint_Button_Clicked");
+  // A quest done before the hint (another tutorial had its turn first) is shown at once in the open window; left
+  // for the next launch, its reward could be taken past the tutorial, which would then wait for another quest.
+  Dispatch();
 }
 
 void TutorialController::BlockQuestsWindow(QuestModel& model) {
