@@ -36,6 +36,11 @@ constexpr float kTowerDistDelta = 0.6f;
 // A fallen hero's view goes down no further than leaves the ground he fell from this many half-heights of the
 // view above its centre, a quarter of the screen from the top: the game over shows the road and the pit.
 constexpr float kFallRimAboveCentre = 0.5f;
+constexpr float kFallSettleRate = 5;  // the share of the way back up to that limit the view makes a second
+// How high above the first block's ground a world teleport puts the rig. In the cave the rig never moves
+// vertically after that, so it stays this high above the cave floor.
+constexpr float kVolcanoRigAboveFloor = 0.5f;
+constexpr float kAdventureRigAboveFloor = 3;
 }  // namespace
 
 void CameraMover::Describe(Fields& fields) {
@@ -165,7 +170,6 @@ void CameraMover::StandardFollow() {
     }
   } else {
     _vertSpeed = 0;
-    _restHeight = rig.y;
   }
 }
 
@@ -198,18 +202,30 @@ void CameraMover::FallFollow(float dt) {
   const float vy = v.y * 1.3f * _fallFollofSpeed.Evaluate(_fallFollowTimer);
   const glm::vec3 at = GetTransform().Position();
   glm::vec3 to = at + glm::vec3(v.x, vy, 0) * dt;
-  if (_restHeight) {
-    // The road he stood on is where the rig rested, its height correction below it.
+  if (_fallenFrom) {
     const GameplayCamera& camera = GameplayCamera::Instance();
-    const float road = *_restHeight - _heighCorrectDelta;
-    const float lowest = road - camera.CameraOffset().y - kFallRimAboveCentre * camera.OrthographicSize();
-    to.y = std::max(to.y, std::min(at.y, lowest));
+    const float lowest = *_fallenFrom - camera.CameraOffset().y - kFallRimAboveCentre * camera.OrthographicSize();
+    // Lower already (the follow went down with him while he fell alive), the view settles back up to it.
+    to.y = std::max(to.y, at.y < lowest ? at.y + (lowest - at.y) * std::min(1.0f, kFallSettleRate * dt) : lowest);
   }
   GetTransform().SetPosition(to);
   if (_fallFollowTimer >= 1) {
     _fallFollowTimer = 0;
     _isFalling = false;
   }
+}
+
+void CameraMover::FalligDef() {
+  _isFalling = true;
+  // The road he fell from. In the cave it is the floor the rig keeps its fixed height above, whatever sinking slab
+  // or drifting rock he last stood on; elsewhere the rig follows him within a band, so its height says little,
+  // and the road is where he last landed.
+  if (LevelController::CurrentWorldName().Value() == WorldName::Volcano)
+    _fallenFrom = GetTransform().Position().y - kVolcanoRigAboveFloor;
+  else if (const CharacterController* hero = Hero())
+    _fallenFrom = hero->LandingHeight();
+  else
+    _fallenFrom.reset();
 }
 
 void CameraMover::IntroFlight(float dt) {
@@ -274,7 +290,7 @@ void CameraMover::GameControllerOnReset() {
   DistDelta = IsPortrait() ? 1.5f : 4;
   _isRising = true;
   _isGameOver = false;
-  _restHeight.reset();
+  _fallenFrom.reset();
   if (!GameController::Instance().IsTutorial) GetTransform().SetPosition(StartPosition);
 }
 
@@ -306,7 +322,8 @@ void CameraMover::WorldTeleport(WorldName destination) {
       const glm::vec3 spot = block->SpotPoint ? block->SpotPoint->GetTransform().Position() : origin;
       rig.SetPosition({spot.x - 3, spot.y + 0.5f, at.z});
     } else {
-      rig.SetPosition({at.x, origin.y + (destination == WorldName::Volcano ? 0.5f : 3.0f), at.z});
+      const float above = destination == WorldName::Volcano ? kVolcanoRigAboveFloor : kAdventureRigAboveFloor;
+      rig.SetPosition({at.x, origin.y + above, at.z});
     }
   }
   switch (destination) {

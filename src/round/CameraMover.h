@@ -53,7 +53,7 @@ class CameraMover final : public Component {
   void EndIntro();
   void ZoomToHero();
   void ZoomOutHero();
-  void FalligDef() { _isFalling = true; }
+  void FalligDef();
 
   void Describe(Fields& fields) override;
 
@@ -102,8 +102,8 @@ class CameraMover final : public Component {
   float _zoomOutTimer = 0;
   bool _isFalling = false;
   float _fallFollowTimer = 0;
-  /// The rig's height when it last rested in the hero's height band, with him on the road.
-  std::optional<float> _restHeight;
+  /// The height of the road a fallen hero fell from, taken when his fall follow starts.
+  std::optional<float> _fallenFrom;
   AnimationCurve _fallFollofSpeed;
   bool _isHeightCor = false;
   bool _isRising = true;

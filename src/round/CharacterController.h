@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ class CharacterController final : public Unit {
   void SetIsDashingDisabled(bool disabled) { _isDashingDisabled = disabled; }
   bool IsInvulnerable() const { return _invulnerability; }
   bool IsRevived() const { return _isRevived; }
+  /// The height of his feet when he last landed: the ground he last stood on (none before his first landing).
+  std::optional<float> LandingHeight() const { return _landingHeight; }
   Weapon* GetActiveWeapon() const;
 
   // Motion.
@@ -264,6 +267,7 @@ class CharacterController final : public Unit {
   float _dashCooldown = 0;
   float _curBumpTime = 0;
   bool _isGrounded = false;
+  std::optional<float> _landingHeight;
   bool _jumping = false;
   bool _bumping = false;
   bool _powerBumping = false;

@@ -138,6 +138,7 @@ void CharacterController::Ground() {
   if (velocity.x > kFastSlide && Sliding && Exclamations::Instance) Exclamations::Instance->Schedule(*this);
   if (velocity.y > 0) return;
   _isGrounded = true;
+  _landingHeight = GetTransform().Position().y;
   Dist = GetTransform().Position().x - StartX;
   _jumping = false;
   _pushing = true;
