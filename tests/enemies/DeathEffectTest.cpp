@@ -9,6 +9,7 @@
 #include "core/data/GameDataSettings.h"
 #include "desktop/RecordingStandIn.h"
 #include "enemies/Monster.h"
+#include "enemies/MonsterFaceScript.h"
 #include "enemies/MonstersData.h"
 #include "enemies/SpeechControllerScript.h"
 #include "enemies/WitchDoctorComponent.h"
@@ -253,6 +254,52 @@ TEST_F(DeathEffectTest, AKnifeOfAWhiteKnifeHelmetOrBloodOffShowsWhiteAndNeverThe
       EXPECT_EQ(Count(scene, "White") - before, c.white ? 40 : 0);  // the hit's 20 and the death's 20
       EXPECT_EQ(Count(scene, "Blood") == 0, c.white);
       EXPECT_EQ(gore.ActiveSelf(), !c.white);
+    });
+  }
+}
+
+// A bloody kill knocks the front tusk out of an orc that has one: it flies off from the spot where it sat, and the
+// body shows the gap it left, one tusk fewer, drawn in front of the body and under the hit flash and squashed with
+// them. The witch doctor's mask has no tusk to lose.
+TEST_F(DeathEffectTest, ABloodyKillKnocksTheFrontTuskOutAndTheBodyShowsTheGapItLeft) {
+  struct Case {
+    const char* kind;
+    bool tusked;
+  };
+  const Case cases[] = {{"enemies/plain", true}, {"enemies/armed_club", true}, {"enemies/pirate", true},
+                        {"enemies/big", true},   {"enemies/pirate_big", true}, {"enemies/witch_doctor", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Launch([&] {
+      Scene scene = Boot("default");
+      Monster& orc = Orc(c.kind);
+      if (!c.tusked) {
+        EXPECT_FALSE(orc.FatalityObj);
+        orc.ReceiveDamage(&scene.hero->GetGameObject(), WeaponType::Sword, 10);
+        Frames(2);
+        EXPECT_TRUE(GameObject::FindObjectsOfType<MonsterFaceScript>().empty());
+        return;
+      }
+      Transform& look = *orc.GetTransform().Find("Look");
+      const Transform* gap = look.Find("Fatality/Gap");
+      const Transform* tusk = look.Find("Fatality/Tusk");
+      ASSERT_TRUE(gap && tusk);
+      EXPECT_FALSE(gap->GetGameObject().ActiveInHierarchy()) << "whole while it lives";
+      orc.ReceiveDamage(&scene.hero->GetGameObject(), WeaponType::Sword, 10);
+      ASSERT_TRUE(orc.IsDead);
+      ASSERT_TRUE(gap->GetGameObject().ActiveInHierarchy());
+      glm::vec2 low, high;
+      ASSERT_TRUE(gap->GetGameObject().GetComponent<SpriteRenderer>()->WorldBounds(low, high));
+      const glm::vec3 from = tusk->Position();
+      EXPECT_TRUE(from.x > low.x && from.x < high.x && from.y > low.y && from.y < high.y)
+          << "the tusk starts at (" << from.x << ", " << from.y << "), off the gap";
+      const float body = look.Find("Body")->Position().z, flash = look.Find("Flash")->Position().z;
+      EXPECT_LT(gap->Position().z, body) << "in front of the body";
+      EXPECT_GT(gap->Position().z, flash) << "under the flash";
+      Frames(2);
+      EXPECT_EQ(GameObject::FindObjectsOfType<MonsterFaceScript>().size(), 1u);
+      EXPECT_TRUE(gap->IsChildOf(look)) << "the gap stays on the body; the tusk flies on its own";
+      EXPECT_FALSE(tusk->IsChildOf(look));
     });
   }
 }
