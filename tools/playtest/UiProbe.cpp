@@ -19,6 +19,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 namespace korvath {
 
@@ -170,11 +171,15 @@ bool UiProbe::TextInk(const std::string& name, glm::vec2& min, glm::vec2& max, s
     const Canvas* canvas = rect->RootCanvas();
     const float density = canvas->ScaleFactor();
     const TextImage& image = label->Rendered(density);
-    // The image lies from the box's top left, y down, in canvas units; the canvas's y goes up.
-    const Rect area = rect->CanvasRect();
+    // The image lies from the box's top left, y down, in the box's own units; the box's y goes up, and the box
+    // is drawn as its transform and its parents' scale it.
+    const Rect area = rect->LocalRect();
     const glm::vec2 inkMin = image.topLeft, inkMax = image.topLeft + glm::vec2(image.width, image.height) / density;
-    const glm::vec2 a = canvas->CanvasToScreen({area.min.x + inkMin.x, area.max.y - inkMin.y}),
-                    b = canvas->CanvasToScreen({area.min.x + inkMax.x, area.max.y - inkMax.y});
+    const Transform& transform = rect->GetTransform();
+    const glm::vec2 a = canvas->CanvasToScreen(
+                        transform.TransformPoint({area.min.x + inkMin.x, area.max.y - inkMin.y})),
+                    b = canvas->CanvasToScreen(
+                        transform.TransformPoint({area.min.x + inkMax.x, area.max.y - inkMax.y}));
     min = glm::min(a, b);
     max = glm::max(a, b);
     return true;
