@@ -1,11 +1,11 @@
-// The playtest's view of the helmet windows: `print state` tells whether the helmet window is open
-// (`armorWindow`), which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`)
-// the chosen helmet (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants
-// that helmet with its window asked for, as the buy buttons do. `chestHelmetsInPanel` is 1 when every helmet the
-// chest window's row shows lies within the window's panel (`-` without the row on screen). `drag X1 Y1 X2 Y2` drags
-// touch 0 across the screen over a third of a second and holds it there a moment before lifting it, as a finger scrolls
-// the helmet strip. `heroAbovePanel` is 1 when the hero stands, feet and all, above the top of the open helmet window's
-// panel (`-` while it is closed).
+// The playtest's view of the helmet windows: `print state` tells whether the helmet window is open (`armorWindow`),
+// which helmet it previews (`previewed`), whether the new-helmet window is up (`newHelmetWindow`) the chosen helmet
+// (`selected`) and the weapon icons the helmet window shows (`armorWeapons`). `grant ID` grants that helmet with its
+// window asked for, as the buy buttons do. `chestHelmetsInPanel` is 1 when every helmet the chest window's row shows
+// lies within the window's panel (`-` without the row on screen), `chestTagsCut` how many of the row's "new" tags a
+// helmet's disc drawn after them covers in part. `drag X1 Y1 X2 Y2` drags touch 0 across the screen over a third of a
+// second and holds it there a moment before lifting it, as a finger scrolls the helmet strip. `heroAbovePanel` is 1
+// when the hero stands, feet and all, above the top of the open helmet window's panel (`-` while it is closed).
 #include <algorithm>
 #include <string>
 
@@ -78,6 +78,37 @@ std::string ChestHelmetsInPanel() {
   return "1";
 }
 
+// The "new" tags of the chest window's row that a helmet's disc drawn after them covers in part.
+std::string ChestTagsCut() {
+  GameObject* window = GameObject::Find("/Windows/ChestWindow");
+  Transform* row = window ? window->GetTransform().Find("Panel/Helmets") : nullptr;
+  if (!row || !row->GetGameObject().ActiveInHierarchy()) return "-";
+  if (auto* rect = row->GetGameObject().GetComponent<RectTransform>())
+    if (Canvas* canvas = rect->RootCanvas()) canvas->Layout();
+  auto part = [](const Transform& view, const char* name) -> const RectTransform* {
+    const Transform* found = view.Find(name);
+    return found && found->GetGameObject().ActiveInHierarchy() ? found->GetGameObject().GetComponent<RectTransform>()
+                                                               : nullptr;
+  };
+  int cut = 0;
+  for (int i = 0; i < row->ChildCount(); ++i) {
+    const RectTransform* tag = part(row->Child(i), "New");
+    if (!tag) continue;
+    const Rect drawn = tag->CanvasRect();
+    for (int j = i + 1; j < row->ChildCount(); ++j) {
+      const RectTransform* disc = part(row->Child(j), "Disc");
+      if (!disc) continue;
+      const Rect over = disc->CanvasRect();
+      if (drawn.min.x < over.max.x && over.min.x < drawn.max.x && drawn.min.y < over.max.y &&
+          over.min.y < drawn.max.y) {
+        ++cut;
+        break;
+      }
+    }
+  }
+  return std::to_string(cut);
+}
+
 std::string HeroAbovePanel(const UIController* ui) {
   const CharacterController* hero = GameController::PlayerCharacter();
   const Camera* camera = Camera::Main();
@@ -114,6 +145,7 @@ int ShownWeaponIcons() {
     lines.emplace_back("selected", GameData::Characters::SelectedCharacterId());
     lines.emplace_back("armorWeapons", std::to_string(ShownWeaponIcons()));
     lines.emplace_back("chestHelmetsInPanel", ChestHelmetsInPanel());
+    lines.emplace_back("chestTagsCut", ChestTagsCut());
     lines.emplace_back("heroAbovePanel", HeroAbovePanel(ui));
     // The helmet icons drawn grey, and whether that is exactly the locked helmets' icons.
     int grey = 0;
