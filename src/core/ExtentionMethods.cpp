@@ -3,6 +3,9 @@
 #include <climits>
 #include <cmath>
 
+#include <glm/vec3.hpp>
+
+#include "core/Tags.h"
 #include "online/server/TournamentPlayerData.h"
 #include "platform/canvas/CanvasImage.h"
 #include "platform/graphics/Sprite.h"
@@ -76,6 +79,13 @@ std::vector<Transform*> ExtentionMethods::GetChilds(const Transform& transform) 
   std::vector<Transform*> children;
   for (int i = 0; i < transform.ChildCount(); ++i) children.push_back(&transform.Child(i));
   return children;
+}
+
+bool ExtentionMethods::SinkInto(Transform& body, const Transform& trigger) {
+  if (!trigger.GetGameObject().CompareTag(Tags::Lava)) return false;
+  const glm::vec3 at = body.Position();
+  body.SetPosition({at.x, at.y, trigger.Position().z});
+  return true;
 }
 
 DeathType ExtentionMethods::ToDeathType(WeaponType weaponType) {

@@ -44,6 +44,10 @@ class ExtentionMethods {
   static std::string GetObjectPath(const Transform& transform);
   /// The children, in sibling order.
   static std::vector<Transform*> GetChilds(const Transform& transform);
+  /// A body that falls into lava (an abyss trigger tagged "Lava") is drawn at the trigger's depth from then on,
+  /// behind the lava's surface and fill, so that it goes under them instead of sinking in front. Any other
+  /// trigger leaves it where it is. True for lava.
+  static bool SinkInto(Transform& body, const Transform& trigger);
 
   /// The death flag of a weapon; `Undefined` for `None` and for values outside the list.
   static DeathType ToDeathType(WeaponType weaponType);

@@ -17,6 +17,8 @@ inline constexpr std::string_view BossStop = "BossStop";
 inline constexpr std::string_view Tnt = "Tnt";
 /// A monster's raised shield: thrown axes bounce off it.
 inline constexpr std::string_view Shield = "Shield";
+/// An abyss trigger in lava: what falls in is drawn at the trigger's depth, under the lava.
+inline constexpr std::string_view Lava = "Lava";
 /// Kills by it are reported as windmill deaths.
 inline constexpr std::string_view WindmillBlade = "WindmillBlade";
 }  // namespace Tags

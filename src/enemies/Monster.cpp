@@ -4,6 +4,7 @@
 
 #include "arsenal/weapons/Weapon.h"
 #include "core/CoroutinesHolder.h"
+#include "core/ExtentionMethods.h"
 #include "core/Layers.h"
 #include "core/Tags.h"
 #include "core/data/GameDataSettings.h"
@@ -273,6 +274,8 @@ void Monster::OnTriggerEnter2D(Collider2D& other) {
     Death(nullptr, WeaponType::None);
   } else if (layer == Layer::Abyss || object.CompareTag(Tags::BossDeath)) {
     Death(&object, WeaponType::None);
+    // Alive or already dead, the body goes under what it fell into.
+    if (layer == Layer::Abyss) ExtentionMethods::SinkInto(GetTransform(), object.GetTransform());
   } else if (layer == Layer::Killer) {
     if (_selfDeathTrigger && _selfDeathTrigger.Get() == &other) return;
     Death(&object, WeaponType::None);

@@ -259,6 +259,8 @@ class CharacterController final : public Unit {
   float _gravityScale = 3;
   /// Where he started; a revive with no level block to return to comes back here.
   glm::vec3 _startPosition{0, 0, 0};
+  /// The depth he was drawn at before his dead body sank into lava; a revive brings him back to it.
+  std::optional<float> _depthBeforeSinking;
 
   // Motion state.
   float _curDashTime = 0;

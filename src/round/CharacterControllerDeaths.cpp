@@ -93,7 +93,11 @@ void CharacterController::OnTriggerEnter2D(Collider2D& other) {
   if (layer == Layer::Killer || layer == Layer::HeroKiller) {
     DeathAhead();
   } else if (layer == Layer::Abyss) {
+    const float depth = GetTransform().Position().z;
     FallDeath();
+    // His body goes under what it fell into; a shielded hero was revived instead and stays as he is.
+    if (IsDead && ExtentionMethods::SinkInto(GetTransform(), other.GetTransform()) && !_depthBeforeSinking)
+      _depthBeforeSinking = depth;
   }
 }
 
@@ -293,7 +297,8 @@ void CharacterController::Revive() {
     }
   }
   IsDead = false;
-  const float z = GetTransform().Position().z;
+  const float z = _depthBeforeSinking.value_or(GetTransform().Position().z);
+  _depthBeforeSinking.reset();
   GetTransform().SetPosition({target.x + 1.5f, target.y + 2, z});
   GetTransform().SetRotation(0);
   Rigidbody->SetRotation(0);

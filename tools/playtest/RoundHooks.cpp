@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "PlaytestHooks.h"
@@ -16,9 +17,12 @@
 #include "level/LevelBlock.h"
 #include "level/LevelController.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "progression/tutorial/TutorialLevelController.h"
 #include "round/CameraMover.h"
 #include "round/CharacterController.h"
@@ -43,6 +47,25 @@ std::string GroundLine(const Camera& camera, glm::vec2 size) {
   }
   if (!highest) return "-";
   return fmt::format("{:.2f}", camera.WorldToScreenPoint({0, *highest}).y / size.y);
+}
+
+// Whether the middle of the hero's body is hidden: a renderer of some other object, nearer than he is drawn,
+// draws a box that holds it (his own parts and what he carries do not count, nor a sprite faded out).
+bool HeroCovered(const CharacterController& hero) {
+  const Transform& body = hero.GetTransform();
+  const glm::vec2 middle = body.TransformPoint({0, 0.475f});
+  const float depth = body.Position().z;
+  for (const Renderer* renderer : GameObject::FindObjectsOfType<Renderer>()) {
+    const Transform& at = renderer->GetTransform();
+    if (&at == &body || at.IsChildOf(body) || at.Position().z >= depth) continue;
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer); sprite && sprite->GetColor().a <= 0)
+      continue;
+    glm::vec2 min, max;
+    if (renderer->WorldBounds(min, max) && middle.x >= min.x && middle.x <= max.x && middle.y >= min.y &&
+        middle.y <= max.y)
+      return true;
+  }
+  return false;
 }
 
 void PrintRound(PlaytestHooks::StateLines& lines) {
@@ -82,6 +105,7 @@ void PrintRound(PlaytestHooks::StateLines& lines) {
   lines.emplace_back("heroX", fmt::format("{:.2f}", feet.x));
   lines.emplace_back("heroY", fmt::format("{:.2f}", feet.y));
   lines.emplace_back("dist", fmt::format("{:.2f}", hero->Dist));
+  lines.emplace_back("heroCovered", Flag(HeroCovered(*hero)));
   const Weapon* held = hero->GetActiveWeapon();
   lines.emplace_back("weapon", held ? std::string(EnumText(held->Type())) : "-");
   lines.emplace_back("weaponLevel", std::to_string(held ? held->Level().Value() : 0));

@@ -1,5 +1,6 @@
 #include "round/effects/KittenScript.h"
 
+#include "core/ExtentionMethods.h"
 #include "core/Layers.h"
 #include "core/data/GameDataSettings.h"
 #include "enemies/BloodManagerScript.h"
@@ -160,7 +161,9 @@ void KittenScript::OnCollisionExit2D(const Collision2D& collision) {
 }
 
 void KittenScript::OnTriggerEnter2D(Collider2D& other) {
-  if (other.GetGameObject().Name() == "FallTrigger") FallDeath();
+  if (other.GetGameObject().Name() != "FallTrigger") return;
+  FallDeath();
+  ExtentionMethods::SinkInto(GetTransform(), other.GetTransform());
 }
 
 void KittenScript::Die(float torque) {
