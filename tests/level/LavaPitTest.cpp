@@ -124,5 +124,23 @@ TEST_F(LavaPitTest, WhatFallsIntoLavaGoesUnderItAndAPitWithoutLavaLeavesItAsItIs
   }
 }
 
+// The slabs of a sinking bridge are laid over a pit of lava: each sinks under its surface, not in front of it.
+TEST_F(LavaPitTest, ASinkingBridgesSlabsGoUnderTheLavaTheyAreLaidOver) {
+  Launch([] {
+    ContentErrors faults;
+    GameObject* pit = Templates::Find("volcano/lava_pit", faults);
+    GameObject* bridge = Templates::Find("volcano/lava_bridge", faults);
+    ASSERT_TRUE(pit && bridge);
+    const GameObject& lava = Instantiate(*pit, glm::vec3(0, 0, 0));
+    const GameObject& slabs = Instantiate(*bridge, glm::vec3(0, 0, 0));
+    for (const char* slab : {"S0", "S1", "S2", "S3"}) {
+      SCOPED_TRACE(slab);
+      const Transform* body = slabs.GetTransform().Find(std::string(slab) + "/Body");
+      ASSERT_NE(body, nullptr);
+      EXPECT_GT(body->Position().z, LavaDepth(lava));
+    }
+  });
+}
+
 }  // namespace
 }  // namespace korvath
