@@ -3,18 +3,23 @@
 #include <algorithm>
 
 #include "platform/canvas/Canvas.h"
+#include "platform/canvas/Label.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "ui/ScoreScript.h"
 
 namespace korvath {
 
 KORVATH_COMPONENT(PanelFit);
 
 namespace {
+
+// How far a close button on a corner reaches out past the panel's side.
+constexpr float kCloseReach = 30;
 
 // How far the panel and every child standing out of it reach below and above its pivot, in the panel's own units
 // and as drawn at full size. Hidden children count too, so that a button coming up later does not move the panel.
@@ -30,6 +35,20 @@ void Extent(const RectTransform& panel, float& low, float& high) {
     low = std::min(low, bottom + child->AnchorMin().y * height + child->OffsetMin().y);
     high = std::max(high, bottom + child->AnchorMax().y * height + child->OffsetMax().y);
   }
+}
+
+// How far down from the canvas's top the round's score reaches while it stands there across the canvas x range
+// `from` to `to`, at its full size (its blink on every point leaves the windows still); 0 when it does not.
+float ScoreDepth(const Canvas& canvas, float from, float to) {
+  const ScoreScript* score = ScoreScript::Instance();
+  const Label* number = score ? score->Number() : nullptr;
+  if (!number || !number->GetGameObject().ActiveInHierarchy()) return 0;
+  const auto* rect = number->GetGameObject().GetComponent<RectTransform>();
+  if (!rect) return 0;
+  const glm::vec2 at = number->GetTransform().Position2();
+  const Rect box{at + rect->LocalRect().min, at + rect->LocalRect().max};
+  if (box.max.x <= from || to <= box.min.x) return 0;
+  return canvas.Size().y - box.min.y;
 }
 
 }  // namespace
@@ -63,7 +82,11 @@ void PanelFit::Arrange(const Rect& own) {
   float fit = 1;
   const float below = GetTransform().TransformPoint(own.min).y;
   const float bottom = own.min.y + _bottomMargin - below;
-  const float top = own.min.y + canvas->Size().y - _topBand - below;
+  // The round's score at the top of the screen, above the panel, is kept clear as the counters are.
+  const float across = GetTransform().TransformPoint({own.min.x + own.Size().x / 2, 0}).x;
+  const float half = panel->SizeDelta().x / 2 + kCloseReach;
+  const float band = std::max(_topBand, ScoreDepth(*canvas, across - half, across + half));
+  const float top = own.min.y + canvas->Size().y - band - below;
   if (!Screen::IsPortrait() && top > bottom) {
     const float room = top - bottom;
     if (_anchors.x != _anchors.y) {

@@ -10,9 +10,10 @@ class RectTransform;
 
 /// The layout of a centred window on a wide screen: the window's panel, with everything that stands out of its edges
 /// (the title ribbon, a close button on a corner or under the bottom edge), keeps to the room under the band of
-/// counters along the top of the screen. It stands in the middle of that room, drawn smaller when the room is too low
-/// for it; a panel that stretches with its window brings its top down under the band instead. Every window has the same
-/// room, so a window over another stays centred on it. On a tall screen the panels keep their own places.
+/// counters along the top of the screen, and under the round's score while that stands at the top above the panel. It
+/// stands in the middle of that room, drawn smaller when the room is too low for it; a panel that stretches with its
+/// window brings its top down under the band instead. Every window has the same room, so a window over another stays
+/// centred on it. On a tall screen the panels keep their own places.
 ///
 /// It goes on the window's root, the panel's parent, and places the panel whenever the canvas lays out, so that a
 /// touch and a frame always find it where it is drawn. Only the panel moves, by its anchors, and its scale is the

@@ -16,6 +16,8 @@ class Label;
 class ScoreScript final : public Component {
  public:
   static ScoreScript* Instance() { return _instance.Get(); }
+  /// The number's label.
+  Label* Number() const { return _text.Get(); }
 
   /// The points to show; the round director writes it.
   int Score = 0;
