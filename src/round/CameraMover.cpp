@@ -220,12 +220,14 @@ void CameraMover::FalligDef() {
   // The road he fell from. In the cave it is the floor the rig keeps its fixed height above, whatever sinking slab
   // or drifting rock he last stood on; elsewhere the rig follows him within a band, so its height says little,
   // and the road is where he last landed.
-  if (LevelController::CurrentWorldName().Value() == WorldName::Volcano)
-    _fallenFrom = GetTransform().Position().y - kVolcanoRigAboveFloor;
-  else if (const CharacterController* hero = Hero())
+  if (LevelController::CurrentWorldName().Value() == WorldName::Volcano) {
+    _caveHeight = GetTransform().Position().y;
+    _fallenFrom = *_caveHeight - kVolcanoRigAboveFloor;
+  } else if (const CharacterController* hero = Hero()) {
     _fallenFrom = hero->LandingHeight();
-  else
+  } else {
     _fallenFrom.reset();
+  }
 }
 
 void CameraMover::IntroFlight(float dt) {
@@ -291,6 +293,7 @@ void CameraMover::GameControllerOnReset() {
   _isRising = true;
   _isGameOver = false;
   _fallenFrom.reset();
+  _caveHeight.reset();
   if (!GameController::Instance().IsTutorial) GetTransform().SetPosition(StartPosition);
 }
 
@@ -393,7 +396,15 @@ void CameraMover::CharacterControllerOnDied(CharacterController&) {
   CurSpeed = 0;
 }
 
-void CameraMover::CharacterControllerOnRevived(CharacterController&) { _isGameOver = false; }
+void CameraMover::CharacterControllerOnRevived(CharacterController&) {
+  _isGameOver = false;
+  // The cave's view never follows him up or down: one that went down with his fall comes back to its height.
+  if (_caveHeight && LevelController::CurrentWorldName().Value() == WorldName::Volcano) {
+    const glm::vec3 at = GetTransform().Position();
+    GetTransform().SetPosition({at.x, *_caveHeight, at.z});
+  }
+  _caveHeight.reset();
+}
 
 CharacterController* CameraMover::Hero() const { return GameController::PlayerCharacter(); }
 

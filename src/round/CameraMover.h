@@ -104,6 +104,8 @@ class CameraMover final : public Component {
   float _fallFollowTimer = 0;
   /// The height of the road a fallen hero fell from, taken when his fall follow starts.
   std::optional<float> _fallenFrom;
+  /// In the cave, the rig's fixed height when his fall follow started; a revive puts the rig back at it.
+  std::optional<float> _caveHeight;
   AnimationCurve _fallFollofSpeed;
   bool _isHeightCor = false;
   bool _isRising = true;
