@@ -25,6 +25,7 @@ class KingsChestWindow;
 class QuestModel;
 class ParallelChestUnlockWindow;
 class QuestRewardWindow;
+class QuestView;
 class RectTransform;
 class ScrollView;
 class ToggleComponent;
@@ -66,6 +67,8 @@ class TutorialController final : public Component {
 
   /// Picks the next tutorial or shows the current step again; screens call it whenever its moment may have come.
   void LaunchTutorial();
+  /// The quests window has opened the reward of the quest shown in `view`.
+  void QuestRewardWindowOnShown(QuestView& view);
 
   // The blocker, lifting and phantoms.
   void ShowBlocker();

@@ -65,6 +65,17 @@ void TutorialController::BlockQuestsWindow(QuestModel& model) {
   Send("Quests_Tutorial_Completed_Quest_Highlighted");
 }
 
+// A quest done in the open window, skipped for crowns, can be claimed before any launch has lifted its row; left
+// alone, its reward would be taken past the tutorial, which would then wait for another quest. The tutorial takes the
+// claim up at the reward window's take button, as though it had lifted the row and seen it tapped.
+void TutorialController::QuestRewardWindowOnShown(QuestView& view) {
+  if (GameData::TutorialStage() != TutorialStage::QuestsInProgress) return;
+  const Button* extra = view.AdditionalButton();
+  if ((extra && IsFaked(extra->GetGameObject())) || IsFaked(_takeQuestRewardButton->GetGameObject())) return;
+  ShowBlocker();
+  QuestButtonOnClicked();
+}
+
 void TutorialController::QuestButtonOnClicked() {
   PlayBlocker("SlowAppearance", true);
   const auto phantoms = _phantomButtons;

@@ -128,6 +128,7 @@ void QuestsWindow::ViewOnClick(ButtonComponent& button) {
   _rewardWindow->Show([row] {
     if (row) row->FinishQuest();
   });
+  if (_tutorialController) _tutorialController->QuestRewardWindowOnShown(*view);
 }
 
 std::vector<QuestModel*> QuestsWindow::ViewModels() const {
