@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,12 +40,29 @@ int CountPages(const fs::path& folder) {
   return count;
 }
 
+constexpr const char* kUsage =
+    "usage: korvath-bake-art OUT [WIDTHxHEIGHT...]\n"
+    "Draws the content's art into atlas pages in the folder OUT, for a window of each size given (default: the\n"
+    "window's first size, in either orientation).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace korvath;
+  // An option is never taken for the output folder or a size.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (argument.starts_with('-')) {
+      std::fprintf(stderr, "korvath-bake-art: unknown option '%s'\n%s", argv[i], kUsage);
+      return 2;
+    }
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: korvath-bake-art OUT [WIDTHxHEIGHT...]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const fs::path out = argv[1];
