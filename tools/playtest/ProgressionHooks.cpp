@@ -5,6 +5,7 @@
 // tower level and tutorial stage set as a restore or an ended process would leave them.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "PlaytestHooks.h"
@@ -17,6 +18,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/RectTransform.h"
 #include "platform/canvas/ScrollView.h"
+#include "platform/plugins/PluginBridge.h"
 #include "platform/scene/GameObject.h"
 #include "progression/TutorialStage.h"
 #include "progression/quests/QuestData.h"
@@ -195,6 +197,15 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
   }
 }
 
+// `event.NAME`: how many times the design event NAME has been sent to the platform's statistics.
+void EventLines(PlaytestHooks::StateLines& lines) {
+  std::map<std::string, int> counts;
+  for (const PluginBridge::Record& call : PluginBridge::Calls())
+    if (call.method == "Android_EventStatistics" && !call.args.empty())
+      ++counts[call.args.front().substr(0, call.args.front().find('|'))];
+  for (const auto& [name, count] : counts) lines.emplace_back("event." + name, std::to_string(count));
+}
+
 [[maybe_unused]] const bool registered = [] {
   PlaytestHooks::AddCommand("returning", &Returning);
   PlaytestHooks::AddCommand("kinggift", &KingGift);
@@ -204,6 +215,7 @@ void SlotLines(PlaytestHooks::StateLines& lines) {
   PlaytestHooks::AddStatePrinter([](PlaytestHooks::StateLines& lines) {
     lines.emplace_back("quests", Slots());
     SlotLines(lines);
+    EventLines(lines);
     lines.emplace_back("tutorialStage", std::to_string(static_cast<int>(GameData::TutorialStage())));
     lines.emplace_back("blocker", TutorialController::IsBlockerShown() ? "1" : "0");
     lines.emplace_back("questsTutorial", GameData::IsQuestsTutorialComplete() ? "1" : "0");

@@ -245,6 +245,7 @@ class TutorialController final : public Component {
   std::map<uint64_t, std::pair<Ref<GameObject>, Ref<GameObject>>> _phantomButtons;  // target's id: target, phantom
   std::vector<Ref<ChestSlot>> _watchedSlots;
   bool _isRewardWatched = false;
+  bool _isRewardCloseWatched = false;
   bool _isKingsRewardWatched = false;
   bool _isShopCloseLifted = false;
 };

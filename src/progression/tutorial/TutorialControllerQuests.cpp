@@ -108,6 +108,7 @@ void TutorialController::TakeQuestRewardButtonOnClick() {
   // Closed by its button or by the back key, the window ends this step alike.
   _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
   _questRewardWindow->Closed.Add(this, &TutorialController::QuestRewardWindowOnClosed);
+  _isRewardCloseWatched = true;
   _closeQuestsRewardWindowButtonAnimator->Play("TutorialFocus");
   if (!_isRewardWatched) RewardWindow::RewardReceived.Add(this, &TutorialController::QuestRewardWindowOnRewardReceived);
   _isRewardWatched = true;
@@ -123,6 +124,10 @@ void TutorialController::QuestRewardWindowOnRewardReceived(std::string_view wind
 }
 
 void TutorialController::CloseQuestsRewardWindowButtonOnClick() {
+  // The close button's tap closes the window too, and a raise still reaches the handlers removed during it: the
+  // step ends once.
+  if (!_isRewardCloseWatched) return;
+  _isRewardCloseWatched = false;
   _closeQuestsRewardWindowButton->Clicked.Remove(this, &TutorialController::CloseQuestsRewardWindowButtonOnClick);
   _questRewardWindow->Closed.Remove(this, &TutorialController::QuestRewardWindowOnClosed);
   _closeQuestsRewardWindowButtonAnimator->Play("Idle");
