@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 #include "round/TestRound.h"
 
@@ -28,9 +29,6 @@ class SmallRound : public StoreFixture {
  protected:
   /// Boots the round on flat ground at y = -3 and starts it; the hero it placed.
   static CharacterController& Boot() { return BootFlatRound(); }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
   static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   template <class T>
   static T& Made(const char* name) {

@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/TestRound.h"
 
 namespace korvath {
@@ -26,9 +27,6 @@ namespace {
 // Each case is a launch of its own, in a round on flat ground at y = -3 with the default hero far behind.
 class BottomSensorTest : public StoreFixture {
  protected:
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
   static Monster& Orc(const char* kind, glm::vec3 at) {
     ContentErrors faults;
     GameObject* original = Templates::Find(kind, faults);

@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -39,9 +40,6 @@ class ChaserTest : public StoreFixture {
     GameObject& made = Instantiate(*Templates::Find("enemies/chaser", faults), at);
     Frames(1);
     return made;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static glm::vec3 At(GameObject& object) { return object.GetTransform().Position(); }
 };

@@ -37,6 +37,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -96,9 +97,6 @@ class DeathEffectTest : public StoreFixture {
     GameController::SetPlayerCharacter(&hero);
     Frames(2);
     return {&made, &hero};
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static Monster& Orc(const char* kind = "enemies/plain") {
     ContentErrors faults;

@@ -20,6 +20,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "round/Frames.h"
 
 namespace korvath {
 namespace {
@@ -57,9 +58,6 @@ class TntTest : public StoreFixture {
     return Instantiate(*original, at);
   }
   static TntScript& Barrel(float x) { return *Make("enemies/tnt_barrel", {x, -3, 0}).GetComponent<TntScript>(); }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
   void NoErrors() const {
     for (const std::string& line : errors)
       if (line.find("GameplayCamera") == std::string::npos) ADD_FAILURE() << line;  // a hit shakes the camera

@@ -12,6 +12,7 @@
 #include "platform/scene/Transform.h"
 #include "progression/TutorialStage.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/TestRound.h"
 
 namespace korvath {
@@ -33,9 +34,6 @@ class AdventuresPortalTest : public StoreFixture {
                                            faults);
     EXPECT_TRUE(faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     return *Instantiate(*portal, hero.GetTransform().Position()).GetComponent<AdventuresPortal>();
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
 };
 

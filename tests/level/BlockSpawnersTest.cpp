@@ -15,6 +15,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -29,9 +30,6 @@ class BlockSpawnersTest : public StoreFixture {
     GameObject* made = Templates::Define(name, xml, faults);
     EXPECT_TRUE(faults.All().empty()) << (faults.All().empty() ? "" : faults.All().front().Text());
     return Instantiate(*made);
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static size_t Orcs() { return GameObject::FindObjectsOfType<Monster>().size(); }
 };

@@ -20,6 +20,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 #include "round/TestRound.h"
 #include "windows/ChestPanel.h"
@@ -48,9 +49,6 @@ class ChestTest : public StoreFixture {
     GameObject* chest = Templates::Find(name, faults);
     EXPECT_NE(chest, nullptr);
     return *Instantiate(*chest, glm::vec3{x, -3, 0}).GetComponent<ChestScript>();
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static void DashInto(CharacterController& hero, ChestScript& chest) {
     for (int i = 0; i < 300 && !chest.IsOpen; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -35,9 +36,6 @@ class CoinTest : public StoreFixture {
     Frames(1);
     EXPECT_NE(CoinPullScript::Instance(), nullptr);
     return *CoinPullScript::Instance();
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static std::vector<CoinScript*> Pooled(CoinPullScript& pool) {
     std::vector<CoinScript*> coins;

@@ -26,6 +26,7 @@
 #include "round/CharacterController.h"
 #include "round/EnergyBar.h"
 #include "round/EnergyIcon.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 #include "round/TestRound.h"
 
@@ -64,9 +65,6 @@ class DownhillTest : public StoreFixture {
     GameObject* made = Templates::Find(name, faults);
     EXPECT_NE(made, nullptr) << name;
     return Instantiate(*made, at);
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static void Tap(CharacterController& hero) {
     hero.OnTouchStarted({});

@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/TestRound.h"
 #include "round/effects/KittenScript.h"
 
@@ -21,9 +22,6 @@ namespace {
 // The shipped pits with a body falling into them, in a round on flat ground at y = -3, a child process each.
 class LavaPitTest : public StoreFixture {
  protected:
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
-  }
   /// The pit `name` laid so that its abyss trigger is centred on `body`'s middle: he is in it at the next step.
   static GameObject& PitAround(const char* name, const Transform& body) {
     ContentErrors faults;

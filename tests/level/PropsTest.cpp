@@ -27,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -50,9 +51,6 @@ class PropsTest : public StoreFixture {
     body.AddComponent<Rigidbody2D>().SetGravityScale(0);
     body.AddComponent<BoxCollider2D>().SetSize({0.9f, 0.9f});
     return body;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static int Dropped(const GameObject& bridge) {
     int count = 0;

@@ -18,6 +18,7 @@
 #include "progression/quests/QuestModel.h"
 #include "progression/quests/QuestsDescriptions.h"
 #include "progression/quests/QuestsManager.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -43,9 +44,6 @@ class QuestsTest : public StoreFixture {
     Kill(kills);
     GameController::RoundFinished.Invoke();
     GameController::isGameStarted = false;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   // The scene's manager: three slots, three hours' wait, available from the third round. A second one in the scene
   // takes itself out at once, as the singleton does, so nothing here holds on to the one made.

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 #include "round/TestRound.h"
 
@@ -61,9 +62,6 @@ class CharacterControllerTest : public StoreFixture {
     for (const std::string& line : errors)
       if (line.find("GameplayCamera") == std::string::npos && !analytics(line)) left.push_back(line);
     return left;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   /// Frames until `done` holds, at most `limit`; how many it took.
   template <class Done>

@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/effects/Crown.h"
 #include "round/effects/PiggyCoinEffectScript.h"
 #include "ui/Combo.h"
@@ -30,9 +31,6 @@ class CompanionsTest : public StoreFixture {
     hero.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     Frames(2);
     return hero;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/TrustedClock.h"
 #include "round/CharacterController.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 
 namespace korvath {
@@ -39,9 +40,6 @@ class GameControllerTest : public StoreFixture {
     GameController& round = *Instantiate(*made).GetComponent<GameController>();
     Frames(1);
     return round;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
   static void Points(int points) { GameController::Points = points; }
 };

@@ -6,6 +6,7 @@
 #include "platform/content/Templates.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
+#include "round/Frames.h"
 #include "round/GameController.h"
 #include "ui/GameOverScreen.h"
 
@@ -44,9 +45,6 @@ class GameOverScreenTest : public StoreFixture {
     built.screen = root.GetTransform().Find("GameOver")->GetGameObject().GetComponent<GameOverScreen>();
     built.restart = &root.GetTransform().Find("GameOver/Restart")->GetGameObject();
     return built;
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) FrameLoop::RunFrame(1.0 / 60);
   }
 };
 
