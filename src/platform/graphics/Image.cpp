@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <dlfcn.h>
 
 #include <cstring>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/support/Log.h"
+#include "platform/support/SharedLibrary.h"
 
 namespace korvath {
 namespace {
@@ -26,24 +26,19 @@ struct SdlImage {
 const SdlImage* Library() {
   static const SdlImage* library = []() -> const SdlImage* {
     static SdlImage image;
-    void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* reason = dlerror();
-      Log::Error("SDL_image cannot be opened: {}", reason ? reason : "unknown");
+    SharedLibrary shared;
+    std::string why;
+    if (!shared.Open("libSDL2_image-2.0.so.0", why)) {
+      Log::Error("SDL_image cannot be opened: {}", why);
       return nullptr;
     }
-    bool whole = true;
-    auto bind = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      whole = whole && function;
-    };
     decltype(&::IMG_Init) init = nullptr;
-    bind(init, "IMG_Init");
-    bind(image.load, "IMG_Load");
-    bind(image.loadTyped, "IMG_LoadTyped_RW");
-    bind(image.savePng, "IMG_SavePNG");
-    bind(image.savePngStream, "IMG_SavePNG_RW");
-    if (!whole) {
+    shared.Bind(init, "IMG_Init");
+    shared.Bind(image.load, "IMG_Load");
+    shared.Bind(image.loadTyped, "IMG_LoadTyped_RW");
+    shared.Bind(image.savePng, "IMG_SavePNG");
+    shared.Bind(image.savePngStream, "IMG_SavePNG_RW");
+    if (!shared.Whole()) {
       Log::Error("SDL_image lacks what pictures call");
       return nullptr;
     }

@@ -1,7 +1,6 @@
 #include "platform/graphics/SvgFamily.h"
 
 #include <cairo.h>
-#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 #include <pugixml.hpp>
 
@@ -16,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 #include <type_traits>
+
+#include "platform/support/SharedLibrary.h"
 
 namespace korvath {
 namespace {
@@ -34,23 +35,18 @@ const Rsvg* Library(std::string& why) {
   static std::string failure;
   static const Rsvg* library = []() -> const Rsvg* {
     static Rsvg rsvg;
-    void* handle = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      const char* reason = dlerror();
-      failure = fmt::format("librsvg cannot be opened: {}", reason ? reason : "unknown");
+    SharedLibrary shared;
+    std::string reason;
+    if (!shared.Open("librsvg-2.so.2", reason)) {
+      failure = fmt::format("librsvg cannot be opened: {}", reason);
       return nullptr;
     }
-    bool whole = true;
-    auto bind = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      whole = whole && function;
-    };
-    bind(rsvg.new_from_data, "rsvg_handle_new_from_data");
-    bind(rsvg.get_intrinsic_dimensions, "rsvg_handle_get_intrinsic_dimensions");
-    bind(rsvg.get_geometry_for_layer, "rsvg_handle_get_geometry_for_layer");
-    bind(rsvg.render_layer, "rsvg_handle_render_layer");
-    if (!whole) failure = "librsvg lacks what the art calls";
-    return whole ? &rsvg : nullptr;
+    shared.Bind(rsvg.new_from_data, "rsvg_handle_new_from_data");
+    shared.Bind(rsvg.get_intrinsic_dimensions, "rsvg_handle_get_intrinsic_dimensions");
+    shared.Bind(rsvg.get_geometry_for_layer, "rsvg_handle_get_geometry_for_layer");
+    shared.Bind(rsvg.render_layer, "rsvg_handle_render_layer");
+    if (!shared.Whole()) failure = "librsvg lacks what the art calls";
+    return shared.Whole() ? &rsvg : nullptr;
   }();
   why = failure;
   return library;

@@ -1,7 +1,6 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <type_traits>
 
 #include "platform/support/Log.h"
+#include "platform/support/SharedLibrary.h"
 
 namespace korvath {
 namespace {
@@ -39,31 +39,27 @@ struct Curl {
 const Curl* Library() {
   static const Curl* library = []() -> const Curl* {
     static Curl curl;
-    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      Log::Error("net: libcurl cannot be opened: {}", dlerror());
+    SharedLibrary shared;
+    std::string why;
+    if (!shared.Open("libcurl.so.4", why)) {
+      Log::Error("net: libcurl cannot be opened: {}", why);
       return nullptr;
     }
-    bool whole = true;
-    auto bind = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-      whole = whole && function;
-    };
-    bind(curl.global_init, "curl_global_init");
-    bind(curl.easy_init, "curl_easy_init");
-    bind(curl.easy_setopt, "curl_easy_setopt");
-    bind(curl.easy_getinfo, "curl_easy_getinfo");
-    bind(curl.easy_strerror, "curl_easy_strerror");
-    bind(curl.easy_cleanup, "curl_easy_cleanup");
-    bind(curl.slist_append, "curl_slist_append");
-    bind(curl.slist_free_all, "curl_slist_free_all");
-    bind(curl.multi_init, "curl_multi_init");
-    bind(curl.multi_add_handle, "curl_multi_add_handle");
-    bind(curl.multi_remove_handle, "curl_multi_remove_handle");
-    bind(curl.multi_perform, "curl_multi_perform");
-    bind(curl.multi_info_read, "curl_multi_info_read");
-    bind(curl.multi_cleanup, "curl_multi_cleanup");
-    if (!whole || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    shared.Bind(curl.global_init, "curl_global_init");
+    shared.Bind(curl.easy_init, "curl_easy_init");
+    shared.Bind(curl.easy_setopt, "curl_easy_setopt");
+    shared.Bind(curl.easy_getinfo, "curl_easy_getinfo");
+    shared.Bind(curl.easy_strerror, "curl_easy_strerror");
+    shared.Bind(curl.easy_cleanup, "curl_easy_cleanup");
+    shared.Bind(curl.slist_append, "curl_slist_append");
+    shared.Bind(curl.slist_free_all, "curl_slist_free_all");
+    shared.Bind(curl.multi_init, "curl_multi_init");
+    shared.Bind(curl.multi_add_handle, "curl_multi_add_handle");
+    shared.Bind(curl.multi_remove_handle, "curl_multi_remove_handle");
+    shared.Bind(curl.multi_perform, "curl_multi_perform");
+    shared.Bind(curl.multi_info_read, "curl_multi_info_read");
+    shared.Bind(curl.multi_cleanup, "curl_multi_cleanup");
+    if (!shared.Whole() || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
       Log::Error("net: libcurl lacks what the client calls or would not start");
       return nullptr;
     }
